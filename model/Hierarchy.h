@@ -1,0 +1,43 @@
+#pragma once
+#include "model/TypedVectors.h"
+
+// A merge tree of L leaves as a parent vector over nodes 1..2L-1: leaves are
+// 1..L, node L+k is made by the k-th merge, the root 2L-1 has parent 0.
+class Hierarchy : public npVector<int> {
+ public:
+  int leafCount() const { return leafCount_; }
+  void setElementFromText(int index, const char* text) override {
+    raw()[index] = intElementFromText(text);
+  }
+  std::wstring elementToString(int index) const override { return intElementText((*this)[index]); }
+
+ protected:
+  Hierarchy(int typeId, int leaves) : npVector<int>(typeId, 2 * leaves - 1), leafCount_(leaves) {}
+
+ private:
+  int leafCount_;
+};
+
+template <typename Derived, int TypeId>
+class HierarchyOf : public Hierarchy {
+ public:
+  explicit HierarchyOf(int leaves = 0) : Hierarchy(TypeId, leaves) {}
+  ZarnObject* createEmpty() const override { return new Derived(); }
+  ZarnObject* clone() const override {
+    auto* copy = new Derived(leafCount());
+    copy->copyElementsFrom(*this);
+    return copy;
+  }
+};
+
+class NodeHierarchy : public HierarchyOf<NodeHierarchy, NODE_HIERARCHY> {
+ public:
+  using HierarchyOf::HierarchyOf;
+  std::wstring typeWord() const override { return L"nodes"; }
+};
+
+class LinkHierarchy : public HierarchyOf<LinkHierarchy, LINK_HIERARCHY> {
+ public:
+  using HierarchyOf::HierarchyOf;
+  std::wstring typeWord() const override { return L"links"; }
+};

@@ -1,0 +1,50 @@
+#include "model/StringPool.h"
+
+#include <cstring>
+
+#include "model/Exceptions.h"
+
+StringPool::StringPool(int slotCount)
+    : ZarnObject(VECTORCONSTSTRING), count_(slotCount > 0 ? slotCount : 0) {
+  blocks_.emplace_back(new char[kBlockSize]);
+  current_ = blocks_.back().get();
+  current_[0] = '\0';
+  offsets_.reset(new int[count_ > 0 ? count_ : 1]());
+}
+
+ZarnObject* StringPool::clone() const {
+  auto* copy = new StringPool(count_);
+  for (int i = 1; i < count_; ++i) copy->assign(i, get(i));
+  return copy;
+}
+
+int StringPool::store(const char* text, int length) {
+  if (length == 0) return 0;
+  if (blockPosition_ + length < kBlockSize) {
+    std::memcpy(current_ + blockPosition_, text, static_cast<size_t>(length));
+    current_[blockPosition_ + length] = '\0';
+    int offset = base_ + blockPosition_;
+    blockPosition_ += length + 1;
+    return offset;
+  }
+  if (length >= kBlockSize) {
+    throw StringPoolException(
+        "StringPoll::store: Strings longer then 1MB are not allowed - recompile solution with "
+        "higher elementary block size.");
+  }
+  blocks_.emplace_back(new char[kBlockSize]);
+  current_ = blocks_.back().get();
+  base_ += kBlockSize;
+  std::memcpy(current_, text, static_cast<size_t>(length));
+  current_[length] = '\0';
+  blockPosition_ = length + 1;
+  return base_;
+}
+
+void StringPool::assign(int index, const char* text) { assign(index, text, text + std::strlen(text)); }
+
+void StringPool::assign(int index, const char* begin, const char* end) {
+  if (index < 0 || index >= count_)
+    throw StringPoolException("StringPool::assign: Index out of bounds.");
+  offsets_[index] = store(begin, static_cast<int>(end - begin));
+}

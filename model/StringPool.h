@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ZarnObject.h"
+
+// Fixed number of string slots whose text lives in 1 MiB blocks.
+// Offset 0 is the empty string; strings never cross a block boundary.
+class StringPool : public ZarnObject {
+ public:
+  static constexpr int kBlockSize = 1 << 20;
+  static constexpr int kShift = 20;
+
+  explicit StringPool(int slotCount = 0);
+
+  ZarnObject* createEmpty() const override { return new StringPool(); }
+  ZarnObject* clone() const override;
+
+  // Stores a copy of length bytes and returns its offset.
+  int store(const char* text, int length);
+  // Sets slot index (0..count-1) to a copy of text.
+  void assign(int index, const char* text);
+  void assign(int index, const char* begin, const char* end);
+  void assign(int index, const std::string& text) {
+    assign(index, text.data(), text.data() + text.size());
+  }
+  // Zero-terminated text of slot index (0..count-1).
+  const char* get(int index) const {
+    int offset = offsets_[index];
+    return blocks_[offset >> kShift].get() + (offset & (kBlockSize - 1));
+  }
+  int count() const { return count_; }
+
+ private:
+  int base_ = 0;
+  int blockPosition_ = 1;
+  char* current_ = nullptr;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  int count_ = 0;
+  std::unique_ptr<int[]> offsets_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+class ZarnObject;
+
+// Text the planner shows for the data on a pin: its name, type and, for the
+// object it holds (may be null), counts or value.
+std::wstring summaryText(const std::wstring& pinName, int pinType, const ZarnObject* object);

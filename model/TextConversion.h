@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// Conversions between the program's wide strings and narrow text in the
+// system's default multibyte code page (the C library's current LC_CTYPE).
+// Characters that cannot be converted become '?'.
+std::string toNarrow(const std::wstring& text);
+std::wstring toWide(const std::string& text);
+std::wstring toWide(const char* text);
+
+// UTF-8 text exchanged with libxml2.
+std::string toUtf8(const std::wstring& text);
+std::wstring fromUtf8(const std::string& text);
+
+// Sets the numeric category of the C locale to "C".
+void useClassicNumericLocale();
+
+// printf-style formatting into a narrow string.
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,3 @@
+#include "model/ZarnObject.h"
+
+void ZarnObject::writeXML(xmlTextWriterPtr /*writer*/) const {}
