@@ -1,15 +1,14 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 
-#include "model/ZarnObject.h"
+#include "io/ParameterMap.h"
 
 // A handler's named parameters: data objects under upper-case keys, kept in
 // key order. A key may hold no object.
 class HandlerContext {
  public:
-  using Parameters = std::map<std::wstring, std::unique_ptr<ZarnObject>>;
+  using Parameters = ParameterMap;
 
   // Replaces (and deletes) whatever the key held.
   void setParameter(const std::wstring& key, std::unique_ptr<ZarnObject> object);
@@ -25,6 +24,9 @@ class HandlerContext {
   Parameters::const_iterator begin() const { return parameters_.begin(); }
   Parameters::const_iterator end() const { return parameters_.end(); }
   int size() const { return static_cast<int>(parameters_.size()); }
+  // For the XML context writer and reader.
+  const Parameters& parameters() const { return parameters_; }
+  Parameters& parameters() { return parameters_; }
 
   std::wstring name;  // catalogue name given at definition; not saved
 
