@@ -6,17 +6,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
+#include "io/XmlNodes.h"
 #include "model/Exceptions.h"
 #include "model/TextConversion.h"
 
 namespace {
 
 const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-
-bool named(const xmlAttr* attribute, const char* name) {
-  return xmlStrEqual(attribute->name, xml(name));
-}
 
 std::wstring folderOf(const std::wstring& path) {
   size_t slash = path.rfind(L'/');
@@ -31,17 +29,15 @@ struct DocDeleter {
 }  // namespace
 
 ProjectFile ProjectFile::read(const std::wstring& path) {
-  XmlDocument document(toNarrow(path));
+  XmlDocument document = XmlDocument::parseFile(toNarrow(path));
+  if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
   ProjectFile project;
   project.folder = folderOf(path);
-  for (xmlNodePtr element : document.select("/ZRX/ANALYSIS_PLAN")) {
+  for (const xmlNode* element : selectNodes(document, "/ZRX/ANALYSIS_PLAN")) {
     ProjectPlan plan;
-    for (const xmlAttr* a = element->properties; a; a = a->next) {
-      if (named(a, "FILE"))
-        plan.file = fromUtf8(XmlDocument::text(a));
-      else if (named(a, "IS_OPENED"))
-        plan.opened = std::atoi(XmlDocument::text(a).c_str()) != 0;
-    }
+    std::string text;
+    if (attributeText(element, "FILE", text)) plan.file = fromUtf8(text);
+    if (attributeText(element, "IS_OPENED", text)) plan.opened = std::atoi(text.c_str()) != 0;
     project.plans.push_back(plan);
   }
   return project;

@@ -1,47 +1,22 @@
 #include "io/XmlDocument.h"
 
 #include <libxml/parser.h>
-#include <libxml/xpath.h>
 
-#include <memory>
-
-#include "model/Exceptions.h"
+#include <cstdint>
 
 namespace {
-
-struct XPathContextDeleter {
-  void operator()(xmlXPathContextPtr p) const { xmlXPathFreeContext(p); }
-};
-struct XPathObjectDeleter {
-  void operator()(xmlXPathObjectPtr p) const { xmlXPathFreeObject(p); }
-};
-
-}  // namespace
-
-std::string XmlDocument::text(const xmlAttr* attribute) {
-  std::string out;
-  for (const xmlNode* n = attribute->children; n; n = n->next)
-    if (n->type == XML_TEXT_NODE && n->content)
-      out += reinterpret_cast<const char*>(n->content);
-  return out;
+constexpr int kSafeOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 }
 
-XmlDocument::XmlDocument(const std::string& path) {
+XmlDocument XmlDocument::parseFile(const std::string& path) {
   xmlInitParser();
-  doc_ = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc_) throw ZarnException(std::string("Error: unable to parse file..."));
+  return XmlDocument(xmlReadFile(path.c_str(), nullptr, kSafeOptions));
 }
 
-XmlDocument::~XmlDocument() { xmlFreeDoc(doc_); }
-
-std::vector<xmlNodePtr> XmlDocument::select(const char* expression) const {
-  std::unique_ptr<xmlXPathContext, XPathContextDeleter> context(xmlXPathNewContext(doc_));
-  if (!context) throw ZarnException(std::string("Error: unable to create new XPath context"));
-  std::unique_ptr<xmlXPathObject, XPathObjectDeleter> result(
-      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression), context.get()));
-  if (!result) throw ZarnException(std::string("Error: unable to evaluate xpath expression"));
-  std::vector<xmlNodePtr> nodes;
-  if (result->nodesetval)
-    nodes.assign(result->nodesetval->nodeTab, result->nodesetval->nodeTab + result->nodesetval->nodeNr);
-  return nodes;
+XmlDocument XmlDocument::parseMemory(const char* data, size_t size) {
+  xmlInitParser();
+  if (size > static_cast<size_t>(INT32_MAX)) return XmlDocument(nullptr);
+  return XmlDocument(xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kSafeOptions));
 }
+
+xmlNode* XmlDocument::root() const { return doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr; }

@@ -1,29 +1,27 @@
 #pragma once
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
-// A parsed XML file, read with network access, entity substitution and DTD
-// loading off and without printing parser messages. Owns the document.
+// A parsed XML document, owned. Parsing never touches the network, loads no
+// external DTD or entity, does not substitute entities and prints nothing;
+// a document that does not parse leaves the object empty.
 class XmlDocument {
  public:
-  // Throws ZarnException "Error: unable to parse file..." when the file cannot
-  // be read or is not well-formed.
-  explicit XmlDocument(const std::string& path);
-  ~XmlDocument();
-  XmlDocument(const XmlDocument&) = delete;
-  XmlDocument& operator=(const XmlDocument&) = delete;
+  static XmlDocument parseFile(const std::string& path);
+  static XmlDocument parseMemory(const char* data, size_t size);
 
-  // Nodes matched by an XPath expression, in document order. Throws
-  // ZarnException "Error: unable to create new XPath context" or
-  // "Error: unable to evaluate xpath expression".
-  std::vector<xmlNodePtr> select(const char* expression) const;
-
-  // The value of an attribute as UTF-8 text. Only text is taken: references to
-  // entities declared in the document are left out, never expanded.
-  static std::string text(const xmlAttr* attribute);
+  bool parsed() const { return doc_ != nullptr; }
+  xmlDoc* get() const { return doc_.get(); }
+  // Root element; null when the document did not parse.
+  xmlNode* root() const;
 
  private:
-  xmlDocPtr doc_;
+  struct Free {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+  };
+  explicit XmlDocument(xmlDoc* doc) : doc_(doc) {}
+
+  std::unique_ptr<xmlDoc, Free> doc_;
 };
