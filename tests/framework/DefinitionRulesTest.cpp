@@ -8,10 +8,10 @@ TEST(DefinitionRules, WholeNumberTexts) {
     bool isDouble;
     bool isInteger;
   } rows[] = {
-      {L"1.5", true, false},    {L"-1.000000", true, false}, {L"1e3", true, false},
-      {L"100", true, true},     {L"-7", true, true},         {L"+4", true, true},
-      {L" 12", true, true},     {L"12 ", false, false},      {L"", false, false},
-      {L"abc", false, false},   {L"1.5x", false, false},     {L" ", false, false},
+      {L"1.5", true, false},       {L"-1.000000", true, false},  {L"1e3", true, false},
+      {L"100", true, true},        {L"-7", true, true},          {L"+4", true, true},
+      {L" 12", true, true},        {L"12 ", false, false},       {L"", false, false},
+      {L"abc", false, false},      {L"1.5x", false, false},      {L" ", false, false},
       {L"2147483647", true, true}, {L"2147483648", true, false}, {L"-2147483649", true, false},
   };
   for (const Row& row : rows) {
@@ -57,8 +57,8 @@ TEST(DefinitionRules, HierarchyEditor) {
     const wchar_t *depth, *selected;
     bool accepted;
   } rows[] = {
-      {L"5", L"-1", true}, {L"2", L"-1", true}, {L"20", L"7", true},  {L"1", L"-1", false},
-      {L"21", L"-1", false}, {L"5", L"", false}, {L"5", L"x", false}, {L"5.0", L"-1", false},
+      {L"5", L"-1", true},   {L"2", L"-1", true}, {L"20", L"7", true}, {L"1", L"-1", false},
+      {L"21", L"-1", false}, {L"5", L"", false},  {L"5", L"x", false}, {L"5.0", L"-1", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(&row - rows);
@@ -86,9 +86,9 @@ TEST(DefinitionRules, SpringEmbedder) {
     const wchar_t *iterations, *kd, *disp, *limit;
     bool accepted;
   } rows[] = {
-      {L"500", L"4", L"50", L"50", true},   {L"1", L"0", L"0", L"0", true},
-      {L"0", L"4", L"50", L"50", false},    {L"500", L"-1", L"50", L"50", false},
-      {L"500", L"4", L"-1", L"50", false},  {L"500", L"4", L"50", L"1000", true},
+      {L"500", L"4", L"50", L"50", true},    {L"1", L"0", L"0", L"0", true},
+      {L"0", L"4", L"50", L"50", false},     {L"500", L"-1", L"50", L"50", false},
+      {L"500", L"4", L"-1", L"50", false},   {L"500", L"4", L"50", L"1000", true},
       {L"500", L"4", L"50", L"1001", false}, {L"500", L"4", L"50", L"-1", false},
       {L"500", L"4.5", L"50", L"50", false}, {L"", L"4", L"50", L"50", false},
   };
