@@ -11,6 +11,7 @@ class SimpleInt : public ZarnObject {
   explicit SimpleInt(int v = 0) : ZarnObject(INTEGER), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleInt(); }
   void setFromString(const std::wstring& text) override;
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleInt(value); }
   int value;
 };
@@ -20,6 +21,7 @@ class SimpleDouble : public ZarnObject {
   explicit SimpleDouble(double v = 0.0) : ZarnObject(DOUBLE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleDouble(); }
   void setFromString(const std::wstring& text) override;
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleDouble(value); }
   double value;
 };
@@ -29,6 +31,7 @@ class SimpleFloat : public ZarnObject {
   explicit SimpleFloat(float v = 0.0f) : ZarnObject(FLOAT), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleFloat(); }
   void setFromString(const std::wstring& text) override;
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleFloat(value); }
   float value;
 };
@@ -39,6 +42,7 @@ class SimpleBool : public ZarnObject {
   ZarnObject* createEmpty() const override { return new SimpleBool(); }
   // True exactly for "TRUE".
   void setFromString(const std::wstring& text) override { value = text == L"TRUE"; }
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleBool(value); }
   bool value;
 };
@@ -49,6 +53,7 @@ class SimpleString : public ZarnObject {
   explicit SimpleString(const std::wstring& v) : ZarnObject(STRING), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleString(); }
   void setFromString(const std::wstring& text) override { value = text; }
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleString(value); }
   std::wstring value;
 };
@@ -59,6 +64,7 @@ class SimpleObjectType : public ZarnObject {
   explicit SimpleObjectType(int v = 0) : ZarnObject(TYPE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleObjectType(); }
   void setFromString(const std::wstring& text) override;
+  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleObjectType(value); }
   int value;
 };

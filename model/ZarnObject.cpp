@@ -1,3 +1,5 @@
 #include "model/ZarnObject.h"
 
-void ZarnObject::writeXML(xmlTextWriterPtr /*writer*/) const {}
+#include "io/XmlObjectWriter.h"
+
+void ZarnObject::writeXML(xmlTextWriterPtr writer) const { writeTypeObject(writer, type); }

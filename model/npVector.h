@@ -15,6 +15,8 @@ class npVectorBase : public ZarnObject {
   virtual std::wstring elementToString(int /*index*/) const { return std::wstring(); }
   // Word naming the element type in the *Elements header.
   virtual std::wstring typeWord() const { return std::wstring(); }
+  // OBJECT with TYPE, SIZE and one VALUE child per element.
+  void writeXML(xmlTextWriterPtr writer) const override;
 
  protected:
   using ZarnObject::ZarnObject;

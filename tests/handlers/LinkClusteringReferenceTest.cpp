@@ -13,7 +13,7 @@
 #include "handlers/linkclustering/LinkClusteringKW.h"
 #include "handlers/linkclustering/LinkClusteringKey.h"
 #include "handlers/linkclustering/LinkClusteringTrivial.h"
-#include "tests/handlers/TestNetworks.h"
+#include "tests/handlers/LinkClusteringNetworks.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ std::unique_ptr<Network> karateKeywords() {
     vertexKeywords[static_cast<size_t>(v - 1)] = {1 + v % 3, 4 + v % 4};
     if (v % 5 == 0) vertexKeywords[static_cast<size_t>(v - 1)].push_back(8);
   }
-  return makeKeywordNetwork(n, 8, vertexKeywords);
+  return keywordNetwork(n, 8, vertexKeywords);
 }
 
 void expectNormalised(const std::vector<double>& raw, const VectorDouble& d) {
@@ -134,7 +134,7 @@ void expectNormalised(const std::vector<double>& raw, const VectorDouble& d) {
 }  // namespace
 
 TEST(LinkClusteringReference, TrivialOnKarateClub) {
-  auto net = makeNetwork(34, karateClubEdges());
+  auto net = edgeNetwork(34, karateClubEdges());
   const int m = net->edgeCount();
   LinkHierarchy h(m);
   VectorDouble d(m - 1);
@@ -149,7 +149,7 @@ TEST(LinkClusteringReference, TrivialOnKarateClub) {
 }
 
 TEST(LinkClusteringReference, KeywordEnginesOnKarateClub) {
-  auto net = makeNetwork(34, karateClubEdges());
+  auto net = edgeNetwork(34, karateClubEdges());
   auto keywords = karateKeywords();
   const int m = net->edgeCount();
   {

@@ -9,7 +9,7 @@
 #include "handlers/linkclustering/LinkClusteringKW.h"
 #include "handlers/linkclustering/LinkClusteringKey.h"
 #include "handlers/linkclustering/LinkClusteringTrivial.h"
-#include "tests/handlers/TestNetworks.h"
+#include "tests/handlers/LinkClusteringNetworks.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(LinkClusteringTrivial, SmallNetworks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result r = runTrivial(*makeNetwork(c.vertices, c.edges));
+    const Result r = runTrivial(*edgeNetwork(c.vertices, c.edges));
     EXPECT_EQ(r.hierarchy, c.hierarchy);
     ASSERT_EQ(r.dissimilarities.size(), c.dissimilarities.size());
     for (size_t i = 0; i < c.dissimilarities.size(); ++i)
@@ -71,14 +71,14 @@ TEST(LinkClusteringTrivial, SmallNetworks) {
 }
 
 TEST(LinkClustering, ErrorMessages) {
-  auto twoSeparate = makeNetwork(4, {{1, 2}, {3, 4}});
-  auto withArc = makeNetwork(3, {{1, 2}});
+  auto twoSeparate = edgeNetwork(4, {{1, 2}, {3, 4}});
+  auto withArc = edgeNetwork(3, {{1, 2}});
   withArc->addLine(2, 3, LINE_ARC, 0, 1.0);
-  auto withLoop = makeNetwork(2, {{1, 2}, {2, 2}});
-  auto noLines = makeNetwork(3, {});
-  auto path = makeNetwork(3, {{1, 2}, {2, 3}});
-  auto keywords3 = makeKeywordNetwork(3, 1, {{1}, {1}, {}});
-  auto keywords4 = makeKeywordNetwork(4, 1, {{1}, {1}, {}, {}});
+  auto withLoop = edgeNetwork(2, {{1, 2}, {2, 2}});
+  auto noLines = edgeNetwork(3, {});
+  auto path = edgeNetwork(3, {{1, 2}, {2, 3}});
+  auto keywords3 = keywordNetwork(3, 1, {{1}, {1}, {}});
+  auto keywords4 = keywordNetwork(4, 1, {{1}, {1}, {}, {}});
 
   struct Case {
     const char* name;
@@ -121,8 +121,8 @@ TEST(LinkClustering, ErrorMessages) {
 // Profiles: edge 1 = {k1,k2,k3}, edge 2 = {k1}, edge 3 = {k4,k5}; distances
 // 2 (1,2), 3 (2,3) and then 5 between {1,2} and 3: divided by the largest, 5.
 TEST(LinkClusteringKW, DividesByTheLargestKeyAboveOne) {
-  auto net = makeNetwork(4, {{1, 2}, {2, 3}, {3, 4}});
-  auto keywords = makeKeywordNetwork(4, 5, {{2, 3}, {1}, {}, {4, 5}});
+  auto net = edgeNetwork(4, {{1, 2}, {2, 3}, {3, 4}});
+  auto keywords = keywordNetwork(4, 5, {{2, 3}, {1}, {}, {4, 5}});
   const Result r = runKeywords<LinkClusteringKW>(*net, *keywords);
   EXPECT_EQ(r.hierarchy, (std::vector<int>{4, 4, 5, 5, 0}));
   EXPECT_EQ(r.dissimilarities, (std::vector<double>{2.0 / 5.0, 1.0}));
@@ -131,8 +131,8 @@ TEST(LinkClusteringKW, DividesByTheLargestKeyAboveOne) {
 // Edge 1 carries a keyword, edges 2 and 3 none: the pair (2, 3) has union weight 0
 // and a Bray-Curtis value that is not a number, and is still taken first.
 TEST(LinkClusteringKey, PairsWithoutKeywordsComeFirst) {
-  auto net = makeNetwork(4, {{3, 4}, {2, 3}, {1, 2}});
-  auto keywords = makeKeywordNetwork(4, 1, {{}, {}, {}, {1}});
+  auto net = edgeNetwork(4, {{3, 4}, {2, 3}, {1, 2}});
+  auto keywords = keywordNetwork(4, 1, {{}, {}, {}, {1}});
   const Result r = runKeywords<LinkClusteringKey>(*net, *keywords);
   EXPECT_EQ(r.hierarchy, (std::vector<int>{5, 4, 4, 5, 0}));
   EXPECT_EQ(r.dissimilarities, (std::vector<double>{0.0, 1.0}));

@@ -1,43 +1,78 @@
 #pragma once
+#include <cstdint>
 #include <memory>
-#include <utility>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Network.h"
+#include "model/TypedVectors.h"
 
-using EdgeList = std::vector<std::pair<int, int>>;
+// Small networks for handler tests: lines as plain records, built and read back in line order.
+struct LineSpec {
+  int from, to;
+  uint32_t kind;
+  int relation;
+  double weight;
 
-// A network of n vertices with the given edges as lines 1, 2, ...
-inline std::unique_ptr<Network> makeNetwork(int n, const EdgeList& edges) {
-  auto net = std::make_unique<Network>(n);
-  for (const auto& e : edges) net->addLine(e.first, e.second, LINE_EDGE, 0, 1.0);
-  return net;
+  auto key() const { return std::make_tuple(from, to, kind, relation); }
+  bool operator==(const LineSpec& o) const { return key() == o.key() && weight == o.weight; }
+  bool operator<(const LineSpec& o) const {
+    return std::make_tuple(from, to, kind, relation, weight) <
+           std::make_tuple(o.from, o.to, o.kind, o.relation, o.weight);
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const LineSpec& l) {
+  return out << "(" << l.from << (l.kind == LINE_ARC ? "->" : "--") << l.to << " r" << l.relation
+             << " w" << l.weight << ")";
 }
 
-// Zachary's karate club: 34 members, 78 friendships.
-inline const EdgeList& karateClubEdges() {
-  static const EdgeList edges = {
-      {1, 2},   {1, 3},   {1, 4},   {1, 5},   {1, 6},   {1, 7},   {1, 8},   {1, 9},   {1, 11},
-      {1, 12},  {1, 13},  {1, 14},  {1, 18},  {1, 20},  {1, 22},  {1, 32},  {2, 3},   {2, 4},
-      {2, 8},   {2, 14},  {2, 18},  {2, 20},  {2, 22},  {2, 31},  {3, 4},   {3, 8},   {3, 9},
-      {3, 10},  {3, 14},  {3, 28},  {3, 29},  {3, 33},  {4, 8},   {4, 13},  {4, 14},  {5, 7},
-      {5, 11},  {6, 7},   {6, 11},  {6, 17},  {7, 17},  {9, 31},  {9, 33},  {9, 34},  {10, 34},
-      {14, 34}, {15, 33}, {15, 34}, {16, 33}, {16, 34}, {19, 33}, {19, 34}, {20, 34}, {21, 33},
-      {21, 34}, {23, 33}, {23, 34}, {24, 26}, {24, 28}, {24, 30}, {24, 33}, {24, 34}, {25, 26},
-      {25, 28}, {25, 32}, {26, 32}, {27, 30}, {27, 34}, {28, 34}, {29, 32}, {29, 34}, {30, 33},
-      {30, 34}, {31, 33}, {31, 34}, {32, 33}, {32, 34}, {33, 34}};
-  return edges;
+constexpr uint32_t A = LINE_ARC;
+constexpr uint32_t E = LINE_EDGE;
+
+inline std::unique_ptr<Network> makeNetwork(int n, const std::vector<LineSpec>& lines,
+                                            const std::vector<std::string>& labels = {}) {
+  auto network = std::make_unique<Network>(n);
+  for (const LineSpec& l : lines) network->addLine(l.from, l.to, l.kind, l.relation, l.weight);
+  if (!labels.empty()) {
+    network->labels = std::make_unique<StringPool>(n + 1);
+    for (int v = 1; v <= n; ++v) network->labels->assign(v, labels[static_cast<size_t>(v) - 1]);
+  }
+  return network;
 }
 
-// A two-mode keyword network: vertices 1..n first, then keywords n+1..n+k;
-// keywords[v-1] lists the keywords (1..k) of vertex v.
-inline std::unique_ptr<Network> makeKeywordNetwork(int n, int k,
-                                                   const std::vector<std::vector<int>>& keywords) {
-  auto net = std::make_unique<Network>(n + k);
-  net->twoMode = true;
-  net->firstModeCount = n;
-  net->secondModeCount = k;
-  for (int v = 1; v <= static_cast<int>(keywords.size()); ++v)
-    for (int w : keywords[static_cast<size_t>(v - 1)]) net->addLine(v, n + w, LINE_EDGE, 0, 1.0);
-  return net;
+inline std::vector<LineSpec> linesOf(const Graph& g) {
+  std::vector<LineSpec> out;
+  for (int i : g.allLines()) {
+    const Line& l = g.line(i);
+    out.push_back({l.from, l.to, l.kind, l.relation, l.weight});
+  }
+  return out;
+}
+
+inline std::vector<std::string> labelsOf(const Network& network) {
+  std::vector<std::string> out;
+  for (int v = 1; v <= network.vertexCount; ++v) out.push_back(network.vertexLabel(v));
+  return out;
+}
+
+// A typed vector holding `values` as elements 1..size, and back.
+template <typename V, typename T>
+std::unique_ptr<V> vectorOf(const std::vector<T>& values) {
+  auto v = std::make_unique<V>(static_cast<int>(values.size()));
+  for (size_t i = 0; i < values.size(); ++i) (*v)[static_cast<int>(i) + 1] = values[i];
+  return v;
+}
+
+inline std::unique_ptr<Partition> partitionOf(const std::vector<int>& values) {
+  return vectorOf<Partition>(values);
+}
+
+template <typename V>
+auto valuesOf(const V& v) {
+  std::vector<std::decay_t<decltype(v[1])>> out;
+  for (int i = 1; i <= v.size(); ++i) out.push_back(v[i]);
+  return out;
 }

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Writes the example networks of this folder from the data sets built into
+networkx: Zachary's karate club, the characters of Les Miserables, the
+Florentine families and Davis' Southern women. Run it from any folder; it
+writes next to itself. Vertices sit on a circle in file order."""
+
+import math
+import os
+
+import networkx as nx
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def circle(count, k):
+    angle = 2 * math.pi * k / count
+    return 0.5 + 0.45 * math.cos(angle), 0.5 + 0.45 * math.sin(angle)
+
+
+def write_net(name, graph, order, labels, first_mode=None):
+    """order: the vertices in file order; labels: vertex -> label text."""
+    number = {v: i + 1 for i, v in enumerate(order)}
+    with open(os.path.join(HERE, name), "w", newline="\n") as f:
+        header = "*Vertices %d" % len(order)
+        if first_mode is not None:
+            header += " %d" % first_mode
+        f.write(header + "\n")
+        for k, v in enumerate(order):
+            x, y = circle(len(order), k)
+            f.write('%d "%s" %.4f %.4f 0.5000\n' % (number[v], labels[v], x, y))
+        f.write("*Edges\n")
+        for a, b, data in graph.edges(data=True):
+            a, b = sorted((number[a], number[b]))
+            weight = data.get("weight", 1)
+            if weight == 1:
+                f.write("%d %d\n" % (a, b))
+            else:
+                f.write("%d %d %g\n" % (a, b, weight))
+
+
+def write_clu(name, values):
+    with open(os.path.join(HERE, name), "w", newline="\n") as f:
+        f.write("*Elements %d \n" % len(values))
+        for value in values:
+            f.write("%d\n" % value)
+
+
+def main():
+    karate = nx.karate_club_graph()
+    order = sorted(karate.nodes())
+    write_net("karate.net", karate, order, {v: str(v + 1) for v in order})
+    clubs = {"Mr. Hi": 1, "Officer": 2}
+    write_clu("karate.clu", [clubs[karate.nodes[v]["club"]] for v in order])
+
+    lesmis = nx.les_miserables_graph()
+    order = list(lesmis.nodes())
+    write_net("lesmis.net", lesmis, order, {v: v for v in order})
+
+    florentine = nx.florentine_families_graph()
+    order = list(florentine.nodes())
+    write_net("florentine.net", florentine, order, {v: v for v in order})
+
+    davis = nx.davis_southern_women_graph()
+    women = [v for v, d in davis.nodes(data=True) if d["bipartite"] == 0]
+    events = [v for v, d in davis.nodes(data=True) if d["bipartite"] == 1]
+    write_net("davis.net", davis, women + events, {v: v for v in davis}, first_mode=len(women))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,146 @@
+#include "handlers/layout/KdTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float kFar = 1e10f;
+constexpr int kBucketLimit = 3;
+
+float coordinate(const float* positions, int point, int axis) {
+  return positions[4 * static_cast<size_t>(point) + static_cast<size_t>(axis)];
+}
+
+}  // namespace
+
+void KdTree::allocate(int n) {
+  points_ = n;
+  nodes_.assign(2 * static_cast<size_t>(n) + 1, KdNode{});
+  used_ = 0;
+}
+
+void KdTree::build(const float* positions, int dims) {
+  dims_ = dims;
+  const float rootBox[6] = {-kFar, kFar, -kFar, kFar, -kFar, kFar};
+  initNode(1, 0, rootBox, 0);
+  used_ = 1;
+  for (int p = 0; p < points_; ++p) insert(p, positions);
+}
+
+void KdTree::initNode(int k, int axis, const float* box, int next) {
+  KdNode& nd = node(k);
+  nd = KdNode{};
+  nd.axis = axis;
+  nd.next = next;
+  nd.number = k;
+  std::memcpy(nd.box, box, sizeof nd.box);
+  const float dx = box[1] - box[0];
+  const float dy = box[3] - box[2];
+  const float dz = dims_ == 3 ? box[5] - box[4] : 0.0f;
+  nd.radius = 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void KdTree::insert(int point, const float* positions) {
+  const float* p = positions + 4 * static_cast<size_t>(point);
+  int k = 1;
+  for (;;) {
+    KdNode& nd = node(k);
+    nd.sum[0] += p[0];
+    nd.sum[1] += p[1];
+    if (dims_ == 3) nd.sum[2] += p[2];
+    ++nd.count;
+    const float key = p[nd.axis];
+    if (nd.left != 0) {
+      k = key > nd.split ? node(nd.left).next : nd.left;
+      continue;
+    }
+    int slot = nd.count - 1;
+    while (slot > 0 && coordinate(positions, nd.bucket[slot - 1], nd.axis) > key) {
+      nd.bucket[slot] = nd.bucket[slot - 1];
+      --slot;
+    }
+    nd.bucket[slot] = point;
+    if (nd.count > kBucketLimit) split(k, positions);
+    return;
+  }
+}
+
+void KdTree::split(int k, const float* positions) {
+  KdNode& nd = node(k);
+  const int half = (kBucketLimit + 1) / 2;
+  nd.split = coordinate(positions, nd.bucket[half - 1], nd.axis);
+  const int left = used_ + 1;
+  const int right = used_ + 2;
+  used_ += 2;
+  const int childAxis = (nd.axis + 1) % dims_;
+  float box[6];
+  std::memcpy(box, nd.box, sizeof box);
+  box[2 * nd.axis + 1] = nd.split;
+  initNode(left, childAxis, box, right);
+  std::memcpy(box, nd.box, sizeof box);
+  box[2 * nd.axis] = nd.split;
+  initNode(right, childAxis, box, nd.next);
+  nd.left = left;
+
+  const int children[2] = {left, right};
+  for (int c = 0; c < 2; ++c) {
+    KdNode& child = node(children[c]);
+    for (int e = 0; e < half; ++e) {
+      const int q = nd.bucket[c * half + e];
+      int slot = e;
+      while (slot > 0 && coordinate(positions, child.bucket[slot - 1], childAxis) >
+                             coordinate(positions, q, childAxis)) {
+        child.bucket[slot] = child.bucket[slot - 1];
+        --slot;
+      }
+      child.bucket[slot] = q;
+      child.sum[0] += coordinate(positions, q, 0);
+      child.sum[1] += coordinate(positions, q, 1);
+      if (dims_ == 3) child.sum[2] += coordinate(positions, q, 2);
+    }
+    child.count = half;
+  }
+}
+
+void KdTree::repulsion(int i, const float* positions, float r, float* out) const {
+  const float* p = positions + 4 * static_cast<size_t>(i);
+  float dx = 0.0f, dy = 0.0f, dz = 0.0f;
+  int k = 1;
+  while (k != 0) {
+    const KdNode& nd = nodes_[static_cast<size_t>(k) - 1];
+    const float count = static_cast<float>(nd.count);
+    const float vx = p[0] - nd.sum[0] / count;
+    const float vy = p[1] - nd.sum[1] / count;
+    const float vz = p[2] - nd.sum[2] / count;
+    const float dist = std::sqrt(vx * vx + vy * vy + vz * vz);
+    if (dist > nd.radius) {
+      const float f = count * r / (dist * (dist * dist));
+      dx += vx * f;
+      dy += vy * f;
+      dz += vz * f;
+      k = nd.next;
+    } else if (nd.left == 0) {
+      for (int b = 0; b < nd.count; ++b) {
+        const int j = nd.bucket[b];
+        if (j == i) continue;
+        const float* q = positions + 4 * static_cast<size_t>(j);
+        const float ex = p[0] - q[0];
+        const float ey = p[1] - q[1];
+        const float ez = p[2] - q[2];
+        const float len = std::max(std::sqrt(ex * ex + ey * ey + ez * ez), 1e-10f);
+        const float f = r / (len * len);
+        dx += ex * f;
+        dy += ey * f;
+        dz += ez * f;
+      }
+      k = nd.next;
+    } else {
+      k = nd.left;
+    }
+  }
+  out[0] = dx;
+  out[1] = dy;
+  out[2] = dz;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "handlers/layout/KdNode.h"
+
+// Bucket KD tree over the positions of a layout stage (4 floats per point, w unused).
+// A leaf holds at most three points; a fourth splits it at the second of the four
+// along its axis. Far groups act on a point through their centre of mass.
+class KdTree {
+ public:
+  // Makes room for n points: 2n + 1 zeroed nodes.
+  void allocate(int n);
+  // Rebuilds the tree over points 0..n-1 (n as given to allocate); dims is 2 or 3.
+  void build(const float* positions, int dims);
+  // Sets out (3 floats) to the repulsive displacement of point i with factor r.
+  // In two dimensions every z is 0, so the z terms vanish by themselves.
+  void repulsion(int i, const float* positions, float r, float* out) const;
+
+  const std::vector<KdNode>& nodes() const { return nodes_; }
+  // Nodes in use after the last build.
+  int usedNodes() const { return used_; }
+
+ private:
+  void insert(int point, const float* positions);
+  void split(int k, const float* positions);
+  void initNode(int k, int axis, const float* box, int next);
+  KdNode& node(int k) { return nodes_[static_cast<size_t>(k) - 1]; }
+
+  std::vector<KdNode> nodes_;
+  int points_ = 0;
+  int dims_ = 3;
+  int used_ = 0;
+};

@@ -1,0 +1,184 @@
+#include "handlers/layout/SpringLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "handlers/layout/Coarsening.h"
+
+namespace {
+
+constexpr float kMinLength = 1e-10f;
+
+// True at every multiple of a period; a period of 0 or less acts at every iteration.
+bool atPeriod(int iteration, int period) { return period <= 0 || iteration % period == 0; }
+
+}  // namespace
+
+SpringLayout::SpringLayout(Network& input, const LayoutSettings& settings,
+                           std::unique_ptr<RepulsionSolver> solver)
+    : input_(input),
+      settings_(settings),
+      solver_(std::move(solver)),
+      pyramid_(buildPyramid(input, settings.limitSize)),
+      stageNetwork_(&input) {}
+
+SpringLayout::~SpringLayout() { releaseStage(); }
+
+bool SpringLayout::step(const LayoutForces& forces) {
+  if (finished_) return true;
+  const float r = static_cast<float>(iteration_) / static_cast<float>(settings_.maxIterations);
+  temperature_ = forces.temperature * (1.0f - r) * (1.0f - r) / (1.0f + r);
+  if (iteration_ == 0) startStage();
+  if (atPeriod(iteration_, settings_.kdIterations) || rebuild_) {
+    tree_.build(positions_.data(), settings_.dimensions);
+    solver_->treeRebuilt(tree_);
+  }
+  rebuild_ = false;
+  solver_->computeRepulsion(tree_, positions_.data(), displacements_.data(), n_, forces.repulsion);
+  attract(forces.attraction);
+  move(forces.stepFactor);
+  writeCoordinates();
+  ++iteration_;
+  if ((atPeriod(iteration_, settings_.dispIterations) && converged(forces)) ||
+      iteration_ >= settings_.maxIterations)
+    return endStage();
+  return false;
+}
+
+void SpringLayout::startStage() {
+  const int levels = static_cast<int>(pyramid_.size());
+  if (stage_ < levels) {
+    stageNetwork_ = pyramid_[static_cast<size_t>(levels - 1 - stage_)].coarse.get();
+    if (stage_ == 0) stageNetwork_->randomizeCoordinates();
+  } else {
+    stageNetwork_ = &input_;
+  }
+  n_ = stageNetwork_->vertexCount;
+  positions_.assign(4 * static_cast<size_t>(n_), 0.0f);
+  displacements_.assign(3 * static_cast<size_t>(n_), 0.0f);
+  tree_.allocate(n_);
+  edges_.clear();
+  for (int index : stageNetwork_->allLines(LINE_EDGE)) {
+    const Line& l = stageNetwork_->line(index);
+    edges_.emplace_back(l.from - 1, l.to - 1);
+  }
+  readCoordinates();
+  solver_->beginStage(tree_, positions_.data(), n_);
+  stageActive_ = true;
+}
+
+bool SpringLayout::endStage() {
+  releaseStage();
+  const int levels = static_cast<int>(pyramid_.size());
+  if (stage_ < levels) {
+    CoarseLevel& level = pyramid_[static_cast<size_t>(levels - 1 - stage_)];
+    prolong(level);
+    smooth(level);
+    ++stage_;
+    iteration_ = 0;
+    return false;
+  }
+  finishRun();
+  return true;
+}
+
+void SpringLayout::finish() {
+  if (finished_) return;
+  releaseStage();
+  if (stageNetwork_ != &input_) {
+    for (int level = static_cast<int>(pyramid_.size()) - 1 - stage_; level >= 0; --level)
+      prolong(pyramid_[static_cast<size_t>(level)]);
+  }
+  finishRun();
+}
+
+void SpringLayout::finishRun() {
+  pyramid_.clear();
+  stageNetwork_ = &input_;
+  finished_ = true;
+}
+
+void SpringLayout::resume() {
+  if (!stageActive_) return;
+  readCoordinates();
+  rebuild_ = true;
+}
+
+void SpringLayout::releaseStage() {
+  if (!stageActive_) return;
+  solver_->endStage();
+  positions_ = {};
+  displacements_ = {};
+  edges_ = {};
+  tree_ = KdTree();
+  stageActive_ = false;
+}
+
+void SpringLayout::readCoordinates() {
+  const float* x = stageNetwork_->x->raw();
+  const float* y = stageNetwork_->y->raw();
+  const float* z = stageNetwork_->z->raw();
+  const bool spatial = settings_.dimensions == 3;
+  for (int i = 0; i < n_; ++i) {
+    float* p = &positions_[4 * static_cast<size_t>(i)];
+    p[0] = x[i + 1];
+    p[1] = y[i + 1];
+    p[2] = spatial ? z[i + 1] : 0.0f;
+  }
+}
+
+void SpringLayout::writeCoordinates() {
+  float* x = stageNetwork_->x->raw();
+  float* y = stageNetwork_->y->raw();
+  float* z = stageNetwork_->z->raw();
+  for (int i = 0; i < n_; ++i) {
+    const float* p = &positions_[4 * static_cast<size_t>(i)];
+    x[i + 1] = p[0];
+    y[i + 1] = p[1];
+    z[i + 1] = p[2];
+  }
+}
+
+void SpringLayout::attract(float attraction) {
+  for (const auto& [u, v] : edges_) {
+    const float* pu = &positions_[4 * static_cast<size_t>(u)];
+    const float* pv = &positions_[4 * static_cast<size_t>(v)];
+    const float dx = pu[0] - pv[0];
+    const float dy = pu[1] - pv[1];
+    const float dz = pu[2] - pv[2];
+    const float length = std::max(std::sqrt(dx * dx + dy * dy + dz * dz), kMinLength);
+    const float f = (attraction * length) * (attraction * length);
+    float* du = &displacements_[3 * static_cast<size_t>(u)];
+    float* dv = &displacements_[3 * static_cast<size_t>(v)];
+    du[0] -= f * dx;
+    du[1] -= f * dy;
+    du[2] -= f * dz;
+    dv[0] += f * dx;
+    dv[1] += f * dy;
+    dv[2] += f * dz;
+  }
+}
+
+void SpringLayout::move(float stepFactor) {
+  const bool spatial = settings_.dimensions == 3;
+  for (int i = 0; i < n_; ++i) {
+    const float* d = &displacements_[3 * static_cast<size_t>(i)];
+    const float length = std::max(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), kMinLength);
+    float s = temperature_ / length;
+    s = s >= 1.0f ? stepFactor : s * stepFactor;
+    float* p = &positions_[4 * static_cast<size_t>(i)];
+    p[0] += s * d[0];
+    p[1] += s * d[1];
+    if (spatial) p[2] += s * d[2];
+  }
+}
+
+bool SpringLayout::converged(const LayoutForces& forces) const {
+  const float bound =
+      forces.minMaxDisp * forces.minMaxDisp / (forces.stepFactor * forces.stepFactor);
+  for (int i = 0; i < n_; ++i) {
+    const float* d = &displacements_[3 * static_cast<size_t>(i)];
+    if (d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > bound) return false;
+  }
+  return true;
+}

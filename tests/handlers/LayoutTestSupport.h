@@ -1,0 +1,51 @@
+#pragma once
+#include <unistd.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Network.h"
+
+namespace layout_test {
+
+// The kernel as copied next to the test executable by the build.
+inline std::string kernelPath() {
+  char buffer[4096];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  std::string exe(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+  return exe.substr(0, exe.rfind('/')) + "/CL/repulsion.cl";
+}
+
+// n points with 4 floats each, uniform in [-scale, scale]; z is 0 in two dimensions.
+inline std::vector<float> randomPositions(int n, int dims, unsigned seed, float scale = 50.0f) {
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<float> coordinate(-scale, scale);
+  std::vector<float> positions(4 * static_cast<size_t>(n), 0.0f);
+  for (int i = 0; i < n; ++i)
+    for (int a = 0; a < dims; ++a) positions[4 * static_cast<size_t>(i) + a] = coordinate(generator);
+  return positions;
+}
+
+// A network of n vertices with the given edges.
+inline std::unique_ptr<Network> networkWithEdges(int n, const std::vector<std::pair<int, int>>& edges) {
+  auto network = std::make_unique<Network>(n);
+  for (const auto& [u, v] : edges) network->addLine(u, v, LINE_EDGE, 0, 1.0);
+  return network;
+}
+
+// A rows x columns grid, vertices numbered row by row.
+inline std::unique_ptr<Network> grid(int rows, int columns) {
+  std::vector<std::pair<int, int>> edges;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const int v = r * columns + c + 1;
+      if (c + 1 < columns) edges.emplace_back(v, v + 1);
+      if (r + 1 < rows) edges.emplace_back(v, v + columns);
+    }
+  return networkWithEdges(rows * columns, edges);
+}
+
+}  // namespace layout_test
