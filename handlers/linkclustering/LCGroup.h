@@ -1,9 +1,8 @@
 #pragma once
+#include <boost/pool/pool_alloc.hpp>
 #include <functional>
 #include <map>
 #include <set>
-
-#include <boost/pool/pool_alloc.hpp>
 
 // Set and map nodes of the link clustering engines come from Boost's process-wide
 // fixed-size node pools (each pool has its own lock).

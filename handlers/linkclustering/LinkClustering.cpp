@@ -4,8 +4,7 @@
 
 LinkClustering::~LinkClustering() = default;
 
-void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy,
-                         VectorDouble& dissimilarities) {
+void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
   network_ = &network;
   if (network.arcCount() > 0 || network.loopCount() > 0)
     throw ZarnException(L"LinkClustering: Loops and arcs are forbidden...");
@@ -51,8 +50,7 @@ void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
 void LinkClustering::addInitialCandidates() {
   for (int i = 0; i < edgeCount_; ++i) {
     LCGroup& g = group(i);
-    for (auto it = g.neighbours.upper_bound(i); it != g.neighbours.end(); ++it)
-      addCandidate(g, group(*it));
+    for (auto it = g.neighbours.upper_bound(i); it != g.neighbours.end(); ++it) addCandidate(g, group(*it));
   }
 }
 

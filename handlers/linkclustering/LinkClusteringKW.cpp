@@ -14,8 +14,7 @@ LCGroup* LinkClusteringKW::newGroup() { return state_.newGroup(); }
 
 void LinkClusteringKW::addCandidate(LCGroup& a, LCGroup& b) {
   long long distance = 0;
-  forEachKeyword(static_cast<const LCGroupKW&>(a).keywords,
-                 static_cast<const LCGroupKW&>(b).keywords,
+  forEachKeyword(static_cast<const LCGroupKW&>(a).keywords, static_cast<const LCGroupKW&>(b).keywords,
                  [&distance](int x, int y) { distance += std::llabs(x - y); });
   state_.insert(a, b, double(distance), LCNoSecondKey());
 }

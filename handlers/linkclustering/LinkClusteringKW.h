@@ -20,8 +20,7 @@ class LinkClusteringKW : public LinkClusteringKeywords {
 
  private:
   struct Before {
-    bool operator()(const CandidatePair<LCNoSecondKey>& p,
-                    const CandidatePair<LCNoSecondKey>& q) const {
+    bool operator()(const CandidatePair<LCNoSecondKey>& p, const CandidatePair<LCNoSecondKey>& q) const {
       return p.first < q.first;
     }
   };

@@ -17,8 +17,8 @@ void LinkClusteringKey::addCandidate(LCGroup& a, LCGroup& b) {
   long long unionWeight = 0;
   long long difference = 0;
   long long total = 0;
-  forEachKeyword(static_cast<const LCGroupKey&>(a).keywords,
-                 static_cast<const LCGroupKey&>(b).keywords, [&](int x, int y) {
+  forEachKeyword(static_cast<const LCGroupKey&>(a).keywords, static_cast<const LCGroupKey&>(b).keywords,
+                 [&](int x, int y) {
                    unionWeight += std::max(x, y);
                    difference += std::llabs(x - y);
                    total += x + y;

@@ -2,12 +2,10 @@
 
 #include "model/Exceptions.h"
 
-LinkClusteringKeywords::LinkClusteringKeywords(const wchar_t* engineName)
-    : engineName_(engineName) {}
+LinkClusteringKeywords::LinkClusteringKeywords(const wchar_t* engineName) : engineName_(engineName) {}
 
 void LinkClusteringKeywords::runWithKeywords(const Network& network, const Network& keywords,
-                                             LinkHierarchy& hierarchy,
-                                             VectorDouble& dissimilarities) {
+                                             LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
   keywords_ = &keywords;
   if (keywords.firstModeCount != network.vertexCount || keywords.vertexCount < network.vertexCount)
     throw ZarnException(engineName_ +
@@ -51,8 +49,7 @@ void LinkClusteringKeywords::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
   for (const auto& entry : kb.keywords) kc.keywords[entry.first] += entry.second;
   // A vertex shared by a and b was counted in both profiles: count it once.
   mergeBoundary(c, b, [this, &kc](int v) {
-    for (int line : keywords_->incidentLines(v, EDGES_ONLY))
-      --kc.keywords[keywords_->opposite(line, v)];
+    for (int line : keywords_->incidentLines(v, EDGES_ONLY)) --kc.keywords[keywords_->opposite(line, v)];
   });
   kb.keywords.clear();
 }

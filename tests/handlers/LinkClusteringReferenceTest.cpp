@@ -27,9 +27,7 @@ struct SlowGroup {
 struct SlowKey {
   double first;
   float second;
-  bool before(const SlowKey& o) const {
-    return first < o.first || (first == o.first && second < o.second);
-  }
+  bool before(const SlowKey& o) const { return first < o.first || (first == o.first && second < o.second); }
 };
 
 using Score = std::function<SlowKey(const SlowGroup&, const SlowGroup&)>;
@@ -143,8 +141,7 @@ TEST(LinkClusteringReference, TrivialOnKarateClub) {
   const std::vector<double> keys = replay(*net, h, trivialScore);
   expectNormalised(keys, d);
   // Dissimilarities never decrease towards the root.
-  for (int node = m + 1; node < 2 * m - 1; ++node)
-    EXPECT_LE(d[node - m], d[h[node] - m]) << "node " << node;
+  for (int node = m + 1; node < 2 * m - 1; ++node) EXPECT_LE(d[node - m], d[h[node] - m]) << "node " << node;
   EXPECT_GE(engine.candidatesInserted(), 528);  // at least every adjacent pair of edges
 }
 
@@ -157,21 +154,15 @@ TEST(LinkClusteringReference, KeywordEnginesOnKarateClub) {
     LinkHierarchy h(m);
     VectorDouble d(m - 1);
     LinkClusteringKW().runWithKeywords(*net, *keywords, h, d);
-    expectNormalised(replay(*net, h,
-                            [](const SlowGroup& a, const SlowGroup& b) {
-                              return keywordScore(a, b, false);
-                            }),
-                     d);
+    expectNormalised(
+        replay(*net, h, [](const SlowGroup& a, const SlowGroup& b) { return keywordScore(a, b, false); }), d);
   }
   {
     SCOPED_TRACE("Key");
     LinkHierarchy h(m);
     VectorDouble d(m - 1);
     LinkClusteringKey().runWithKeywords(*net, *keywords, h, d);
-    expectNormalised(replay(*net, h,
-                            [](const SlowGroup& a, const SlowGroup& b) {
-                              return keywordScore(a, b, true);
-                            }),
-                     d);
+    expectNormalised(
+        replay(*net, h, [](const SlowGroup& a, const SlowGroup& b) { return keywordScore(a, b, true); }), d);
   }
 }

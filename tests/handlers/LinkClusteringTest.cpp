@@ -54,11 +54,9 @@ TEST(LinkClusteringTrivial, SmallNetworks) {
   };
   const std::vector<Case> cases = {
       {"one edge", 2, {{1, 2}}, {0}, {}},
-      {"star of three", 4, {{1, 2}, {1, 3}, {1, 4}}, {4, 4, 5, 5, 0},
-       {16.0 / 81.0, 9361.0 / 20736.0}},
+      {"star of three", 4, {{1, 2}, {1, 3}, {1, 4}}, {4, 4, 5, 5, 0}, {16.0 / 81.0, 9361.0 / 20736.0}},
       {"parallel edges", 2, {{1, 2}, {2, 1}}, {3, 3, 0}, {0.0}},
-      {"triangle", 3, {{1, 2}, {2, 3}, {3, 1}}, {4, 4, 5, 5, 0},
-       {16.0 / 81.0, 1361.0 / 6561.0}},
+      {"triangle", 3, {{1, 2}, {2, 3}, {3, 1}}, {4, 4, 5, 5, 0}, {16.0 / 81.0, 1361.0 / 6561.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,17 +83,14 @@ TEST(LinkClustering, ErrorMessages) {
     std::function<void()> run;
     std::string message;
   };
-  auto trivial = [](const Network& net) {
-    return [&net] { runTrivial(net); };
-  };
+  auto trivial = [](const Network& net) { return [&net] { runTrivial(net); }; };
   const std::string incompatible =
       ": Incompatible networks! Number of vertices in the first mode part of network keywords "
       "must have the same number of vertices than in net network. Order of vertices must also be "
       "the same, but it is not checked.";
   const std::vector<Case> cases = {
       {"separate edges", trivial(*twoSeparate), "Error: TREE IS EMPTY\n"},
-      {"separate edges, keywords",
-       [&] { runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
+      {"separate edges, keywords", [&] { runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
        "Error: TREE IS EMPTY\n"},
       {"arc", trivial(*withArc), "LinkClustering: Loops and arcs are forbidden..."},
       {"loop", trivial(*withLoop), "LinkClustering: Loops and arcs are forbidden..."},
