@@ -35,26 +35,26 @@ void ClRepulsion::beginStage(const KdTree& tree, const float* positions, int n) 
   endStage();
   if (n == 0) return;
   const size_t count = static_cast<size_t>(n);
-  tree_ = createBuffer(context_, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, treeBytes(tree),
-                       tree.nodes().data());
-  positions_ = createBuffer(context_, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR,
-                            count * 4 * sizeof(float), positions);
+  tree_ =
+      createBuffer(context_, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, treeBytes(tree), tree.nodes().data());
+  positions_ =
+      createBuffer(context_, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, count * 4 * sizeof(float), positions);
   displacements_ = createBuffer(context_, CL_MEM_READ_WRITE, count * 3 * sizeof(float), nullptr);
 }
 
 void ClRepulsion::treeRebuilt(const KdTree& tree) {
   if (!tree_) return;
-  check(clEnqueueWriteBuffer(queue_, tree_, CL_TRUE, 0, treeBytes(tree), tree.nodes().data(), 0,
-                             nullptr, nullptr),
+  check(clEnqueueWriteBuffer(queue_, tree_, CL_TRUE, 0, treeBytes(tree), tree.nodes().data(), 0, nullptr,
+                             nullptr),
         "clEnqueueWriteBuffer");
 }
 
-void ClRepulsion::computeRepulsion(const KdTree&, const float* positions, float* displacements,
-                                   int n, float r) {
+void ClRepulsion::computeRepulsion(const KdTree&, const float* positions, float* displacements, int n,
+                                   float r) {
   if (n == 0) return;
   const size_t count = static_cast<size_t>(n);
-  check(clEnqueueWriteBuffer(queue_, positions_, CL_TRUE, 0, count * 4 * sizeof(float), positions,
-                             0, nullptr, nullptr),
+  check(clEnqueueWriteBuffer(queue_, positions_, CL_TRUE, 0, count * 4 * sizeof(float), positions, 0, nullptr,
+                             nullptr),
         "clEnqueueWriteBuffer");
   check(clSetKernelArg(kernel_, 0, sizeof(cl_mem), &tree_), "clSetKernelArg");
   check(clSetKernelArg(kernel_, 1, sizeof(cl_mem), &displacements_), "clSetKernelArg");
@@ -68,8 +68,8 @@ void ClRepulsion::computeRepulsion(const KdTree&, const float* positions, float*
           "clEnqueueNDRangeKernel");
     check(clFinish(queue_), "clFinish");
   }
-  check(clEnqueueReadBuffer(queue_, displacements_, CL_TRUE, 0, count * 3 * sizeof(float),
-                            displacements, 0, nullptr, nullptr),
+  check(clEnqueueReadBuffer(queue_, displacements_, CL_TRUE, 0, count * 3 * sizeof(float), displacements, 0,
+                            nullptr, nullptr),
         "clEnqueueReadBuffer");
 }
 

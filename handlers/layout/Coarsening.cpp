@@ -44,8 +44,10 @@ CoarseLevel coarsen(Network& fine) {
         for (int far : fine.incidentLines(b)) {
           const int w = fine.opposite(far, b);
           if (w == g) continue;
-          if (level.state[w] == CoarseLevel::UNVISITED) queue.push_back(w);
-          else if (level.state[w] == CoarseLevel::CENTRE) pairs.emplace_back(g, w);
+          if (level.state[w] == CoarseLevel::UNVISITED)
+            queue.push_back(w);
+          else if (level.state[w] == CoarseLevel::CENTRE)
+            pairs.emplace_back(g, w);
         }
       }
     }

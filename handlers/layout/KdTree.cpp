@@ -90,8 +90,8 @@ void KdTree::split(int k, const float* positions) {
     for (int e = 0; e < half; ++e) {
       const int q = nd.bucket[c * half + e];
       int slot = e;
-      while (slot > 0 && coordinate(positions, child.bucket[slot - 1], childAxis) >
-                             coordinate(positions, q, childAxis)) {
+      while (slot > 0 &&
+             coordinate(positions, child.bucket[slot - 1], childAxis) > coordinate(positions, q, childAxis)) {
         child.bucket[slot] = child.bucket[slot - 1];
         --slot;
       }

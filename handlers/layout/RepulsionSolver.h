@@ -13,8 +13,8 @@ class RepulsionSolver {
   // The tree was rebuilt since the last call.
   virtual void treeRebuilt(const KdTree& tree) = 0;
   // Sets the displacement of every point to its repulsion with factor r.
-  virtual void computeRepulsion(const KdTree& tree, const float* positions, float* displacements,
-                                int n, float r) = 0;
+  virtual void computeRepulsion(const KdTree& tree, const float* positions, float* displacements, int n,
+                                float r) = 0;
   // The stage's arrays are about to be freed.
   virtual void endStage() = 0;
 };

@@ -174,8 +174,7 @@ void SpringLayout::move(float stepFactor) {
 }
 
 bool SpringLayout::converged(const LayoutForces& forces) const {
-  const float bound =
-      forces.minMaxDisp * forces.minMaxDisp / (forces.stepFactor * forces.stepFactor);
+  const float bound = forces.minMaxDisp * forces.minMaxDisp / (forces.stepFactor * forces.stepFactor);
   for (int i = 0; i < n_; ++i) {
     const float* d = &displacements_[3 * static_cast<size_t>(i)];
     if (d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > bound) return false;

@@ -18,8 +18,7 @@
 class SpringLayout {
  public:
   // Builds the pyramid. input must outlive the layout.
-  SpringLayout(Network& input, const LayoutSettings& settings,
-               std::unique_ptr<RepulsionSolver> solver);
+  SpringLayout(Network& input, const LayoutSettings& settings, std::unique_ptr<RepulsionSolver> solver);
   ~SpringLayout();
   SpringLayout(const SpringLayout&) = delete;
   SpringLayout& operator=(const SpringLayout&) = delete;

@@ -1,5 +1,3 @@
-#include "handlers/layout/ClRepulsion.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "handlers/layout/ClEnvironment.h"
+#include "handlers/layout/ClRepulsion.h"
 #include "handlers/layout/CpuRepulsion.h"
 #include "handlers/layout/KdTree.h"
 #include "handlers/layout/SpringLayout.h"

@@ -1,11 +1,10 @@
-#include "handlers/layout/Coarsening.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "handlers/layout/Coarsening.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {
@@ -34,24 +33,44 @@ TEST(Coarsening, GroupsNeighboursAroundCentresBreadthFirst) {
     std::vector<std::pair<int, int>> coarseEdges;
   } cases[] = {
       // A later centre takes over the neighbours it shares with an earlier one.
-      {"path", 5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}},
-       {3, 1, 3, 1, 3}, {1, 2, 2, 3, 3}, {1, 3, 3, 5, 5}, {1, 3, 5},
+      {"path",
+       5,
+       {{1, 2}, {2, 3}, {3, 4}, {4, 5}},
+       {3, 1, 3, 1, 3},
+       {1, 2, 2, 3, 3},
+       {1, 3, 3, 5, 5},
+       {1, 3, 5},
        {{2, 1}, {3, 2}}},
-      {"star", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
-       {3, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1}, {}},
+      {"star",
+       5,
+       {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
+       {3, 1, 1, 1, 1},
+       {1, 1, 1, 1, 1},
+       {1, 1, 1, 1, 1},
+       {1},
+       {}},
       // Leaves of a hub numbered last each become a centre: one edge per path.
-      {"leaves first", 5, {{5, 1}, {5, 2}, {5, 3}, {5, 4}},
-       {3, 3, 3, 3, 1}, {1, 2, 3, 4, 4}, {1, 2, 3, 4, 4}, {1, 2, 3, 4},
+      {"leaves first",
+       5,
+       {{5, 1}, {5, 2}, {5, 3}, {5, 4}},
+       {3, 3, 3, 3, 1},
+       {1, 2, 3, 4, 4},
+       {1, 2, 3, 4, 4},
+       {1, 2, 3, 4},
        {{2, 1}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}}},
       // Two paths between the same centres give parallel edges.
-      {"square", 4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
-       {3, 1, 3, 1}, {1, 2, 2, 2}, {1, 3, 3, 3}, {1, 3}, {{2, 1}, {2, 1}}},
-      {"isolated and pair", 3, {{2, 3}},
-       {3, 3, 1}, {1, 2, 2}, {1, 2, 2}, {1, 2}, {}},
+      {"square",
+       4,
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+       {3, 1, 3, 1},
+       {1, 2, 2, 2},
+       {1, 3, 3, 3},
+       {1, 3},
+       {{2, 1}, {2, 1}}},
+      {"isolated and pair", 3, {{2, 3}}, {3, 3, 1}, {1, 2, 2}, {1, 2, 2}, {1, 2}, {}},
       // A loop makes its centre a neighbour of itself: it is absorbed and no later
       // centre finds it.
-      {"loop", 3, {{1, 1}, {1, 2}, {2, 3}},
-       {1, 1, 3}, {1, 2, 2}, {1, 3, 3}, {1, 3}, {}},
+      {"loop", 3, {{1, 1}, {1, 2}, {2, 3}}, {1, 1, 3}, {1, 2, 2}, {1, 3, 3}, {1, 3}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

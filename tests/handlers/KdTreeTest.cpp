@@ -1,10 +1,9 @@
-#include "handlers/layout/KdTree.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "handlers/layout/KdTree.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {

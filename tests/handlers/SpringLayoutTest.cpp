@@ -1,5 +1,3 @@
-#include "handlers/layout/SpringLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <tuple>
 
 #include "handlers/layout/CpuRepulsion.h"
+#include "handlers/layout/SpringLayout.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {
