@@ -1,5 +1,7 @@
 #include "model/Graph.h"
 
+#include <vector>
+
 #include "model/Exceptions.h"
 
 Graph::Graph(int n) : Graph(NETWORK, n) {}
@@ -37,6 +39,14 @@ void Graph::copyTopologyTo(Graph& copy) const {
 }
 
 int Graph::addLine(int from, int to, uint32_t kind, int relation, double weight) {
+  const int index = appendLine(from, to, kind, relation, weight);
+  firstUnlinked_ = 0;
+  link(index, from);
+  link(index, to);
+  return index;
+}
+
+int Graph::appendLine(int from, int to, uint32_t kind, int relation, double weight) {
   int index = lines.allocate();
   Line& l = lines.record(index);
   l.from = from;
@@ -48,9 +58,51 @@ int Graph::addLine(int from, int to, uint32_t kind, int relation, double weight)
   ++kindCount[kind & 3];
   lastLine = index;
   if (firstLine == 0) firstLine = index;
-  link(index, from);
-  link(index, to);
+  if (firstUnlinked_ == 0) firstUnlinked_ = index;
   return index;
+}
+
+void Graph::linkAppendedLines() {
+  if (firstUnlinked_ == 0) return;
+  const int first = firstUnlinked_;
+  const int last = lines.last();
+  firstUnlinked_ = 0;
+  // Node of end j (0 from, 1 to) of line k, allocated in the order link would.
+  const int64_t base = incidence.last() + 1;
+  auto nodeOf = [&](int k, int j) { return static_cast<uint32_t>(base + 2 * int64_t(k - first) + j); };
+  for (int k = first; k <= last; ++k) {
+    incidence.record(incidence.allocate()).line = k;
+    incidence.record(incidence.allocate()).line = k;
+  }
+  // Backwards, each node's successor is the next node of its vertex: the one
+  // seen just before. firstNew and lastNew end as each vertex's oldest and
+  // newest new node.
+  std::vector<uint32_t> firstNew(static_cast<size_t>(vertexCount) + 1, 0);
+  std::vector<uint32_t> lastNew(static_cast<size_t>(vertexCount) + 1, 0);
+  for (int k = last; k >= first; --k) {
+    const Line& l = lines.record(k);
+    for (int j = 1; j >= 0; --j) {
+      const int v = j ? l.to : l.from;
+      const uint32_t e = nodeOf(k, j);
+      incidence.record(static_cast<int>(e)).next = firstNew[v];
+      if (lastNew[v] == 0) lastNew[v] = e;
+      firstNew[v] = e;
+    }
+  }
+  // Splice the new nodes in after each vertex's old newest node.
+  for (int v = 1; v <= vertexCount; ++v) {
+    if (firstNew[v] == 0) continue;
+    VertexEdge& newest = incidence.record(static_cast<int>(lastNew[v]));
+    const uint32_t head = vertices[v].head;
+    if (head == 0) {
+      newest.next = firstNew[v];
+    } else {
+      VertexEdge& oldHead = incidence.record(static_cast<int>(head));
+      newest.next = oldHead.next;
+      oldHead.next = firstNew[v];
+    }
+    vertices[v].head = lastNew[v];
+  }
 }
 
 void Graph::link(int lineIndex, int v) {
