@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   auto peers = runPeers(file, out, networkxEdges);
   if (argc <= 4) std::filesystem::remove(file);
-  // Ratios of throughput (MB/s), ours over the peer's, by wall-clock and by processor time.
+  // Reads: throughput on the same file (MB/s), ours over the peer's. Writes: time to write the same
+  // network, the peer's over ours (the files differ: ours also holds sizes and weights).
   auto report = [&](const char* name, const char* label, Timing ours, double oursMb) {
     auto it = peers.find(name);
     if (it == peers.end()) {
@@ -176,6 +177,11 @@ int main(int argc, char** argv) {
   };
   report("igraph_read", "igraph Read_Pajek", read, mb);
   report("networkx_read", "networkx read_pajek (prefix)", read, mb);
-  report("igraph_write", "igraph write_pajek", write, outMb);
+  auto it = peers.find("igraph_write");
+  if (it != peers.end()) {
+    std::printf("igraph write_pajek: %.3f s wall, %.3f s cpu; peer/zarnex time %.2fx wall, %.2fx cpu\n",
+                it->second.time.wall, it->second.time.cpu, it->second.time.wall / write.wall,
+                it->second.time.cpu / write.cpu);
+  }
   return 0;
 }

@@ -75,33 +75,37 @@ void Graph::linkAppendedLines() {
     incidence.record(incidence.allocate()).line = k;
   }
   // Backwards, each node's successor is the next node of its vertex: the one
-  // seen just before. firstNew and lastNew end as each vertex's oldest and
-  // newest new node.
-  std::vector<uint32_t> firstNew(static_cast<size_t>(vertexCount) + 1, 0);
-  std::vector<uint32_t> lastNew(static_cast<size_t>(vertexCount) + 1, 0);
+  // seen just before. Each vertex ends with its oldest and newest new node
+  // (kept side by side: one memory access per node).
+  struct NewNodes {
+    uint32_t oldest = 0;
+    uint32_t newest = 0;
+  };
+  std::vector<NewNodes> fresh(static_cast<size_t>(vertexCount) + 1);
   for (int k = last; k >= first; --k) {
     const Line& l = lines.record(k);
     for (int j = 1; j >= 0; --j) {
-      const int v = j ? l.to : l.from;
+      NewNodes& f = fresh[j ? l.to : l.from];
       const uint32_t e = nodeOf(k, j);
-      incidence.record(static_cast<int>(e)).next = firstNew[v];
-      if (lastNew[v] == 0) lastNew[v] = e;
-      firstNew[v] = e;
+      incidence.record(static_cast<int>(e)).next = f.oldest;
+      if (f.newest == 0) f.newest = e;
+      f.oldest = e;
     }
   }
   // Splice the new nodes in after each vertex's old newest node.
   for (int v = 1; v <= vertexCount; ++v) {
-    if (firstNew[v] == 0) continue;
-    VertexEdge& newest = incidence.record(static_cast<int>(lastNew[v]));
+    const NewNodes& f = fresh[v];
+    if (f.oldest == 0) continue;
+    VertexEdge& newest = incidence.record(static_cast<int>(f.newest));
     const uint32_t head = vertices[v].head;
     if (head == 0) {
-      newest.next = firstNew[v];
+      newest.next = f.oldest;
     } else {
       VertexEdge& oldHead = incidence.record(static_cast<int>(head));
       newest.next = oldHead.next;
-      oldHead.next = firstNew[v];
+      oldHead.next = f.oldest;
     }
-    vertices[v].head = lastNew[v];
+    vertices[v].head = f.newest;
   }
 }
 

@@ -69,6 +69,8 @@ class Graph : public ZarnObject,
 
   int compare(const SimpleStructPool<Line>& pool, int a, int b) const override;
   void swap(SimpleStructPool<Line>& pool, int a, int b) override;
+  using SimpleStructPoolUser<VertexEdge>::compare;
+  using SimpleStructPoolUser<VertexEdge>::swap;
 
   SimpleStructPool<Line> lines;
   int vertexCount = 0;
