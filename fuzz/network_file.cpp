@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every line must be within the vertex table and reachable from both ends.
     for (int i = 1; i <= network->lines.last(); ++i) {
       const Line& l = network->lines.record(i);
-      if (l.from < 1 || l.from > network->vertexCount || l.to < 1 || l.to > network->vertexCount) __builtin_trap();
+      if (l.from < 1 || l.from > network->vertexCount || l.to < 1 || l.to > network->vertexCount)
+        __builtin_trap();
     }
     long incidences = 0;
     for (int v = 1; v <= network->vertexCount; ++v)
