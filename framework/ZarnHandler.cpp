@@ -3,6 +3,9 @@
 #include "framework/ExecutionManagerInterface.h"
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
+#include "io/XmlObjectWriter.h"
+#include "io/XmlWriterCalls.h"
+#include "model/TextConversion.h"
 
 ZarnHandler::ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
                          std::unique_ptr<HandlerContext> context)
@@ -32,6 +35,20 @@ void ZarnHandler::pinConnected(HandlerPin& pin) {
 }
 
 void ZarnHandler::pinDisconnected(HandlerPin& pin) { pinConnected(pin); }
+
+void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
+  writeAttribute(writer, "INDEX", index);
+  writeAttribute(writer, "TYPE", handlerType_);
+  writeAttribute(writer, "DESCRIPTION", toUtf8(description));
+  writeAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
+  startElement(writer, "BOX");
+  startElement(writer, "POSITION");
+  writeAttribute(writer, "X", x);
+  writeAttribute(writer, "Y", y);
+  endElement(writer);
+  endElement(writer);
+  if (context_) writeContext(context_->parameters(), writer);
+}
 
 void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this); }
 

@@ -2,51 +2,46 @@
 
 #include <libxml/xmlwriter.h>
 
-#include "model/Exceptions.h"
+#include "io/XmlWriterCalls.h"
 #include "model/TextConversion.h"
 #include "model/npVector.h"
 
 namespace {
-void check(int result) {
-  if (result < 0) throw ZarnException(L"Error reading/writing XML...");
-}
-
-const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-
 void startObject(xmlTextWriterPtr writer, int type) {
-  check(xmlTextWriterStartElement(writer, xml("OBJECT")));
-  check(xmlTextWriterWriteAttribute(writer, xml("TYPE"), xml(std::to_string(type).c_str())));
+  startElement(writer, "OBJECT");
+  writeAttribute(writer, "TYPE", type);
 }
 }  // namespace
 
 void writeTypeObject(xmlTextWriterPtr writer, int type) {
   startObject(writer, type);
-  check(xmlTextWriterEndElement(writer));
+  endElement(writer);
 }
 
 void writeValueObject(xmlTextWriterPtr writer, int type, const std::string& value) {
   startObject(writer, type);
-  check(xmlTextWriterWriteAttribute(writer, xml("VALUE"), xml(value.c_str())));
-  check(xmlTextWriterEndElement(writer));
+  writeAttribute(writer, "VALUE", value);
+  endElement(writer);
 }
 
 void writeVectorObject(xmlTextWriterPtr writer, const npVectorBase& vector) {
   startObject(writer, vector.getType());
-  check(xmlTextWriterWriteAttribute(writer, xml("SIZE"), xml(std::to_string(vector.size()).c_str())));
+  writeAttribute(writer, "SIZE", vector.size());
   for (int i = 1; i <= vector.size(); ++i) {
-    check(xmlTextWriterStartElement(writer, xml("VALUE")));
-    check(xmlTextWriterWriteString(writer, xml(toUtf8(vector.elementToString(i)).c_str())));
-    check(xmlTextWriterEndElement(writer));
+    startElement(writer, "VALUE");
+    checkXml(xmlTextWriterWriteString(
+        writer, reinterpret_cast<const xmlChar*>(toUtf8(vector.elementToString(i)).c_str())));
+    endElement(writer);
   }
-  check(xmlTextWriterEndElement(writer));
+  endElement(writer);
 }
 
 void writeContext(const ParameterMap& parameters, xmlTextWriterPtr writer) {
-  check(xmlTextWriterStartElement(writer, xml("CONTEXT")));
+  startElement(writer, "CONTEXT");
   for (const auto& [key, object] : parameters) {
-    check(xmlTextWriterStartElement(writer, xml(toUtf8(key).c_str())));
+    startElement(writer, toUtf8(key).c_str());
     if (object) object->writeXML(writer);
-    check(xmlTextWriterEndElement(writer));
+    endElement(writer);
   }
-  check(xmlTextWriterEndElement(writer));
+  endElement(writer);
 }
