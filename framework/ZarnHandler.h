@@ -53,6 +53,9 @@ class ZarnHandler {
   // Called by the execution manager just before it deletes the handler.
   virtual void removing() {}
   virtual bool isDefinitionEditable() const { return true; }
+  // Writes the attributes and children of the plan file's HANDLER element:
+  // INDEX, TYPE, DESCRIPTION, PIN_PARAMETERS, BOX/POSITION, then CONTEXT.
+  virtual void writeXml(xmlTextWriterPtr writer, int index) const;
   // Starting a run: status back to pending.
   virtual void prepareRun();
   virtual bool isFinished() const { return status_ != PENDING; }
