@@ -36,24 +36,24 @@ void ZarnHandler::pinConnected(HandlerPin& pin) {
 
 void ZarnHandler::pinDisconnected(HandlerPin& pin) { pinConnected(pin); }
 
-void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
-  writeAttribute(writer, "INDEX", index);
-  writeAttribute(writer, "TYPE", handlerType_);
-  writeAttribute(writer, "DESCRIPTION", toUtf8(description));
-  writeAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
-  startElement(writer, "BOX");
-  startElement(writer, "POSITION");
-  writeAttribute(writer, "X", x);
-  writeAttribute(writer, "Y", y);
-  endElement(writer);
-  endElement(writer);
-  if (context_) writeContext(context_->parameters(), writer);
-}
-
 void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this); }
 
 void ZarnHandler::refreshPanelCaptions() {
   for (const auto& container : parameterContainers_) container->refreshCaption();
+}
+
+void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
+  writeXmlAttribute(writer, "INDEX", index);
+  writeXmlAttribute(writer, "TYPE", handlerType_);
+  writeXmlAttribute(writer, "DESCRIPTION", toUtf8(description));
+  writeXmlAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
+  startXmlElement(writer, "BOX");
+  startXmlElement(writer, "POSITION");
+  writeXmlAttribute(writer, "X", x);
+  writeXmlAttribute(writer, "Y", y);
+  endXmlElement(writer);
+  endXmlElement(writer);
+  if (context_) writeContext(context_->parameters(), writer);
 }
 
 void ZarnHandler::prepareRun() { status_ = PENDING; }

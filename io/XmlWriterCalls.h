@@ -3,12 +3,14 @@
 
 #include <string>
 
-// Checked calls on a libxml2 text writer: each throws ZarnException
-// "Error reading/writing XML..." when the writer reports an error.
-void checkXml(int writerResult);
-void startElement(xmlTextWriterPtr writer, const char* name);
-// value is UTF-8 text; the writer escapes markup characters.
-void writeAttribute(xmlTextWriterPtr writer, const char* name, const std::string& value);
-// The number written with "%d".
-void writeAttribute(xmlTextWriterPtr writer, const char* name, int value);
-void endElement(xmlTextWriterPtr writer);
+// Checked calls of the libxml2 text writer: a negative result throws
+// ZarnException "Error reading/writing XML...". Names and values are UTF-8.
+
+void checkXml(int result);
+const xmlChar* xmlText(const char* text);
+
+void startXmlElement(xmlTextWriterPtr writer, const char* name);
+void endXmlElement(xmlTextWriterPtr writer);
+void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, const std::string& value);
+// The value with "%d".
+void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, int value);
