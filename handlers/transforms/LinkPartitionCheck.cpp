@@ -8,8 +8,8 @@
 int linkClusterCount(const Graph& network, const Partition& p) {
   const int m = p.size();
   if (m != network.lineCount)
-    throw ZarnException(formatText("Link partition size %d differs from the network's line count %d!",
-                                   m, network.lineCount));
+    throw ZarnException(
+        formatText("Link partition size %d differs from the network's line count %d!", m, network.lineCount));
   std::vector<bool> seen(static_cast<size_t>(m) + 1, false);
   int count = 0;
   int highest = 0;
