@@ -36,7 +36,7 @@ TEST(HandlerRegistry, EveryRowCreatesItsType) {
     EXPECT_EQ(handler->x, 7);
     EXPECT_EQ(handler->y, 9);
   }
-  EXPECT_GE(classes, 7);
+  EXPECT_GE(classes, 19);
   EXPECT_FALSE(handlerRegistry().hasClass(HT_DEGREE_PARTITION));
 }
 
