@@ -3,6 +3,9 @@
 #include "framework/ExecutionManagerInterface.h"
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
+#include "io/XmlObjectWriter.h"
+#include "io/XmlWriterCalls.h"
+#include "model/TextConversion.h"
 
 ZarnHandler::ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
                          std::unique_ptr<HandlerContext> context)
@@ -37,6 +40,20 @@ void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this)
 
 void ZarnHandler::refreshPanelCaptions() {
   for (const auto& container : parameterContainers_) container->refreshCaption();
+}
+
+void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
+  writeXmlAttribute(writer, "INDEX", index);
+  writeXmlAttribute(writer, "TYPE", handlerType_);
+  writeXmlAttribute(writer, "DESCRIPTION", toUtf8(description));
+  writeXmlAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
+  startXmlElement(writer, "BOX");
+  startXmlElement(writer, "POSITION");
+  writeXmlAttribute(writer, "X", x);
+  writeXmlAttribute(writer, "Y", y);
+  endXmlElement(writer);
+  endXmlElement(writer);
+  if (context_) writeContext(context_->parameters(), writer);
 }
 
 void ZarnHandler::prepareRun() { status_ = PENDING; }

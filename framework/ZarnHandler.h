@@ -5,8 +5,8 @@
 
 #include "framework/HandlerContext.h"
 #include "framework/HandlerLayout.h"
-#include "framework/PinList.h"
 #include "framework/ParameterContainer.h"
+#include "framework/PinList.h"
 
 class ExecutionManagerInterface;
 
@@ -22,6 +22,11 @@ class ZarnHandler {
  public:
   enum Status { PENDING = 0, DONE = 1, FAILED = 2 };
 
+ private:
+  // First, next to the virtual table pointer: the step loop reads only these.
+  Status status_ = PENDING;
+
+ public:
   // Takes ownership of the context (may be null).
   ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
               std::unique_ptr<HandlerContext> context);
@@ -47,6 +52,9 @@ class ZarnHandler {
   // Called by the execution manager just before it deletes the handler.
   virtual void removing() {}
   virtual bool isDefinitionEditable() const { return true; }
+  // Writes the attributes and children of the plan file's HANDLER element:
+  // INDEX, TYPE, DESCRIPTION, PIN_PARAMETERS, BOX/POSITION, then CONTEXT.
+  virtual void writeXml(xmlTextWriterPtr writer, int index) const;
   // Starting a run: status back to pending.
   virtual void prepareRun();
   virtual bool isFinished() const { return status_ != PENDING; }
@@ -102,7 +110,6 @@ class ZarnHandler {
   int kind_;
   int handlerType_;
   std::unique_ptr<HandlerContext> context_;
-  Status status_ = PENDING;
   std::vector<std::unique_ptr<ParameterContainer>> parameterContainers_;
   bool markingObsolete_ = false;  // guards markOutputsObsolete against cycles
 };
