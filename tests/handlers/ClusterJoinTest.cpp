@@ -19,8 +19,12 @@ std::unique_ptr<Network> authors() {
 // Authors 1..3 and keywords "net" (4) and "graph" (5); the arc 1->5 is not a keyword edge.
 std::unique_ptr<Network> keywords() {
   auto w = makeNetwork(5,
-                       {{1, 4, E, 0, 2.0}, {2, 4, E, 0, 4.0}, {2, 5, E, 0, 1.0}, {3, 5, E, 0, 3.0},
-                        {1, 5, A, 0, 50.0}, {5, 1, E, 0, 6.0}},
+                       {{1, 4, E, 0, 2.0},
+                        {2, 4, E, 0, 4.0},
+                        {2, 5, E, 0, 1.0},
+                        {3, 5, E, 0, 3.0},
+                        {1, 5, A, 0, 50.0},
+                        {5, 1, E, 0, 6.0}},
                        {"a", "b", "c", "net", "graph"});
   w->twoMode = true;
   w->firstModeCount = 3;
@@ -32,8 +36,8 @@ std::unique_ptr<Network> keywords() {
 TEST(ClusterColor, JenkinsHashLow24Bits) {
   struct Row {
     int cluster, color;
-  } rows[] = {{0, 0x4ed927}, {1, 0x8681b6}, {2, 0x67b84c}, {3, 0x6e0e9c}, {1000, 0x6120d8},
-              {2147483647, 0x5744b1}};
+  } rows[] = {{0, 0x4ed927}, {1, 0x8681b6},    {2, 0x67b84c},
+              {3, 0x6e0e9c}, {1000, 0x6120d8}, {2147483647, 0x5744b1}};
   for (const Row& row : rows) EXPECT_EQ(clusterColor(row.cluster), row.color) << row.cluster;
 }
 
@@ -74,11 +78,10 @@ TEST(AuthorClusterNetwork, AuthorsJoinedToTheClustersOfTheirLines) {
   EXPECT_EQ(joined->secondModeCount, 2);
   EXPECT_EQ(labelsOf(*joined),
             (std::vector<std::string>{"a", "b", "c", "d", "link cluster 1", "link cluster 2"}));
-  EXPECT_EQ(linesOf(*joined), (std::vector<LineSpec>{{2, 5, E, 0, 1.0},
-                                                     {3, 5, E, 0, 1.0},
-                                                     {1, 6, E, 0, 1.0},
-                                                     {2, 6, E, 0, 1.0},
-                                                     {4, 6, E, 0, 1.0}}));
+  EXPECT_EQ(
+      linesOf(*joined),
+      (std::vector<LineSpec>{
+          {2, 5, E, 0, 1.0}, {3, 5, E, 0, 1.0}, {1, 6, E, 0, 1.0}, {2, 6, E, 0, 1.0}, {4, 6, E, 0, 1.0}}));
 }
 
 TEST(AuthorClusterNetwork, UnlabelledNetworkAndBadPartition) {
@@ -96,12 +99,11 @@ TEST(KeywordClusterJoin, MeanKeywordValuesPerCluster) {
   EXPECT_TRUE(joined.twoMode);
   EXPECT_EQ(joined.firstModeCount, 2);
   EXPECT_EQ(joined.secondModeCount, 2);
-  EXPECT_EQ(labelsOf(joined),
-            (std::vector<std::string>{"link cluster 1", "link cluster 2", "net", "graph"}));
-  EXPECT_EQ(linesOf(joined), (std::vector<LineSpec>{{1, 3, E, 0, 6.0 / 3},
-                                                    {1, 4, E, 0, 10.0 / 3},
-                                                    {2, 3, E, 0, 2.0 / 2},
-                                                    {2, 4, E, 0, 9.0 / 2}}));
+  EXPECT_EQ(labelsOf(joined), (std::vector<std::string>{"link cluster 1", "link cluster 2", "net", "graph"}));
+  EXPECT_EQ(
+      linesOf(joined),
+      (std::vector<LineSpec>{
+          {1, 3, E, 0, 6.0 / 3}, {1, 4, E, 0, 10.0 / 3}, {2, 3, E, 0, 2.0 / 2}, {2, 4, E, 0, 9.0 / 2}}));
   ASSERT_EQ(join.colors->size(), 2);
   EXPECT_EQ((*join.colors)[1], 0x8681b6);
   EXPECT_EQ((*join.colors)[2], 0x67b84c);
@@ -122,9 +124,11 @@ TEST(KeywordClusterJoin, InputsThatDoNotFit) {
   } rows[] = {
       {keywords(), {2, 2}, "Link partition clusters are not numbered 1..1 without gaps (highest is 2)!"},
       {twoMode(makeNetwork(2, {}), 2), {1, 2}, "Keyword network has no vertex 3 (it has 2 vertices)!"},
-      {twoMode(makeNetwork(5, {{4, 2, E, 0, 1.0}, {1, 2, E, 0, 1.0}}), 3), {1, 1},
+      {twoMode(makeNetwork(5, {{4, 2, E, 0, 1.0}, {1, 2, E, 0, 1.0}}), 3),
+       {1, 1},
        "Keyword network: vertex 1 has an edge to vertex 2, outside its second mode 4..5!"},
-      {makeNetwork(5, {{1, 4, E, 0, 1.0}}), {1, 1},
+      {makeNetwork(5, {{1, 4, E, 0, 1.0}}),
+       {1, 1},
        "Keyword network: vertex 1 has an edge to vertex 4, outside its second mode 1..0!"},
   };
   for (const Row& row : rows) {

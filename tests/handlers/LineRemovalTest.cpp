@@ -42,7 +42,7 @@ TEST(LineRemoval, MergingRepeatedLinesByEachRule) {
     int rule;
     double arcs, pair, other;
   } rows[] = {
-      {MERGE_SUM, 7.0, 9.0, 0.5}, {MERGE_COUNT, 3.0, 2.0, 1.0}, {MERGE_MIN, 1.0, 3.0, 0.5},
+      {MERGE_SUM, 7.0, 9.0, 0.5}, {MERGE_COUNT, 3.0, 2.0, 1.0},  {MERGE_MIN, 1.0, 3.0, 0.5},
       {MERGE_MAX, 4.0, 6.0, 0.5}, {MERGE_SINGLE, 1.0, 1.0, 1.0},
   };
   for (const Row& row : rows) {

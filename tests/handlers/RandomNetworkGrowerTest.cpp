@@ -43,8 +43,14 @@ TEST(RandomNetworkGrower, DrawOrderForFixedSeeds) {
     std::vector<LineSpec> firstGrown;
     uint64_t checksum;
   } rows[] = {
-      {1, 1760, {{11, 6, E, 0, 1.0}, {12, 10, E, 0, 1.0}, {13, 8, E, 0, 1.0}, {13, 10, E, 0, 1.0}}, 1036336093669u},
-      {7, 1747, {{11, 5, E, 0, 1.0}, {11, 7, E, 0, 1.0}, {12, 1, E, 0, 1.0}, {12, 2, E, 0, 1.0}}, 1020239417951u},
+      {1,
+       1760,
+       {{11, 6, E, 0, 1.0}, {12, 10, E, 0, 1.0}, {13, 8, E, 0, 1.0}, {13, 10, E, 0, 1.0}},
+       1036336093669u},
+      {7,
+       1747,
+       {{11, 5, E, 0, 1.0}, {11, 7, E, 0, 1.0}, {12, 1, E, 0, 1.0}, {12, 2, E, 0, 1.0}},
+       1020239417951u},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.seed);
@@ -73,7 +79,8 @@ TEST(RandomNetworkGrower, RingThenOneOrTwoEdgesToOlderVertices) {
     }
     ++grownEdges[static_cast<size_t>(lines[k].from)];
   }
-  for (int v = 11; v <= 1000; ++v) ASSERT_TRUE(grownEdges[static_cast<size_t>(v)] == 1 || grownEdges[static_cast<size_t>(v)] == 2) << v;
+  for (int v = 11; v <= 1000; ++v)
+    ASSERT_TRUE(grownEdges[static_cast<size_t>(v)] == 1 || grownEdges[static_cast<size_t>(v)] == 2) << v;
   EXPECT_GE(network->lineCount, 1000);
   EXPECT_LE(network->lineCount, 1990);
   EXPECT_TRUE(connected(*network));

@@ -7,12 +7,13 @@
 #include "model/Exceptions.h"
 
 TEST(SubnetworkExtraction, SelectedVerticesAndTheLinesBetweenThem) {
-  auto network = makeNetwork(5, {{1, 2, E, 0, 1.0},
-                                 {2, 4, A, 3, 2.0},
-                                 {4, 4, E, 0, 3.0},
-                                 {5, 2, E, 1, 4.0},
-                                 {3, 5, A, 0, 5.0},
-                                 {4, 2, A, 0, 6.0}},
+  auto network = makeNetwork(5,
+                             {{1, 2, E, 0, 1.0},
+                              {2, 4, A, 3, 2.0},
+                              {4, 4, E, 0, 3.0},
+                              {5, 2, E, 1, 4.0},
+                              {3, 5, A, 0, 5.0},
+                              {4, 2, A, 0, 6.0}},
                              {"a", "b", "c", "d", "e"});
   network->twoMode = true;
   network->firstModeCount = 2;

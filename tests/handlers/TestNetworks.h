@@ -25,8 +25,8 @@ struct LineSpec {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const LineSpec& l) {
-  return out << "(" << l.from << (l.kind == LINE_ARC ? "->" : "--") << l.to << " r" << l.relation
-             << " w" << l.weight << ")";
+  return out << "(" << l.from << (l.kind == LINE_ARC ? "->" : "--") << l.to << " r" << l.relation << " w"
+             << l.weight << ")";
 }
 
 constexpr uint32_t A = LINE_ARC;
