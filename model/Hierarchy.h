@@ -12,7 +12,8 @@ class Hierarchy : public npVector<int> {
   std::wstring elementToString(int index) const override { return intElementText((*this)[index]); }
 
  protected:
-  Hierarchy(int typeId, int leaves) : npVector<int>(typeId, 2 * leaves - 1), leafCount_(leaves) {}
+  // 2L - 1 nodes, computed without overflow up to L = 2^30.
+  Hierarchy(int typeId, int leaves) : npVector<int>(typeId, 2 * (leaves - 1) + 1), leafCount_(leaves) {}
 
  private:
   int leafCount_;

@@ -15,6 +15,8 @@ class npVectorBase : public ZarnObject {
   virtual std::wstring elementToString(int /*index*/) const { return std::wstring(); }
   // Word naming the element type in the *Elements header.
   virtual std::wstring typeWord() const { return std::wstring(); }
+  // Writes the element file (ElementWriter).
+  void saveToFile(const std::wstring& path) const override;
   // OBJECT with TYPE, SIZE and one VALUE child per element.
   void writeXML(xmlTextWriterPtr writer) const override;
 
@@ -63,4 +65,3 @@ class npVector : public npVectorBase {
   std::unique_ptr<T[]> data_;
   int size_ = 0;
 };
-

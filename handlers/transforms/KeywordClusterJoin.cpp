@@ -26,14 +26,14 @@ KeywordClusterJoin::KeywordClusterJoin(const Network& g, const Network& w, const
       if (!member.insert(static_cast<uint64_t>(c) << 32 | static_cast<uint32_t>(v)).second) continue;
       ++vertexCount[static_cast<size_t>(c)];
       if (v > w.vertexCount)
-        throw ZarnException(formatText("Keyword network has no vertex %d (it has %d vertices)!", v,
-                                       w.vertexCount));
+        throw ZarnException(
+            formatText("Keyword network has no vertex %d (it has %d vertices)", v, w.vertexCount));
       for (int line : w.incidentLines(v, EDGES_ONLY)) {
         const int other = w.opposite(line, v);
         const int q = other - firstMode;
         if (q < 1 || q > keywords)
           throw ZarnException(formatText(
-              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d!", v,
+              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d", v,
               other, firstMode + 1, firstMode + keywords));
         weight[static_cast<size_t>(c)][q] += w.line(line).weight;
       }
@@ -46,8 +46,7 @@ KeywordClusterJoin::KeywordClusterJoin(const Network& g, const Network& w, const
   network->secondModeCount = keywords;
   network->labels = std::make_unique<StringPool>(clusters + keywords + 1);
   for (int c = 1; c <= clusters; ++c) network->labels->assign(c, formatText("link cluster %d", c));
-  for (int q = 1; q <= keywords; ++q)
-    network->labels->assign(clusters + q, labelOrEmpty(w, firstMode + q));
+  for (int q = 1; q <= keywords; ++q) network->labels->assign(clusters + q, labelOrEmpty(w, firstMode + q));
   for (int c = 1; c <= clusters; ++c)
     for (const auto& [q, sum] : weight[static_cast<size_t>(c)])
       network->addLine(c, clusters + q, LINE_EDGE, 0, sum / vertexCount[static_cast<size_t>(c)]);

@@ -17,11 +17,16 @@ float startValue(int rule, const Line& first) {
 float takeIn(int rule, float value, const Line& further) {
   const float w = static_cast<float>(further.weight);
   switch (rule) {
-    case MERGE_SUM: return value + w;
-    case MERGE_COUNT: return value + 1.0f;
-    case MERGE_MIN: return std::min(value, w);
-    case MERGE_MAX: return std::max(value, w);
-    default: return 1.0f;
+    case MERGE_SUM:
+      return value + w;
+    case MERGE_COUNT:
+      return value + 1.0f;
+    case MERGE_MIN:
+      return std::min(value, w);
+    case MERGE_MAX:
+      return std::max(value, w);
+    default:
+      return 1.0f;
   }
 }
 }  // namespace

@@ -4,11 +4,11 @@
 // How the value of a group of repeated lines is formed (the SUB_OPTION of
 // line removal). Values are accumulated in single precision.
 enum MergeRule {
-  MERGE_SUM = 0,      // sum of the values
-  MERGE_COUNT = 1,    // number of lines
-  MERGE_MIN = 2,      // smallest value
-  MERGE_MAX = 3,      // largest value
-  MERGE_SINGLE = 4,   // 1
+  MERGE_SUM = 0,     // sum of the values
+  MERGE_COUNT = 1,   // number of lines
+  MERGE_MIN = 2,     // smallest value
+  MERGE_MAX = 3,     // largest value
+  MERGE_SINGLE = 4,  // 1
 };
 
 bool isMergeRule(int rule);

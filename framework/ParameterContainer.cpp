@@ -1,0 +1,20 @@
+#include "framework/ParameterContainer.h"
+
+void ParameterContainer::setShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  if (widget_) widget_->shownChanged(shown);
+}
+
+void ParameterContainer::placeInPane(bool shown) {
+  placed_ = true;
+  setShown(shown);
+}
+
+void ParameterContainer::refreshParameter() {
+  if (widget_) widget_->refresh();
+}
+
+void ParameterContainer::deferredRefreshParameter() {
+  if (widget_) widget_->deferredRefresh();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/ParameterPath.h"
+
+class ExecutionManagerInterface;
+class ParameterContainer;
+class ParameterQuickIntArray;
+class ParameterSlider;
+class ParameterSpinner;
+class ParameterSpringEmbedPreview;
+
+// Creates the parameter containers and widgets of handlers. The program
+// installs the factory of its window layer at start-up; until then (and in
+// batch runs and tests) the headless factory is in use.
+//
+// A handler constructor typically does:
+//   auto container = ParameterWidgetFactory::instance().createContainer(owner);
+//   slider_ = &ParameterWidgetFactory::instance().createSlider(*container, L"Value:");
+//   addParameterContainer(std::move(container));
+class ParameterWidgetFactory {
+ public:
+  virtual ~ParameterWidgetFactory() = default;
+
+  // A container for the controls pane of the plan.
+  virtual std::unique_ptr<ParameterContainer> createContainer(ExecutionManagerInterface* plan) const = 0;
+  // Each widget is created inside the container, which then holds it.
+  virtual ParameterSlider& createSlider(ParameterContainer& container,
+                                        const std::wstring& caption) const = 0;
+  virtual ParameterSpinner& createSpinner(ParameterContainer& container,
+                                          const std::wstring& caption) const = 0;
+  virtual ParameterPath& createPath(ParameterContainer& container, const std::wstring& caption,
+                                    const std::wstring& message, const std::wstring& wildcard,
+                                    PathDialog dialog) const = 0;
+  virtual ParameterQuickIntArray& createQuickIntArray(ParameterContainer& container) const = 0;
+  virtual ParameterSpringEmbedPreview& createSpringEmbedPreview(ParameterContainer& container) const = 0;
+
+  static const ParameterWidgetFactory& instance();
+  // Replaces the factory in use (null restores the headless one).
+  static void install(std::unique_ptr<ParameterWidgetFactory> factory);
+};

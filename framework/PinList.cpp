@@ -1,0 +1,9 @@
+#include "framework/PinList.h"
+
+#include "framework/ZarnHandler.h"
+
+void PinList::append(int n) {
+  for (int i = 0; i < n; ++i) pins_.push_back(std::make_unique<HandlerPin>(*this));
+}
+
+bool PinList::isInputs() const { return &handler_->inputs == this; }

@@ -1,0 +1,48 @@
+#include "framework/PinOperations.h"
+
+#include "framework/ExecutionManagerInterface.h"
+#include "framework/Stream.h"
+#include "framework/ZarnHandler.h"
+
+void setPinType(int type, HandlerPin& pin) {
+  const int oldType = pin.type;
+  pin.type = type;
+  for (Stream* stream : pin.streams)
+    if (stream->owner) stream->owner->streamChanged(*stream);
+  pin.handler().pinTypeChanged(pin, oldType);
+}
+
+void publish(ZarnObject* object, HandlerPin& outputPin) {
+  if (outputPin.data.get() != object) outputPin.data.reset(object);
+  outputPin.obsolete = false;
+  notifyStreams(outputPin);
+}
+
+void notifyStreams(HandlerPin& pin) {
+  for (Stream* stream : pin.streams) {
+    if (stream->owner) stream->owner->streamChanged(*stream);
+    HandlerPin& sink = stream->sinkPin();
+    sink.handler().inputChanged(sink);
+  }
+}
+
+void markOutputsObsolete(ZarnHandler& handler) {
+  if (handler.markingObsolete_) return;
+  handler.markingObsolete_ = true;
+  for (const auto& pin : handler.outputs) {
+    pin->obsolete = true;
+    notifyStreams(*pin);
+  }
+  handler.markingObsolete_ = false;
+}
+
+bool inputsReady(const PinList& inputs) {
+  for (const auto& pin : inputs) {
+    if (pin->streams.empty()) {
+      if (pin->required) return false;
+    } else if (pin->sourcePin()->obsolete) {
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,101 @@
+#include "framework/ZarnHandler.h"
+
+#include "framework/ExecutionManagerInterface.h"
+#include "framework/PinOperations.h"
+#include "framework/Stream.h"
+#include "io/XmlObjectWriter.h"
+#include "io/XmlWriterCalls.h"
+#include "model/TextConversion.h"
+
+ZarnHandler::ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
+                         std::unique_ptr<HandlerContext> context)
+    : inputs(*this),
+      outputs(*this),
+      x(x),
+      y(y),
+      owner_(owner),
+      kind_(kind),
+      handlerType_(handlerType),
+      context_(std::move(context)) {}
+
+ZarnHandler::~ZarnHandler() {
+  parameterContainers_.clear();
+  context_.reset();
+}
+
+void ZarnHandler::setSelected(bool selected) {
+  for (const auto& container : parameterContainers_) {
+    container->setHighlighted(selected);
+    container->setShown(pinParameters || selected);
+  }
+}
+
+void ZarnHandler::pinConnected(HandlerPin& pin) {
+  if (pin.isInput()) markOutputsObsolete(*this);
+}
+
+void ZarnHandler::pinDisconnected(HandlerPin& pin) { pinConnected(pin); }
+
+void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this); }
+
+void ZarnHandler::refreshPanelCaptions() {
+  for (const auto& container : parameterContainers_) container->refreshCaption();
+}
+
+void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
+  writeXmlAttribute(writer, "INDEX", index);
+  writeXmlAttribute(writer, "TYPE", handlerType_);
+  writeXmlAttribute(writer, "DESCRIPTION", toUtf8(description));
+  writeXmlAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
+  startXmlElement(writer, "BOX");
+  startXmlElement(writer, "POSITION");
+  writeXmlAttribute(writer, "X", x);
+  writeXmlAttribute(writer, "Y", y);
+  endXmlElement(writer);
+  endXmlElement(writer);
+  if (context_) writeContext(context_->parameters(), writer);
+}
+
+void ZarnHandler::prepareRun() { status_ = PENDING; }
+
+bool ZarnHandler::canConnect(int outIndex, ZarnHandler& target, int inIndex) const {
+  const int sourceType = outputs.at(outIndex).type;
+  const int sinkType = target.inputs.at(inIndex).type;
+  if (sourceType == UNKNOWN) return false;
+  if (sinkType == UNKNOWN) return target.acceptsInputType(sourceType, inIndex);
+  return sourceType == sinkType;
+}
+
+bool ZarnHandler::requiredPinsConnected() const {
+  for (const PinList* list : {&inputs, &outputs})
+    for (const auto& pin : *list)
+      if (pin->required && pin->streams.empty()) return false;
+  return true;
+}
+
+void ZarnHandler::reportDone() {
+  if (isFinished()) return;
+  if (owner_) owner_->handlerFinished(*this, std::wstring());
+  status_ = DONE;
+}
+
+void ZarnHandler::reportFailure(const std::wstring& message) {
+  if (isFinished()) return;
+  if (owner_) owner_->handlerFinished(*this, message);
+  status_ = FAILED;
+}
+
+ZarnObject* ZarnHandler::inputData(int index) const {
+  const HandlerPin* source = inputs.at(index).sourcePin();
+  return source ? source->data.get() : nullptr;
+}
+
+void ZarnHandler::log(const std::wstring& message) const {
+  if (owner_) owner_->log(message);
+}
+
+ParameterContainer& ZarnHandler::addParameterContainer(std::unique_ptr<ParameterContainer> container) {
+  container->setOwner(this);
+  parameterContainers_.push_back(std::move(container));
+  return *parameterContainers_.back();
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/HandlerContext.h"
+#include "framework/HandlerLayout.h"
+#include "framework/PinList.h"
+#include "framework/ParameterContainer.h"
+
+class ExecutionManagerInterface;
+
+// A box of an analysis plan: typed input and output pins, a parameter context,
+// parameter panels, a position and a run status.
+//
+// A subclass constructor declares its pins: inputs.append(n), then for each
+// pin its name and label, setPinType(type, pin), and `required` where the
+// default (inputs required, outputs not) does not fit. Its execute() must end
+// the work of a run with reportDone() or reportFailure(message); a handler
+// whose inputs are not ready just returns and is asked again next step.
+class ZarnHandler {
+ public:
+  enum Status { PENDING = 0, DONE = 1, FAILED = 2 };
+
+ private:
+  // First, next to the virtual table pointer: the step loop reads only these.
+  Status status_ = PENDING;
+
+ public:
+
+  // Takes ownership of the context (may be null).
+  ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
+              std::unique_ptr<HandlerContext> context);
+  ZarnHandler(const ZarnHandler&) = delete;
+  ZarnHandler& operator=(const ZarnHandler&) = delete;
+  virtual ~ZarnHandler();
+
+  // Highlights every parameter container and shows it while selected or
+  // while pinParameters is set.
+  virtual void setSelected(bool selected);
+  // A parameter widget changed a value.
+  virtual void parametersChanged() {}
+  // Takes the values of the context after it was defined or edited.
+  virtual void applyContext() = 0;
+  // A stream was attached to or detached from the pin; inputs make the
+  // outputs obsolete.
+  virtual void pinConnected(HandlerPin& pin);
+  virtual void pinDisconnected(HandlerPin& pin);
+  virtual void pinTypeChanged(HandlerPin& /*pin*/, int /*oldType*/) {}
+  // New data (or an obsolete mark) arrived on an input pin.
+  virtual void inputChanged(HandlerPin& pin);
+  virtual void refreshPanelCaptions();
+  // Called by the execution manager just before it deletes the handler.
+  virtual void removing() {}
+  virtual bool isDefinitionEditable() const { return true; }
+  // Writes the attributes and children of the plan file's HANDLER element:
+  // INDEX, TYPE, DESCRIPTION, PIN_PARAMETERS, BOX/POSITION, then CONTEXT.
+  virtual void writeXml(xmlTextWriterPtr writer, int index) const;
+  // Starting a run: status back to pending.
+  virtual void prepareRun();
+  virtual bool isFinished() const { return status_ != PENDING; }
+  // One execution step of a run.
+  virtual void execute() = 0;
+  virtual void pauseRun() {}
+  virtual void resumeRun() {}
+  virtual void terminateRun() {}
+  // Whether output outIndex may feed input inIndex of target.
+  virtual bool canConnect(int outIndex, ZarnHandler& target, int inIndex) const;
+  // Whether an untyped input pin accepts data of the type.
+  virtual bool acceptsInputType(int /*type*/, int /*inIndex*/) const { return true; }
+  // Static check: every required pin has a stream.
+  virtual bool requiredPinsConnected() const;
+  // Ends the handler's work in this run; later reports in the same run are ignored.
+  virtual void reportDone();
+  virtual void reportFailure(const std::wstring& message);
+
+  ExecutionManagerInterface* owner() const { return owner_; }
+  int kind() const { return kind_; }
+  int handlerType() const { return handlerType_; }
+  Status status() const { return status_; }
+  HandlerContext* context() const { return context_.get(); }
+
+  // The data object on the source of input pin index, or null; as T, null if
+  // it is not one.
+  ZarnObject* inputData(int index) const;
+  template <typename T>
+  T* input(int index) const {
+    return dynamic_cast<T*>(inputData(index));
+  }
+  // Writes a line to the output through the owner.
+  void log(const std::wstring& message) const;
+
+  // Takes ownership of the container and makes this handler its owner.
+  ParameterContainer& addParameterContainer(std::unique_ptr<ParameterContainer> container);
+  const std::vector<std::unique_ptr<ParameterContainer>>& parameterContainers() const {
+    return parameterContainers_;
+  }
+
+  PinList inputs;
+  PinList outputs;
+  std::wstring description;
+  bool pinParameters = false;  // show the parameter panels while not selected
+  int x;
+  int y;
+  HandlerLayout layout;
+
+ private:
+  friend void markOutputsObsolete(ZarnHandler& handler);
+
+  ExecutionManagerInterface* owner_;
+  int kind_;
+  int handlerType_;
+  std::unique_ptr<HandlerContext> context_;
+  std::vector<std::unique_ptr<ParameterContainer>> parameterContainers_;
+  bool markingObsolete_ = false;  // guards markOutputsObsolete against cycles
+};

@@ -1,0 +1,43 @@
+#include "framework/definitions/DefinitionModel.h"
+
+#include "framework/ZarnHandlerType.h"
+#include "framework/definitions/BlankDefinition.h"
+#include "framework/definitions/DoubleSliderDefinition.h"
+#include "framework/definitions/HierarchyEditorDefinition.h"
+#include "framework/definitions/RemoveFromNetworkDefinition.h"
+#include "framework/definitions/SortLinesDefinition.h"
+#include "framework/definitions/SpringEmbedderDefinition.h"
+#include "framework/definitions/StructureLoaderDefinition.h"
+#include "framework/definitions/StructureSaverDefinition.h"
+
+DefinitionPanel definitionPanelFor(int handlerType) {
+  switch (handlerType) {
+    case HT_SPRING_EMBEDDER: return DefinitionPanel::SPRING_EMBEDDER;
+    case HT_DOUBLE_SLIDER_PARAMETER: return DefinitionPanel::DOUBLE_SLIDER;
+    case HT_STRUCTURE_LOADER: return DefinitionPanel::STRUCTURE_LOADER;
+    case HT_STRUCTURE_SAVER: return DefinitionPanel::STRUCTURE_SAVER;
+    case HT_REMOVE_FROM_NETWORK: return DefinitionPanel::REMOVE_FROM_NETWORK;
+    case HT_SORT_LINES: return DefinitionPanel::SORT_LINES;
+    case HT_HIERARCHY_VIEW: return DefinitionPanel::HIERARCHY_EDITOR;
+    default: return DefinitionPanel::BLANK;
+  }
+}
+
+bool takesEditableFlag(DefinitionPanel panel) {
+  return panel == DefinitionPanel::STRUCTURE_LOADER || panel == DefinitionPanel::REMOVE_FROM_NETWORK ||
+         panel == DefinitionPanel::SORT_LINES;
+}
+
+std::unique_ptr<DefinitionModel> createDefinitionModel(DefinitionPanel panel) {
+  switch (panel) {
+    case DefinitionPanel::DOUBLE_SLIDER: return std::make_unique<DoubleSliderDefinition>();
+    case DefinitionPanel::HIERARCHY_EDITOR: return std::make_unique<HierarchyEditorDefinition>();
+    case DefinitionPanel::REMOVE_FROM_NETWORK: return std::make_unique<RemoveFromNetworkDefinition>();
+    case DefinitionPanel::SORT_LINES: return std::make_unique<SortLinesDefinition>();
+    case DefinitionPanel::SPRING_EMBEDDER: return std::make_unique<SpringEmbedderDefinition>();
+    case DefinitionPanel::STRUCTURE_LOADER: return std::make_unique<StructureLoaderDefinition>();
+    case DefinitionPanel::STRUCTURE_SAVER: return std::make_unique<StructureSaverDefinition>();
+    case DefinitionPanel::BLANK: break;
+  }
+  return std::make_unique<BlankDefinition>();
+}

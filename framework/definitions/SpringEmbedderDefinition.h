@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "framework/definitions/DefinitionModel.h"
+
+// defSpringEmbedder: USE_GPU and SPACIAL (SimpleBool), MAX_ITERATIONS,
+// KD_ITERATIONS, DISP_ITERATIONS and LIMIT_SIZE (SimpleInt, as texts).
+class SpringEmbedderDefinition : public DefinitionModel {
+ public:
+  void initContext(HandlerContext& context) override;
+  void storeContext(HandlerContext& context) const override;
+  void loadContext(const HandlerContext& context) override;
+  bool accepts() const override;
+
+  bool useGpu = true;
+  bool spacial = true;
+  std::wstring maxIterationsText = L"500";
+  std::wstring kdIterationsText = L"4";
+  std::wstring dispIterationsText = L"50";
+  std::wstring limitSizeText = L"50";
+};

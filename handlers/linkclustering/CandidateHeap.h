@@ -1,0 +1,200 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "handlers/linkclustering/CandidatePair.h"
+#include "model/Exceptions.h"
+
+// Fibonacci heap of candidate pairs with lazy deletion. The merge order on equal
+// keys is part of the clustering result, so every step below is fixed: roots form
+// a circular list with a sentinel, new roots go to its newest end, consolidation
+// visits roots from newest to oldest, on equal keys the root visited later
+// becomes the parent, the best root is chosen by scanning the degree table
+// upwards, and the children of a removed root go to the newest end in child-ring
+// order starting with the first child.
+//
+// Records live in pages of 1024 at indices 1..count (0 is the sentinel); a freed
+// place is filled with the last record so live records stay contiguous.
+// Before(p, q) is true when record p is strictly better than q.
+template <typename Second, typename Before>
+class CandidateHeap {
+ public:
+  using Record = CandidatePair<Second>;
+
+  // Allocates the degree table and the sentinel; throws "Cannot initialize tree!".
+  void prepare() {
+    release();
+    inserted_ = 0;
+    degreeTable_.reset(new (std::nothrow) uint32_t[kSlots]);
+    if (!degreeTable_) throw ZarnException(L"Cannot initialize tree!");
+    for (int k = 0; k < kSlots; ++k) degreeTable_[k] = 0;
+    pages_.emplace_back(new Record[kPageSize]);
+    Record& s = record(0);
+    s = Record();
+    s.next = s.prev = 0;
+  }
+
+  // Frees every page and the degree table.
+  void release() {
+    pages_.clear();
+    degreeTable_.reset();
+    count_ = 0;
+  }
+
+  void insert(int a, int b, double first, const Second& second) {
+    const uint32_t x = allocate();
+    Record& r = record(x);
+    r.parent = 0;
+    r.child = 0;
+    r.a = a;
+    r.b = b;
+    r.first = first;
+    r.second = second;
+    r.degree = 0;
+    r.mark = false;
+    appendRoot(x);
+    ++inserted_;
+  }
+
+  // Removes and returns the best record for which live(a, b) holds, discarding
+  // stale records on the way. Throws "Error: TREE IS EMPTY\n" when none is left.
+  template <typename Live>
+  Record popBest(Live live) {
+    for (;;) {
+      if (record(0).next == 0) throw ZarnException(L"Error: TREE IS EMPTY\n");
+      const uint32_t best = consolidateAndChoose();
+      removeRoot(best);
+      const Record result = record(best);
+      releaseRecord(best);
+      if (live(result.a, result.b)) return result;
+    }
+  }
+
+  long long inserted() const { return inserted_; }
+  uint32_t size() const { return count_; }
+
+ private:
+  static constexpr int kPageShift = 10;
+  static constexpr uint32_t kPageSize = 1u << kPageShift;
+  static constexpr int kSlots = 32;
+
+  Record& record(uint32_t i) { return pages_[i >> kPageShift][i & (kPageSize - 1)]; }
+
+  uint32_t allocate() {
+    if (count_ == UINT32_MAX - 1) throw std::bad_alloc();
+    const uint32_t x = ++count_;
+    if ((x >> kPageShift) >= pages_.size()) pages_.emplace_back(new Record[kPageSize]);
+    return x;
+  }
+
+  // Moves the last record into place x and redirects every link to it.
+  void releaseRecord(uint32_t x) {
+    const uint32_t last = count_--;
+    if (x == last) return;
+    Record& r = record(x);
+    r = record(last);
+    if (r.next == last) r.next = x;
+    if (r.prev == last) r.prev = x;
+    record(r.next).prev = x;
+    record(r.prev).next = x;
+    if (r.parent != 0 && record(r.parent).child == last) record(r.parent).child = x;
+    uint32_t c = r.child;
+    for (int i = 0; i < r.degree; ++i) {
+      record(c).parent = x;
+      c = record(c).next;
+    }
+  }
+
+  void appendRoot(uint32_t x) {
+    Record& s = record(0);
+    Record& r = record(x);
+    r.prev = s.prev;
+    r.next = 0;
+    record(s.prev).next = x;
+    s.prev = x;
+  }
+
+  void unlink(uint32_t x) {
+    Record& r = record(x);
+    record(r.prev).next = r.next;
+    record(r.next).prev = r.prev;
+  }
+
+  // Child x under parent p; x leaves the root list.
+  void link(uint32_t x, uint32_t p) {
+    unlink(x);
+    Record& r = record(x);
+    Record& q = record(p);
+    r.mark = false;
+    r.parent = p;
+    if (q.child == 0) {
+      q.child = x;
+      r.next = r.prev = x;
+      q.degree = 1;
+    } else {
+      Record& first = record(q.child);
+      r.prev = q.child;
+      r.next = first.next;
+      record(first.next).prev = x;
+      first.next = x;
+      ++q.degree;
+    }
+  }
+
+  uint32_t consolidateAndChoose() {
+    int highest = 0;
+    uint32_t r = record(0).prev;
+    while (r != 0) {
+      const uint32_t older = record(r).prev;
+      uint32_t x = r;
+      for (;;) {
+        const int k = record(x).degree;
+        const uint32_t e = degreeTable_[k];
+        if (e == 0) {
+          degreeTable_[k] = x;
+          if (k > highest) highest = k;
+          break;
+        }
+        degreeTable_[k] = 0;
+        if (before_(record(e), record(x))) {
+          link(x, e);
+          x = e;
+        } else {
+          link(e, x);
+        }
+      }
+      r = older;
+    }
+    uint32_t best = 0;
+    for (int k = 0; k <= highest; ++k) {
+      const uint32_t e = degreeTable_[k];
+      if (e == 0) continue;
+      degreeTable_[k] = 0;
+      if (best == 0 || before_(record(e), record(best))) best = e;
+    }
+    return best;
+  }
+
+  // Root x leaves the root list; its children become roots, first child first.
+  void removeRoot(uint32_t x) {
+    unlink(x);
+    Record& r = record(x);
+    uint32_t c = r.child;
+    for (int i = 0; i < r.degree; ++i) {
+      const uint32_t following = record(c).next;
+      record(c).parent = 0;
+      appendRoot(c);
+      c = following;
+    }
+    r.child = 0;
+    r.degree = 0;
+  }
+
+  std::vector<std::unique_ptr<Record[]>> pages_;
+  std::unique_ptr<uint32_t[]> degreeTable_;
+  uint32_t count_ = 0;
+  long long inserted_ = 0;
+  Before before_;
+};

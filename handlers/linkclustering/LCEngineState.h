@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "handlers/linkclustering/CandidateHeap.h"
+#include "handlers/linkclustering/LCGroup.h"
+
+// Per-run state an engine keeps besides the driver's: the 2m-1 group objects
+// handed out in index order, the candidate heap and the last popped key.
+template <typename Group, typename Second, typename Before>
+class LCEngineState {
+ public:
+  using Record = CandidatePair<Second>;
+
+  void prepare(int edgeCount) {
+    groups_.reset(new Group[static_cast<size_t>(2 * edgeCount - 1)]);
+    nextGroup_ = 0;
+    heap_.prepare();
+  }
+
+  void release() {
+    heap_.release();
+    groups_.reset();
+  }
+
+  Group* newGroup() { return &groups_[nextGroup_++]; }
+
+  void insert(const LCGroup& a, const LCGroup& b, double first, const Second& second) {
+    heap_.insert(a.index(), b.index(), first, second);
+  }
+
+  // Pops the best candidate whose groups are both live and keeps its key.
+  double popBest(LCGroup*& a, LCGroup*& b) {
+    last_ = heap_.popBest([this](int x, int y) { return !groups_[x].dead && !groups_[y].dead; });
+    a = &groups_[last_.a];
+    b = &groups_[last_.b];
+    return last_.first;
+  }
+
+  const Record& lastKey() const { return last_; }
+  long long inserted() const { return heap_.inserted(); }
+
+ private:
+  CandidateHeap<Second, Before> heap_;
+  std::unique_ptr<Group[]> groups_;
+  int nextGroup_ = 0;
+  Record last_{};
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <boost/pool/pool_alloc.hpp>
+#include <functional>
+#include <map>
+#include <set>
+
+// Set and map nodes of the link clustering engines come from Boost's process-wide
+// fixed-size node pools (each pool has its own lock).
+using LCIndexSet = std::set<int, std::less<int>, boost::fast_pool_allocator<int>>;
+using LCKeywordMap =
+    std::map<int, int, std::less<int>, boost::fast_pool_allocator<std::pair<const int, int>>>;
+
+// A group of lines during link clustering. Its index in the engine's group array
+// is id - 1: leaves are lines 1..m, merged groups are nodes m+1, m+2, ...
+class LCGroup {
+ public:
+  virtual ~LCGroup();
+  // Makes the group live with the given id and no neighbours.
+  virtual void init(int groupId);
+
+  int index() const { return id - 1; }
+
+  bool dead = false;
+  // Indices of the adjacent live groups, ascending.
+  LCIndexSet neighbours;
+  int id = 0;
+  // Vertices of the group still contained in another live group, ascending.
+  LCIndexSet boundary;
+};

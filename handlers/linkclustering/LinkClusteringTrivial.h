@@ -1,0 +1,33 @@
+#pragma once
+#include "handlers/linkclustering/LCEngineState.h"
+#include "handlers/linkclustering/LCGroupTrivial.h"
+#include "handlers/linkclustering/LinkClustering.h"
+
+// Scores a pair by the overlap of the two groups' vertex sets: with I shared and
+// U covered vertices, c = (U - I) / U and a the larger formation dissimilarity,
+// the key is a + (1 - a) * c^4 (never below either part's, at most 1).
+class LinkClusteringTrivial : public LinkClustering {
+ public:
+  ~LinkClusteringTrivial() override;
+  long long candidatesInserted() const override { return state_.inserted(); }
+
+ protected:
+  void mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) override;
+  void initGroup(LCGroup& group, int line, int first, int second) override;
+  void addCandidate(LCGroup& a, LCGroup& b) override;
+  void prepare() override;
+  void release() override;
+  void finishInit() override;
+  double popBest(LCGroup*& a, LCGroup*& b) override;
+  LCGroup* newGroup() override;
+
+ private:
+  struct Before {
+    bool operator()(const CandidatePair<int>& p, const CandidatePair<int>& q) const {
+      return p.first < q.first;
+    }
+  };
+
+  // The key's second field is the union size U.
+  LCEngineState<LCGroupTrivial, int, Before> state_;
+};

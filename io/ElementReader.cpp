@@ -1,0 +1,86 @@
+#include "io/ElementReader.h"
+
+#include <climits>
+#include <functional>
+
+#include "io/LineReader.h"
+#include "io/NumberText.h"
+#include "io/ParseError.h"
+#include "model/Hierarchy.h"
+#include "model/TypedVectors.h"
+
+namespace {
+struct ElementKind {
+  const wchar_t* extension;
+  const char* typeWord;
+  std::function<npVectorBase*(int)> create;
+  LineForm valueForm;
+};
+
+// Hierarchies of n elements have (n + 1) / 2 leaves.
+int leavesOf(int n) { return static_cast<int>((static_cast<int64_t>(n) + 1) / 2); }
+
+// In the order the rows are tried.
+const ElementKind kKinds[] = {
+    {L".CLU", "", [](int n) { return new Partition(n); }, LineForm::INT_VALUE},
+    {L".PER", "", [](int n) { return new Permutation(n); }, LineForm::INT_VALUE},
+    {L".CLS", "", [](int n) { return new Cluster(n); }, LineForm::INT_VALUE},
+    {L".HIE", "nodes", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
+    {L".HIE", "", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
+    {L".HIE", "links", [](int n) { return new LinkHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
+    {L".VEC", "int", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE},
+    {L".VEC", "", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE},
+    {L".VEC", "float", [](int n) { return new VectorFloat(n); }, LineForm::DECIMAL_VALUE},
+    {L".VEC", "double", [](int n) { return new VectorDouble(n); }, LineForm::DECIMAL_VALUE},
+    {L".VEC", "string", [](int n) { return new VectorString(n); }, LineForm::STRING_VALUE},
+    {L".VEC", "bool", [](int n) { return new VectorBool(n); }, LineForm::BOOL_VALUE},
+};
+}  // namespace
+
+std::unique_ptr<npVectorBase> ElementReader::read() {
+  LineReader lines(file_);
+  const char* begin;
+  const char* end;
+  while (lines.next(begin, end)) {
+    ++lineNumber_;
+    readLine(begin, end);
+  }
+  return std::move(result_);
+}
+
+void ElementReader::readLine(const char* begin, const char* end) {
+  if (begin == end)
+    inElements_ = false;
+  else if (*begin == '*')
+    readHeader(begin, end);
+  else if (inElements_)
+    readValue(begin, end);
+}
+
+void ElementReader::readHeader(const char* begin, const char* end) {
+  const char* const invalid = "Invalid line number - should be 0.";
+  if (!scanLine(LineForm::ELEMENTS_HEADER, begin, end, match_)) fail(invalid, "Value:");
+  const std::string_view word = match_.group[2].text();
+  for (const ElementKind& kind : kKinds) {
+    if (extension_ != kind.extension || word != kind.typeWord) continue;
+    if (result_) fail("Second elements header.", "Value:");
+    const int n = digitsToInt(match_.group[1].text());
+    if (n == INT_MAX) fail("Count out of range.", "Value:");
+    result_.reset(kind.create(n));
+    valueForm_ = kind.valueForm;
+    inElements_ = true;
+    return;
+  }
+  fail(invalid, "Value:");
+}
+
+void ElementReader::readValue(const char* begin, const char* end) {
+  if (!scanLine(valueForm_, begin, end, match_)) fail("Wrong element format.", "Line no:");
+  if (elementIndex_ > result_->size()) fail("More value lines than elements.", "Line no:");
+  value_.assign(match_.group[1].begin, match_.group[1].end);
+  result_->setElementFromText(elementIndex_++, value_.c_str());
+}
+
+void ElementReader::fail(const char* message, const char* detail) const {
+  throwParseError(message, lineNumber_, detail);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdio>
+#include <memory>
+
+// Splits an open file into lines: the text up to each line feed, without the
+// line feed and without one carriage return before it. A last line without a
+// line feed is a line too; a file that ends with a line feed has no empty
+// line after it. Reads in large blocks; lines of any length. A read error
+// throws ZarnException.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line as [begin, end), valid until the next call; false at the end.
+  bool next(const char*& begin, const char*& end);
+
+ private:
+  // Makes room and reads more; false when nothing more could be read.
+  bool fill();
+
+  std::FILE* file_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_;
+  size_t start_ = 0;    // first byte not yet returned
+  size_t size_ = 0;     // bytes in the buffer
+  size_t scanned_ = 0;  // bytes from start_ known to hold no line feed
+  bool end_ = false;
+};

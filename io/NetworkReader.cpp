@@ -1,0 +1,98 @@
+#include "io/NetworkReader.h"
+
+#include <climits>
+
+#include "io/LineReader.h"
+#include "io/NumberText.h"
+#include "io/ParseError.h"
+
+namespace {
+enum Section { NONE = 0, VERTICES = 1, EDGES = 2, ARCS = 3 };
+}
+
+std::unique_ptr<Network> NetworkReader::read() {
+  LineReader lines(file_);
+  const char* begin;
+  const char* end;
+  while (lines.next(begin, end)) {
+    ++lineNumber_;
+    readLine(begin, end);
+  }
+  network_->labels = std::move(labels_);
+  network_->changed();
+  return std::move(network_);
+}
+
+void NetworkReader::readLine(const char* begin, const char* end) {
+  if (begin == end) {
+    section_ = NONE;
+  } else if (*begin == '*') {
+    section_ = NONE;
+    readHeader(begin, end);
+  } else if (section_ == VERTICES) {
+    readVertex(begin, end);
+  } else if (section_ != NONE) {
+    readLineRecord(begin, end);
+  }
+}
+
+void NetworkReader::readHeader(const char* begin, const char* end) {
+  const LineGroup* g = match_.group;
+  if (scanLine(LineForm::VERTICES_HEADER, begin, end, match_)) {
+    if (network_->vertices) fail("Second vertices header.", "Value:");
+    const int n = digitsToInt(g[1].text());
+    if (n == INT_MAX) fail("Count out of range.", "Value:");
+    const int firstMode = g[3].matched() ? digitsToInt(g[3].text()) : 0;
+    if (firstMode > n) fail("Two-mode count out of range.", "Value:");
+    network_->setVertexCount(n);
+    labels_ = std::make_unique<StringPool>(n + 1);
+    vertexCount_ = n;
+    if (g[3].matched()) {
+      network_->twoMode = true;
+      network_->firstModeCount = firstMode;
+      network_->secondModeCount = n - firstMode;
+    }
+    section_ = VERTICES;
+  } else if (scanLine(LineForm::EDGES_HEADER, begin, end, match_)) {
+    relation_ = g[1].matched() ? digitsToInt(g[2].text()) : 0;
+    section_ = EDGES;
+  } else if (scanLine(LineForm::ARCS_HEADER, begin, end, match_)) {
+    relation_ = g[1].matched() ? digitsToInt(g[2].text()) : 0;
+    section_ = ARCS;
+  } else {
+    fail("Invalid line number - should be 0.", "Value:");
+  }
+}
+
+void NetworkReader::readVertex(const char* begin, const char* end) {
+  if (!scanLine(LineForm::VERTEX, begin, end, match_)) fail("Wrong vertex format.", "Line no:");
+  const LineGroup* g = match_.group;
+  const int v = digitsToInt(g[1].text());
+  if (g[6].matched()) {
+    network_->x->element(v) = static_cast<float>(textToDouble(g[6].text()));
+    network_->y->element(v) = static_cast<float>(textToDouble(g[7].text()));
+    network_->z->element(v) = static_cast<float>(textToDouble(g[8].text()));
+  }
+  if (g[3].matched())
+    labels_->assign(v, g[4].begin, g[4].end);
+  else
+    labels_->assign(v, begin, begin);
+}
+
+void NetworkReader::readLineRecord(const char* begin, const char* end) {
+  if (!scanLine(LineForm::LINE, begin, end, match_))
+    fail(section_ == EDGES ? "Wrong edge format." : "Wrong arc format.", "Line no:");
+  const LineGroup* g = match_.group;
+  if (g[2].matched()) relation_ = digitsToInt(g[2].text());
+  if (!network_->vertices) fail("Line before the vertices header.", "Line no:");
+  const int from = digitsToInt(g[3].text());
+  const int to = digitsToInt(g[4].text());
+  if (from < 1 || from > vertexCount_ || to < 1 || to > vertexCount_)
+    fail("Line endpoint out of range.", "Line no:");
+  const double weight = g[5].matched() ? textToDouble(g[6].text()) : 1.0;
+  network_->addLine(from, to, section_ == EDGES ? LINE_EDGE : LINE_ARC, relation_, weight);
+}
+
+void NetworkReader::fail(const char* message, const char* detail) const {
+  throwParseError(message, lineNumber_, detail);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "io/LineScanner.h"
+#include "model/Network.h"
+#include "model/StringPool.h"
+
+// Reads one network file (*Vertices, *Edges and *Arcs sections) into a new
+// Network. Throws ParserException on the first line it cannot accept, and the
+// vector or pool exception for a vertex line whose number is outside 1..n.
+class NetworkReader {
+ public:
+  explicit NetworkReader(std::FILE* file) : file_(file) {}
+  std::unique_ptr<Network> read();
+
+ private:
+  void readLine(const char* begin, const char* end);
+  void readHeader(const char* begin, const char* end);
+  void readVertex(const char* begin, const char* end);
+  void readLineRecord(const char* begin, const char* end);
+  [[noreturn]] void fail(const char* message, const char* detail) const;
+
+  std::FILE* file_;
+  std::unique_ptr<Network> network_ = std::make_unique<Network>();
+  std::unique_ptr<StringPool> labels_;
+  int section_ = 0;  // 0 none, 1 vertices, 2 edges, 3 arcs
+  int vertexCount_ = 0;
+  int relation_ = 0;
+  int64_t lineNumber_ = 0;
+  LineMatch match_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Buffered output to a new text file (an existing one is replaced). Numbers
+// are formatted without the C++ stream machinery.
+class TextFileWriter {
+ public:
+  // Opens path; false when the file cannot be created (see errorText).
+  bool open(const std::string& path);
+  ~TextFileWriter();
+
+  void write(std::string_view text);
+  void write(char c) {
+    if (used_ == kBufferSize) flush();
+    buffer_[used_++] = c;
+  }
+  void writeInt(long long value);
+  // The default notation of an output stream: "%g" with six significant digits.
+  void writeGeneral(double value);
+
+  // Flushes and closes; false when any write failed (see errorText).
+  bool close();
+  // The system's text for the first failure.
+  std::string errorText() const;
+
+ private:
+  static constexpr size_t kBufferSize = size_t(1) << 20;
+  void flush();
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_{new char[kBufferSize]};
+  size_t used_ = 0;
+  int error_ = 0;
+};

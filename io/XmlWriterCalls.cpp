@@ -1,0 +1,23 @@
+#include "io/XmlWriterCalls.h"
+
+#include "model/Exceptions.h"
+
+void checkXml(int result) {
+  if (result < 0) throw ZarnException(L"Error reading/writing XML...");
+}
+
+const xmlChar* xmlText(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+void startXmlElement(xmlTextWriterPtr writer, const char* name) {
+  checkXml(xmlTextWriterStartElement(writer, xmlText(name)));
+}
+
+void endXmlElement(xmlTextWriterPtr writer) { checkXml(xmlTextWriterEndElement(writer)); }
+
+void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, const std::string& value) {
+  checkXml(xmlTextWriterWriteAttribute(writer, xmlText(name), xmlText(value.c_str())));
+}
+
+void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, int value) {
+  writeXmlAttribute(writer, name, std::to_string(value));
+}

@@ -1,0 +1,111 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/ExecutionManagerInterface.h"
+#include "plan/StateMachine.h"
+#include "plan/TransitionContext.h"
+
+class Stream;
+class ZarnHandler;
+
+// Owns the handlers and streams of one analysis plan, numbers them, and runs
+// the plan with its own state machine:
+//   Idle (Finished, Terminated) --27--> Working (Ready -> Running <-> Paused)
+// Run (27) checks the plan, prepares every handler and enters Running; each
+// tick (20) executes every unfinished handler once in ascending id; the run
+// completes when no handler is left unfinished, ends by error after a step in
+// which a handler failed, and can be paused (41), resumed (27) and stopped (48).
+// An exception escaping a handler's execute() or prepareRun() fails that handler
+// with the exception's text.
+//
+// The notification operations (log, requestRepaint, repaintNow, streamChanged)
+// do nothing here; the planner panel overrides them.
+class ZarnExecutionManager : public TransitionContext, public ExecutionManagerInterface {
+ public:
+  // Builds the execution machine and starts it: the manager is Idle.
+  ZarnExecutionManager();
+  // Closing the plan: deletes every stream, then every handler.
+  ~ZarnExecutionManager() override;
+
+  // Guards and actions of the execution machine.
+  bool allHandlersFinished(int* event) override;
+  bool staticCheck(int* event) override;
+  void initialiseRun(int* event) override;
+  void executeStep(int* event) override;
+  void pauseAnalysis(int* event) override;
+  void resumeAnalysis(int* event) override;
+  void beginAnalysis(int* event) override;
+  void completeAnalysis(int* event) override;
+  void terminateByUser(int* event) override;
+  void terminateByError(int* event) override;
+  void reportStaticCheckFailure(int* event) override;
+
+  // Detaches every stream of the handler (inputs first), calls removing(), deletes it.
+  virtual void removeHandler(ZarnHandler* handler);
+  // Registers the stream (owned from now on; its owner should be this manager)
+  // and joins output sourceIndex of source to input sinkIndex of sink. No type
+  // check. Throws std::out_of_range for a pin index the handlers lack.
+  virtual Stream* connect(std::unique_ptr<Stream> stream, ZarnHandler* source, ZarnHandler* sink,
+                          int sourceIndex, int sinkIndex);
+  // Unregisters, detaches (pinDisconnected on both ends) and deletes the stream.
+  virtual bool disconnect(Stream* stream);
+  void requestRepaint() override {}
+  virtual void repaintNow() {}
+  void log(const std::wstring& /*message*/) override {}
+  void streamChanged(Stream& /*stream*/) override {}
+  // Forgets every handler and stream without deleting them and restarts the
+  // ids at 1; the caller registers them again.
+  virtual void clear();
+  virtual void registerStream(Stream* stream);
+
+  // Takes ownership of the handler and gives it the next id.
+  void registerHandler(ZarnHandler* handler);
+  void handlerFinished(ZarnHandler& handler, const std::wstring& message) override;
+
+  // Posts an event to the execution machine: EVENT_RUN, EVENT_PAUSE, EVENT_STOP
+  // (commands) or EVENT_TICK (the execution timer).
+  void postEvent(int event);
+  // True in Idle and in its nested states (a run that completes while an
+  // event is pending rests in Finished or Terminated).
+  bool isIdle() const;
+  const StateMachine& machine() const { return *machine_; }
+
+  const std::map<int, ZarnHandler*>& handlers() const { return handlers_; }
+  const std::map<int, Stream*>& streams() const { return streams_; }
+  // 0 for a handler or stream that is not registered.
+  int handlerId(const ZarnHandler* handler) const;
+  int streamId(const Stream* stream) const;
+  int unfinished() const { return unfinished_; }
+
+ protected:
+  // Milliseconds of a monotonic clock.
+  virtual long long clockMs() const;
+
+ private:
+  void buildMachine();
+  // Runs a handler operation, turning an escaping exception into its failure.
+  static void guarded(ZarnHandler& handler, void (ZarnHandler::*operation)());
+  // Adds the time since the run was started or resumed, once.
+  void stopClock();
+  void forEachHandler(void (ZarnHandler::*operation)());
+  std::wstring runSeconds() const;
+  const std::vector<ZarnHandler*>& executionOrder();
+
+  int unfinished_ = 0;
+  std::unique_ptr<StateMachine> machine_;
+  long long runStart_ = 0;
+  long long runTime_ = 0;
+  bool clockRunning_ = false;
+  int nextHandlerId_ = 1;
+  int nextStreamId_ = 1;
+  std::map<int, ZarnHandler*> handlers_;
+  std::unordered_map<const ZarnHandler*, int> handlerIds_;
+  std::map<int, Stream*> streams_;
+  std::unordered_map<const Stream*, int> streamIds_;
+  std::vector<ZarnHandler*> order_;  // handlers_ in id order, for the step loop
+  bool orderValid_ = false;
+};

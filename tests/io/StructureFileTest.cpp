@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "StructureText.h"
+#include "TestSupport.h"
+#include "io/NETWriter.h"
+#include "io/StructureReader.h"
+#include "io/TextFileWriter.h"
+#include "model/Hierarchy.h"
+#include "model/HierarchyTree.h"
+#include "model/SimpleValues.h"
+#include "model/TypedVectors.h"
+
+namespace {
+// A network with labels, coordinates, a changed size, relations, edges and then arcs.
+std::unique_ptr<Network> sampleNetwork() {
+  auto network = std::make_unique<Network>(3);
+  network->labels = std::make_unique<StringPool>(4);
+  network->labels->assign(1, "one");
+  network->labels->assign(2, "t w o");
+  network->x->element(1) = 0.25f;
+  network->y->element(1) = 1234567.0f;
+  network->z->element(1) = -0.5f;
+  network->x->element(3) = 1e-5f;
+  network->vertexSize->element(2) = 2.5f;
+  network->addLine(1, 2, LINE_EDGE, 0, 1.0);
+  network->addLine(3, 1, LINE_EDGE, 0, -2.0);
+  network->addLine(2, 3, LINE_ARC, 4, 0.1);
+  network->addLine(3, 3, LINE_ARC, 4, 123456.0);
+  return network;
+}
+}  // namespace
+
+TEST(StructureReader, ChoosesTheFormatByName) {
+  TempFolder folder;
+  writeFile(folder.file("a.Net"), "*Vertices 2\n*Arcs\n1 2\n");
+  writeFile(folder.file("a.clu"), "*Elements 2\n1\n2\n");
+  writeFile(folder.file("b.vec"), "no header\n");
+  writeFile(folder.file("c.htr"), "*Elements 2\n");
+  auto network = readStructure(toWide(folder.file("a.Net")));
+  EXPECT_EQ(describe(dynamic_cast<Network&>(*network)), "n=2 | | A1-2 r0 w1");
+  auto partition = readStructure(toWide(folder.file("a.clu")));
+  EXPECT_EQ(describe(dynamic_cast<Partition&>(*partition)), "PARTITION 2: 1 2");
+  EXPECT_EQ(readStructure(toWide(folder.file("b.vec"))), nullptr);
+  EXPECT_EQ(readStructure(toWide(folder.file("missing.vec"))), nullptr);
+  EXPECT_EQ(describe(dynamic_cast<Network&>(*readStructure(toWide(folder.file("missing.NET"))))),
+            "n=0 no labels | |");
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("c.htr"))); }),
+            "Invalid line number - should be 0.\nParsing error in line No. 1'Value:'.");
+  std::filesystem::create_directory(folder.file("d.net"));
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("d.net"))); }),
+            "Error reading file: Is a directory.");
+  EXPECT_EQ(upperExtension(L"x.Net"), L".NET");
+  EXPECT_EQ(upperExtension(L"ab"), L"AB");
+}
+
+TEST(NETWriter, WritesTheNetworkFile) {
+  TempFolder folder;
+  const std::string path = folder.file("out.net");
+  auto network = sampleNetwork();
+  network->twoMode = true;
+  network->firstModeCount = 1;
+  network->saveToFile(toWide(path));
+  EXPECT_EQ(fileText(path),
+            "*Vertices 3 1\n"
+            "1 \"one\" 0.25 1.23457e+06 -0.5 s_size 1\n"
+            "2 \"t w o\" 0 0 0 s_size 2.5\n"
+            "3 \"\" 1e-05 0 0 s_size 1\n"
+            "*Edges\n"
+            "1 2 1\n"
+            "3 1 -2\n"
+            "*Arcs\n"
+            "4:2 3 0.1\n"
+            "4:3 3 123456\n");
+
+  network->labels.reset();
+  network->vertexSize.reset();
+  network->twoMode = false;
+  network->saveToFile(toWide(path));
+  EXPECT_EQ(fileText(path).substr(0, 40), "*Vertices 3\n1 0.25 1.23457e+06 -0.5\n2 0 ");
+
+  network->x.reset();
+  network->saveToFile(toWide(path));
+  EXPECT_EQ(fileText(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
+
+  // Sections keep the index order of their lines.
+  network->addLine(1, 3, LINE_EDGE, 0, 0.5);
+  network->saveToFile(toWide(path));
+  EXPECT_EQ(fileText(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n1 3 0.5\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
+
+  Network empty;
+  empty.saveToFile(toWide(path));
+  EXPECT_EQ(fileText(path), "*Vertices 0\n*Edges\n*Arcs\n");
+}
+
+TEST(NETWriter, Failures) {
+  TempFolder folder;
+  const std::string path = folder.file("out.net");
+  auto network = sampleNetwork();
+  network->z.reset();
+  EXPECT_EQ(thrownText([&] { network->saveToFile(toWide(path)); }),
+            "NETWriter::writeVerticesNET::x coordinates present, but not both y and z are present as well. "
+            "Invalid export.");
+  EXPECT_EQ(fileText(path), "*Vertices 3\n");
+
+  const std::string missing = folder.file("no/such/folder.net");
+  EXPECT_EQ(thrownText([&] { sampleNetwork()->saveToFile(toWide(missing)); }),
+            "NETWriter::write::cannot create \"" + missing + "\": No such file or directory.");
+  EXPECT_EQ(thrownText([&] { NETWriter::write("/dev/full", *sampleNetwork()); }),
+            "NETWriter::write::cannot write \"/dev/full\": No space left on device.");
+}
+
+TEST(ElementWriter, WritesElementFiles) {
+  TempFolder folder;
+  const std::string path = folder.file("out.vec");
+  auto write = [&](const ZarnObject& object) {
+    object.saveToFile(toWide(path));
+    return fileText(path);
+  };
+  Partition partition(2);
+  partition[1] = 3;
+  partition[2] = 1;
+  EXPECT_EQ(write(partition), "*Elements 2 \n3\n1\n");
+  VectorFloat floats(2);
+  floats[1] = 2.5f;
+  floats[2] = -1.0f / 3;
+  EXPECT_EQ(write(floats), "*Elements 2 float\n2.50000000\n-0.33333334\n");
+  VectorDouble doubles(1);
+  doubles[1] = 0.1;
+  EXPECT_EQ(write(doubles), "*Elements 1 double\n0.1000000000000000\n");
+  VectorBool bools(2);
+  bools[1] = true;
+  EXPECT_EQ(write(bools), "*Elements 2 \n1\n0\n");
+  VectorString strings(2);
+  strings[1] = L"a b";
+  EXPECT_EQ(write(strings), "*Elements 2 string\na b\n\n");
+  EXPECT_EQ(write(VectorInt(0)), "*Elements 0 int\n");
+  NodeHierarchy nodes(2);
+  nodes[1] = nodes[2] = 3;
+  EXPECT_EQ(write(nodes), "*Elements 3 nodes\n3\n3\n0\n");
+  EXPECT_EQ(write(LinkHierarchy(1)), "*Elements 1 links\n0\n");
+
+  // Objects without a file form write nothing.
+  std::remove(path.c_str());
+  SimpleInt(3).saveToFile(toWide(path));
+  HierarchyTree().saveToFile(toWide(path));
+  Graph(2).saveToFile(toWide(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  const std::string missing = folder.file("no/such/folder.clu");
+  EXPECT_EQ(thrownText([&] { partition.saveToFile(toWide(missing)); }),
+            "Cannot create element file \"" + missing + "\": No such file or directory.");
+  EXPECT_EQ(thrownText([&] { partition.saveToFile(L"/dev/full"); }),
+            "Cannot write element file \"/dev/full\": No space left on device.");
+}
+
+TEST(StructureFiles, RoundTrips) {
+  TempFolder folder;
+  // Within the limits of the format: labels without quotes, relations on all lines of a section or
+  // on none, sizes are not read, non-negative vector floats.
+  auto network = sampleNetwork();
+  network->vertexSize->fill(1.0f);
+  const std::string netPath = folder.file("a.net");
+  network->saveToFile(toWide(netPath));
+  auto read = readNetwork(toWide(netPath));
+  EXPECT_EQ(describe(*read), describe(*network));
+  const std::string again = folder.file("b.net");
+  read->saveToFile(toWide(again));
+  EXPECT_EQ(fileText(again), fileText(netPath));
+
+  struct Case {
+    const char* name;
+    std::shared_ptr<npVectorBase> vector;
+    std::string readBack;
+  };
+  auto partition = std::make_shared<Partition>(3);
+  (*partition)[2] = 5;
+  auto floats = std::make_shared<VectorFloat>(2);
+  (*floats)[1] = 2.5f;
+  auto doubles = std::make_shared<VectorDouble>(1);
+  (*doubles)[1] = 0.1;
+  auto strings = std::make_shared<VectorString>(2);
+  (*strings)[1] = L"x y";
+  (*strings)[2] = L"z";
+  auto bools = std::make_shared<VectorBool>(2);
+  (*bools)[2] = true;
+  auto links = std::make_shared<LinkHierarchy>(2);
+  (*links)[1] = (*links)[2] = 3;
+  const Case cases[] = {
+      {"p.clu", partition, ""},
+      {"f.vec", floats, ""},
+      {"d.vec", doubles, ""},
+      {"s.vec", strings, ""},
+      {"l.hie", links, ""},
+      // A Boolean vector has no type word: it comes back as integers.
+      {"b.vec", bools, "VECTORINT 2: 0 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.vector->saveToFile(toWide(folder.file(c.name)));
+    auto back = readStructure(toWide(folder.file(c.name)));
+    EXPECT_EQ(describe(dynamic_cast<npVectorBase&>(*back)),
+              c.readBack.empty() ? describe(*c.vector) : c.readBack);
+  }
+}
+
+TEST(TextFileWriter, GeneralNotationIsPrintfG) {
+  std::vector<double> values = {
+      0.0,         -0.0,     1.0,      -1.0,   0.25,
+      1234567.0,   123456.0, 999999.5, 1e6,    1e-5,
+      0.0001,      1e300,    -1e-300,  5e-324, std::numeric_limits<double>::infinity(),
+      std::nan("")};
+  std::mt19937_64 rng(3);
+  for (int i = 0; i < 20000; ++i) {
+    const double mantissa = std::uniform_real_distribution<double>(-10, 10)(rng);
+    values.push_back(std::ldexp(mantissa, static_cast<int>(rng() % 80) - 40));
+    values.push_back(std::round(mantissa * 100000));
+  }
+  TempFolder folder;
+  const std::string path = folder.file("g.txt");
+  std::string expected;
+  {
+    TextFileWriter out;
+    ASSERT_TRUE(out.open(path));
+    for (double v : values) {
+      out.writeGeneral(v);
+      out.write('\n');
+      char text[64];
+      std::snprintf(text, sizeof text, "%g\n", v);
+      expected += text;
+    }
+    ASSERT_TRUE(out.close());
+  }
+  EXPECT_EQ(fileText(path), expected);
+}
