@@ -13,6 +13,8 @@
 #include "handlers/placeholders/NetworkMultiplication.h"
 #include "handlers/placeholders/SCCs.h"
 #include "handlers/placeholders/VF2.h"
+#include "handlers/structure/ZarnStructureLoader.h"
+#include "handlers/structure/ZarnStructureSaver.h"
 #include "handlers/transforms/GenAuthorCluster.h"
 #include "handlers/transforms/JoinKeywordsByPartition.h"
 #include "handlers/transforms/RemoveFromNetwork.h"
@@ -33,6 +35,8 @@ const HandlerFactory& handlerRegistry() {
       {HT_SCCS, &HandlerFactory::create<SCCs>},
       {HT_VF2, &HandlerFactory::create<VF2>},
       {HT_DOUBLE_SLIDER_PARAMETER, &HandlerFactory::create<ZarnDoubleSliderParameter>},
+      {HT_STRUCTURE_LOADER, &HandlerFactory::create<ZarnStructureLoader>},
+      {HT_STRUCTURE_SAVER, &HandlerFactory::create<ZarnStructureSaver>},
       {HT_GENERATE_RANDOM_NETWORK, &HandlerFactory::create<GenerateRandomNetwork>},
       {HT_LINE_LABELS_FROM_ENDINGS, &HandlerFactory::create<ZarnLineLabelsFromEndings>},
       {HT_USER_DEFINED_VECTOR, &HandlerFactory::create<ZarnUserDefinedVector>},

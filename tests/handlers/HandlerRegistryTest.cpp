@@ -4,6 +4,7 @@
 #include "handlers/HandlerRegistry.h"
 #include "model/Exceptions.h"
 #include "model/TextConversion.h"
+#include "tests/handlers/DefinedContext.h"
 #include "tests/plan/RecordingManager.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(HandlerRegistry, EveryRowCreatesItsType) {
       continue;
     }
     ++classes;
-    auto handler = handlerRegistry().createHandler(&plan, std::make_unique<HandlerContext>(), type, 7, 9);
+    auto handler = handlerRegistry().createHandler(&plan, definedContext(type), type, 7, 9);
     EXPECT_EQ(handler->handlerType(), type);
     EXPECT_EQ(handler->kind(), kKinds[type]);
     EXPECT_EQ(handler->owner(), &plan);
