@@ -33,8 +33,8 @@ KeywordClusterJoin::KeywordClusterJoin(const Network& g, const Network& w, const
         const int q = other - firstMode;
         if (q < 1 || q > keywords)
           throw ZarnException(formatText(
-              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d", v,
-              other, firstMode + 1, firstMode + keywords));
+              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d", v, other,
+              firstMode + 1, firstMode + keywords));
         weight[static_cast<size_t>(c)][q] += w.line(line).weight;
       }
     }

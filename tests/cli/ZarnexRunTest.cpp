@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "io/StructureReader.h"
+#include "model/TextConversion.h"
 #include "tests/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +66,24 @@ TEST(ZarnexRun, ShippedExamplePlansRun) {
   EXPECT_EQ(readWholeFile(dir.path("out-karate.clu")), readWholeFile(dir.path("karate.clu")));
   EXPECT_EQ(
       readWholeFile(dir.path("out-karate.net")).rfind("*Vertices 34\n1 \"1\" 0.95 0.5 0.5 s_size 1\n", 0),
+      0u);
+
+  // Co-attendance: 322 lines (one per event two women shared) merge into the 139 pairs of the women's
+  // weighted projection (networkx); Evelyn Jefferson and Theresa Anderson shared 7 events.
+  auto pairs = readNetwork(toWide(dir.path("out-davis-coattendance.net")));
+  EXPECT_EQ(pairs->lineCount, 139);
+  double events = 0.0;
+  for (int line : pairs->allLines()) events += pairs->line(line).weight;
+  EXPECT_EQ(events, 322.0);
+  EXPECT_EQ(pairs->line(2).from, 1);
+  EXPECT_EQ(pairs->line(2).to, 3);
+  EXPECT_EQ(pairs->line(2).weight, 7.0);
+  EXPECT_STREQ(pairs->vertexLabel(3), "Theresa Anderson");
+  EXPECT_EQ(
+      readWholeFile(dir.path("out-davis-coattendance-lines.vec"))
+          .rfind(
+              "*Elements 139 string\nEvelyn Jefferson-Laura Mandeville\nEvelyn Jefferson-Theresa Anderson\n",
+              0),
       0u);
 }
 
