@@ -1,6 +1,7 @@
 #include "handlers/HandlerRegistry.h"
 
 #include "framework/ZarnHandlerType.h"
+#include "handlers/layout/SpringEmbedder.h"
 #include "handlers/parameters/GenerateRandomNetwork.h"
 #include "handlers/parameters/ZarnDoubleSliderParameter.h"
 #include "handlers/parameters/ZarnSelectValue.h"
@@ -32,6 +33,7 @@ const HandlerFactory& handlerRegistry() {
       {HT_FIND_CORES, &HandlerFactory::create<FindCores>},
       {HT_HIERARCHICAL_DECOMPOSITION, &HandlerFactory::create<HierarchicalDecomposition>},
       {HT_NETWORK_MULTIPLICATION, &HandlerFactory::create<NetworkMultiplication>},
+      {HT_SPRING_EMBEDDER, &HandlerFactory::create<SpringEmbedder>},
       {HT_SCCS, &HandlerFactory::create<SCCs>},
       {HT_VF2, &HandlerFactory::create<VF2>},
       {HT_DOUBLE_SLIDER_PARAMETER, &HandlerFactory::create<ZarnDoubleSliderParameter>},
