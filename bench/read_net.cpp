@@ -126,7 +126,7 @@ std::map<std::string, PeerResult> runPeers(const std::string& file, const std::s
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
   const long m = argc > 2 ? std::atol(argv[2]) : 10000000;
-  const long networkxEdges = argc > 3 ? std::atol(argv[3]) : 1000000;
+  const long networkxEdges = argc > 3 ? std::atol(argv[3]) : 300000;
   const std::string file =
       argc > 4 ? argv[4] : (std::filesystem::temp_directory_path() / "zarnex_read_net.net").string();
   const std::string out = file + ".out.net";

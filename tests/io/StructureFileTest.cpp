@@ -209,6 +209,30 @@ TEST(StructureFiles, RoundTrips) {
   }
 }
 
+TEST(StructureFiles, LimitsOfTheFormats) {
+  TempFolder folder;
+  // Negative float elements are written but the float pattern has no sign.
+  VectorDouble negative(1);
+  negative[1] = -0.5;
+  negative.saveToFile(toWide(folder.file("n.vec")));
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("n.vec"))); }),
+            "Wrong element format.\nParsing error in line No. 2'Line no:'.");
+
+  // A quote in a label ends the label early; the rest is trailing text.
+  Network quoted(1);
+  quoted.labels = std::make_unique<StringPool>(2);
+  quoted.labels->assign(1, "say \"hi\"");
+  quoted.saveToFile(toWide(folder.file("q.net")));
+  EXPECT_EQ(describe(*readNetwork(toWide(folder.file("q.net")))), "n=1 | 1\"say \" |");
+
+  // Mixed relations: the writer omits relation 0, the reader keeps the last prefix.
+  Network mixed(2);
+  mixed.addLine(1, 2, LINE_EDGE, 3, 1.0);
+  mixed.addLine(2, 1, LINE_EDGE, 0, 1.0);
+  mixed.saveToFile(toWide(folder.file("m.net")));
+  EXPECT_EQ(describe(*readNetwork(toWide(folder.file("m.net")))), "n=2 | | E1-2 r3 w1 E2-1 r3 w1");
+}
+
 TEST(TextFileWriter, GeneralNotationIsPrintfG) {
   std::vector<double> values = {
       0.0,         -0.0,     1.0,      -1.0,   0.25,
