@@ -5,8 +5,9 @@
 #include <string>
 
 // A parsed XML document, owned. Parsing never touches the network, loads no
-// external DTD or entity, does not substitute entities and prints nothing;
-// a document that does not parse leaves the object empty.
+// external DTD or entity, does not substitute entities and prints no parser
+// errors or warnings (libxml2's encoding converters still report bad input
+// bytes on stderr); a document that does not parse leaves the object empty.
 class XmlDocument {
  public:
   static XmlDocument parseFile(const std::string& path);
