@@ -106,9 +106,10 @@ int main(int argc, char** argv) {
     auto t1 = Clock::now();
     const long warmSteps = chain.run(n + 1);
     auto t2 = Clock::now();
-    std::printf("chain of %d, data order: cold run %ld step(s), %.1f ns/handler; warm run %ld step(s), "
-                "%.1f ns/handler\n",
-                n, coldSteps, seconds(t0, t1) * 1e9 / n, warmSteps, seconds(t1, t2) * 1e9 / n);
+    std::printf(
+        "chain of %d, data order: cold run %ld step(s), %.1f ns/handler; warm run %ld step(s), "
+        "%.1f ns/handler\n",
+        n, coldSteps, seconds(t0, t1) * 1e9 / n, warmSteps, seconds(t1, t2) * 1e9 / n);
     ok = ok && coldSteps == 1 && warmSteps == 1 && chain.last() == n - 1;
   }
 
@@ -132,9 +133,10 @@ int main(int argc, char** argv) {
     const double visits = double(ticks) * (n + 1);
     const double ours = seconds(t0, t1) * 1e9 / visits;
     const double bare = seconds(t1, t2) * 1e9 / visits;
-    std::printf("finished visits: %.2f ns/visit (%d ticks over %d handlers); bare loop %.2f ns/visit "
-                "(%ld finished); ratio %.2f\n",
-                ours, ticks, n + 1, bare, finished / ticks, ours / bare);
+    std::printf(
+        "finished visits: %.2f ns/visit (%d ticks over %d handlers); bare loop %.2f ns/visit "
+        "(%ld finished); ratio %.2f\n",
+        ours, ticks, n + 1, bare, finished / ticks, ours / bare);
     ok = ok && !chain.plan.isIdle() && finished == long(ticks) * n;
   }
 

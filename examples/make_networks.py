@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Writes the example networks of this folder from the data sets built into
 networkx: Zachary's karate club, the characters of Les Miserables, the
-Florentine families and Davis' Southern women. Run it from any folder; it
-writes next to itself. Vertices sit on a circle in file order."""
+Florentine families and Davis' Southern women (also as the women's
+co-attendance: one line per event that two women attended together). Run it
+from any folder; it writes next to itself. Vertices sit on a circle in file
+order."""
 
 import math
 import os
@@ -45,6 +47,19 @@ def write_clu(name, values):
             f.write("%d\n" % value)
 
 
+def coattendance(davis, women, events):
+    """One edge per pair of women and event that both attended: a network with
+    repeated lines, merged by the co-attendance example plan."""
+    graph = nx.MultiGraph()
+    graph.add_nodes_from(women)
+    for event in events:
+        guests = sorted(davis[event], key=women.index)
+        for k, a in enumerate(guests):
+            for b in guests[k + 1:]:
+                graph.add_edge(a, b, event=event)
+    return graph
+
+
 def main():
     karate = nx.karate_club_graph()
     order = sorted(karate.nodes())
@@ -64,6 +79,7 @@ def main():
     women = [v for v, d in davis.nodes(data=True) if d["bipartite"] == 0]
     events = [v for v, d in davis.nodes(data=True) if d["bipartite"] == 1]
     write_net("davis.net", davis, women + events, {v: v for v in davis}, first_mode=len(women))
+    write_net("davis-coattendance.net", coattendance(davis, women, events), women, {v: v for v in women})
 
 
 if __name__ == "__main__":

@@ -27,6 +27,4 @@ bool HandlerPin::detach(Stream* stream) {
   return true;
 }
 
-std::wstring summaryText(const HandlerPin& pin) {
-  return summaryText(pin.name, pin.type, pin.data.get());
-}
+std::wstring summaryText(const HandlerPin& pin) { return summaryText(pin.name, pin.type, pin.data.get()); }

@@ -34,7 +34,7 @@ class HandlerPin {
   std::wstring name = L"?";
   std::wstring label = L"?";
   bool required;
-  bool obsolete = true;          // data missing or out of date
+  bool obsolete = true;  // data missing or out of date
 
  private:
   PinList* list_;

@@ -11,6 +11,8 @@ class HeadlessPath : public ParameterPath {
 
   std::wstring path() const override { return path_; }
   void setPath(const std::wstring& path) override { path_ = path; }
+  void setWildcard(const std::wstring& wildcard) override { wildcard_ = wildcard; }
+  void setEnabled(bool enabled) override { enabled_ = enabled; }
 
   // The user types or chooses a path.
   void edit(const std::wstring& path);
@@ -19,6 +21,7 @@ class HeadlessPath : public ParameterPath {
   const std::wstring& message() const { return message_; }
   const std::wstring& wildcard() const { return wildcard_; }
   PathDialog dialog() const { return dialog_; }
+  bool enabled() const { return enabled_; }
 
  private:
   std::wstring caption_;
@@ -26,4 +29,5 @@ class HeadlessPath : public ParameterPath {
   std::wstring wildcard_;
   PathDialog dialog_;
   std::wstring path_;
+  bool enabled_ = true;
 };

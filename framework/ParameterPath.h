@@ -18,4 +18,8 @@ class ParameterPath : public ParameterWidget {
   virtual std::wstring path() const = 0;
   // Sets the text without notifying the handler.
   virtual void setPath(const std::wstring& path) = 0;
+  // The file dialog's filter, e.g. "Network file (*.net)|*.net".
+  virtual void setWildcard(const std::wstring& wildcard) = 0;
+  // A disabled field takes no input.
+  virtual void setEnabled(bool enabled) = 0;
 };

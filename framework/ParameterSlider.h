@@ -10,8 +10,7 @@ class ParameterSlider : public ParameterWidget {
   using ParameterWidget::ParameterWidget;
 
   // Sets the scale and puts the slider at the position of value.
-  virtual void setup(int decimals, int steps, double min, double max, double defaultValue,
-                     double value) = 0;
+  virtual void setup(int decimals, int steps, double min, double max, double defaultValue, double value) = 0;
   virtual double value() const = 0;
   virtual void setStatusText(const std::wstring& text) = 0;
   virtual void showStatusText(bool shown) = 0;

@@ -26,8 +26,7 @@ class ParameterWidgetFactory {
   // A container for the controls pane of the plan.
   virtual std::unique_ptr<ParameterContainer> createContainer(ExecutionManagerInterface* plan) const = 0;
   // Each widget is created inside the container, which then holds it.
-  virtual ParameterSlider& createSlider(ParameterContainer& container,
-                                        const std::wstring& caption) const = 0;
+  virtual ParameterSlider& createSlider(ParameterContainer& container, const std::wstring& caption) const = 0;
   virtual ParameterSpinner& createSpinner(ParameterContainer& container,
                                           const std::wstring& caption) const = 0;
   virtual ParameterPath& createPath(ParameterContainer& container, const std::wstring& caption,

@@ -24,6 +24,4 @@ double SliderScale::valueAt(int position) const {
   return min_ + static_cast<double>(position) / steps_ * (max_ - min_);
 }
 
-std::wstring SliderScale::format(double value) const {
-  return toWide(formatText("%.*f", decimals_, value));
-}
+std::wstring SliderScale::format(double value) const { return toWide(formatText("%.*f", decimals_, value)); }

@@ -17,6 +17,6 @@ class Stream {
   ExecutionManagerInterface* owner;
   PinList* sourceList = nullptr;  // outputs of the upstream handler
   int sourceIndex = -1;
-  PinList* sinkList = nullptr;    // inputs of the downstream handler
+  PinList* sinkList = nullptr;  // inputs of the downstream handler
   int sinkIndex = -1;
 };

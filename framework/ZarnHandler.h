@@ -5,8 +5,8 @@
 
 #include "framework/HandlerContext.h"
 #include "framework/HandlerLayout.h"
-#include "framework/PinList.h"
 #include "framework/ParameterContainer.h"
+#include "framework/PinList.h"
 
 class ExecutionManagerInterface;
 
@@ -27,7 +27,6 @@ class ZarnHandler {
   Status status_ = PENDING;
 
  public:
-
   // Takes ownership of the context (may be null).
   ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
               std::unique_ptr<HandlerContext> context);

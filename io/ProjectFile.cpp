@@ -3,7 +3,6 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "io/XPathQuery.h"
@@ -37,7 +36,7 @@ ProjectFile ProjectFile::read(const std::wstring& path) {
     ProjectPlan plan;
     std::string text;
     if (attributeText(element, "FILE", text)) plan.file = fromUtf8(text);
-    if (attributeText(element, "IS_OPENED", text)) plan.opened = std::atoi(text.c_str()) != 0;
+    plan.opened = intAttribute(element, "IS_OPENED", 0) != 0;
     project.plans.push_back(plan);
   }
   return project;

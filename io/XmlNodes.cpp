@@ -1,5 +1,6 @@
 #include "io/XmlNodes.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,3 +38,8 @@ bool attributeText(const xmlNode* element, const char* name, std::string& text) 
 }
 
 std::string elementText(const xmlNode* element) { return textOf(element->children); }
+
+int intAttribute(const xmlNode* element, const char* name, int missing) {
+  std::string text;
+  return attributeText(element, name, text) ? std::atoi(text.c_str()) : missing;
+}

@@ -14,3 +14,5 @@ const xmlNode* nextElement(const xmlNode* node);
 bool attributeText(const xmlNode* element, const char* name, std::string& text);
 // UTF-8 text content of element (its direct text and CDATA children).
 std::string elementText(const xmlNode* element);
+// atoi of the attribute's value; missing when the element has no such attribute.
+int intAttribute(const xmlNode* element, const char* name, int missing);

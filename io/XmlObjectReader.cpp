@@ -9,13 +9,8 @@
 #include "model/TypedVectors.h"
 
 namespace {
-int intAttribute(const xmlNode* element, const char* name) {
-  std::string text;
-  return attributeText(element, name, text) ? std::atoi(text.c_str()) : 0;
-}
-
 std::unique_ptr<ZarnObject> readVectorInt(const xmlNode* element) {
-  const int size = intAttribute(element, "SIZE");
+  const int size = intAttribute(element, "SIZE", 0);
   long values = 0;
   for (const xmlNode* c = nextElement(element->children); c; c = nextElement(c->next))
     if (isElement(c, "VALUE")) ++values;
@@ -32,7 +27,7 @@ std::unique_ptr<ZarnObject> readVectorInt(const xmlNode* element) {
 }  // namespace
 
 std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement) {
-  const int type = intAttribute(objectElement, "TYPE");
+  const int type = intAttribute(objectElement, "TYPE", 0);
   std::string value;
   attributeText(objectElement, "VALUE", value);
   if (ZarnObject* simple = createSimpleValue(type, fromUtf8(value)))

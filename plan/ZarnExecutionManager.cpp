@@ -172,9 +172,11 @@ bool ZarnExecutionManager::disconnect(Stream* stream) {
     streams_.erase(id->second);
     streamIds_.erase(id);
   }
-  for (PinList* list : {stream->sourceList, stream->sinkList})
+  for (PinList* list : {stream->sourceList, stream->sinkList}) {
+    if (!list) continue;
     for (const auto& pin : *list)
       if (pin->detach(stream)) list->handler().pinDisconnected(*pin);
+  }
   delete stream;
   return true;
 }

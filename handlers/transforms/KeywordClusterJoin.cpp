@@ -27,14 +27,14 @@ KeywordClusterJoin::KeywordClusterJoin(const Network& g, const Network& w, const
       ++vertexCount[static_cast<size_t>(c)];
       if (v > w.vertexCount)
         throw ZarnException(
-            formatText("Keyword network has no vertex %d (it has %d vertices)!", v, w.vertexCount));
+            formatText("Keyword network has no vertex %d (it has %d vertices)", v, w.vertexCount));
       for (int line : w.incidentLines(v, EDGES_ONLY)) {
         const int other = w.opposite(line, v);
         const int q = other - firstMode;
         if (q < 1 || q > keywords)
           throw ZarnException(formatText(
-              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d!", v,
-              other, firstMode + 1, firstMode + keywords));
+              "Keyword network: vertex %d has an edge to vertex %d, outside its second mode %d..%d", v, other,
+              firstMode + 1, firstMode + keywords));
         weight[static_cast<size_t>(c)][q] += w.line(line).weight;
       }
     }

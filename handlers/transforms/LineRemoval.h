@@ -13,8 +13,8 @@ enum RemovalOption {
 
 bool isRemovalOption(int option);
 
-// A copy of `source` (vertex count and two-mode description, no labels or
-// coordinates) without the lines that `option` removes; kept lines are copied
+// A copy of `source` (vertices with their labels, coordinates and sizes, and
+// the two-mode description) without the lines that `option` removes; kept lines are copied
 // in line order, merged lines in sorted order. Requires isRemovalOption(option),
 // and isMergeRule(mergeRule) for REMOVE_MULTIPLE_LINES.
 std::unique_ptr<Network> removeFromNetwork(const Network& source, int option, int mergeRule);

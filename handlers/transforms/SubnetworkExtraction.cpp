@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "handlers/transforms/NetworkShape.h"
 #include "model/Exceptions.h"
 
 SubnetworkExtraction::SubnetworkExtraction(const Network& source, const Partition& p) {
@@ -13,7 +14,7 @@ SubnetworkExtraction::SubnetworkExtraction(const Network& source, const Partitio
   for (int i = 1; i <= n; ++i)
     if (p[i] != 0) newNumber[static_cast<size_t>(i)] = ++count;
 
-  network = std::make_unique<Network>(count);
+  network = vertexSubset(source, newNumber, count);
   for (int index : source.allLines()) {
     const Line& l = source.line(index);
     const int from = newNumber[static_cast<size_t>(l.from)];

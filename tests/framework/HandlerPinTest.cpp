@@ -23,9 +23,7 @@ class Tracked : public SimpleInt {
 class TypeWatcher : public Sink {
  public:
   using Sink::Sink;
-  void pinTypeChanged(HandlerPin& pin, int oldType) override {
-    seen.emplace_back(&pin, oldType);
-  }
+  void pinTypeChanged(HandlerPin& pin, int oldType) override { seen.emplace_back(&pin, oldType); }
   std::vector<std::pair<HandlerPin*, int>> seen;
 };
 

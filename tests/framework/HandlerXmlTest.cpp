@@ -25,7 +25,6 @@ std::string handlerElement(const ZarnHandler& handler, int index) {
   return text;
 }
 
-
 }  // namespace
 
 TEST(HandlerXml, WritesAttributesBoxAndContext) {

@@ -51,13 +51,13 @@ TEST(LinkPartitionCheck, AcceptsClustersOneToKAndRejectsTheRest) {
     std::vector<int> partition;
     const char* message;
   } rows[] = {
-      {{1, 2, 1}, "Link partition size 3 differs from the network's line count 4!"},
-      {{1, 2, 1, 1, 1}, "Link partition size 5 differs from the network's line count 4!"},
-      {{1, 3, 1, 1}, "Link partition clusters are not numbered 1..2 without gaps (highest is 3)!"},
-      {{2, 2, 2, 2}, "Link partition clusters are not numbered 1..1 without gaps (highest is 2)!"},
-      {{1, 0, 1, 1}, "Link partition cluster 0 of line 2 is outside 1..4!"},
-      {{1, 1, -3, 1}, "Link partition cluster -3 of line 3 is outside 1..4!"},
-      {{1, 1, 1, 2000000000}, "Link partition cluster 2000000000 of line 4 is outside 1..4!"},
+      {{1, 2, 1}, "Link partition size 3 differs from the network's line count 4"},
+      {{1, 2, 1, 1, 1}, "Link partition size 5 differs from the network's line count 4"},
+      {{1, 3, 1, 1}, "Link partition clusters are not numbered 1..2 without gaps (highest is 3)"},
+      {{2, 2, 2, 2}, "Link partition clusters are not numbered 1..1 without gaps (highest is 2)"},
+      {{1, 0, 1, 1}, "Link partition cluster 0 of line 2 is outside 1..4"},
+      {{1, 1, -3, 1}, "Link partition cluster -3 of line 3 is outside 1..4"},
+      {{1, 1, 1, 2000000000}, "Link partition cluster 2000000000 of line 4 is outside 1..4"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.partition));
@@ -122,14 +122,14 @@ TEST(KeywordClusterJoin, InputsThatDoNotFit) {
     std::vector<int> partition;
     const char* message;
   } rows[] = {
-      {keywords(), {2, 2}, "Link partition clusters are not numbered 1..1 without gaps (highest is 2)!"},
-      {twoMode(makeNetwork(2, {}), 2), {1, 2}, "Keyword network has no vertex 3 (it has 2 vertices)!"},
+      {keywords(), {2, 2}, "Link partition clusters are not numbered 1..1 without gaps (highest is 2)"},
+      {twoMode(makeNetwork(2, {}), 2), {1, 2}, "Keyword network has no vertex 3 (it has 2 vertices)"},
       {twoMode(makeNetwork(5, {{4, 2, E, 0, 1.0}, {1, 2, E, 0, 1.0}}), 3),
        {1, 1},
-       "Keyword network: vertex 1 has an edge to vertex 2, outside its second mode 4..5!"},
+       "Keyword network: vertex 1 has an edge to vertex 2, outside its second mode 4..5"},
       {makeNetwork(5, {{1, 4, E, 0, 1.0}}),
        {1, 1},
-       "Keyword network: vertex 1 has an edge to vertex 4, outside its second mode 1..0!"},
+       "Keyword network: vertex 1 has an edge to vertex 4, outside its second mode 1..0"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);

@@ -56,15 +56,17 @@ TEST(LineOrder, EmptyNetworks) {
 }
 
 TEST(SortedLines, AscendingAndDescending) {
-  auto network = makeNetwork(4, {{3, 1, E, 0, 1.0},
-                                 {1, 2, A, 2, 2.0},
-                                 {1, 2, A, 0, 3.0},
-                                 {1, 2, E, 0, 4.0},
-                                 {2, 2, E, 0, 5.0},
-                                 {1, 4, A, -1, 6.0}});
+  auto network = makeNetwork(4,
+                             {{3, 1, E, 0, 1.0},
+                              {1, 2, A, 2, 2.0},
+                              {1, 2, A, 0, 3.0},
+                              {1, 2, E, 0, 4.0},
+                              {2, 2, E, 0, 5.0},
+                              {1, 4, A, -1, 6.0}},
+                             {"a", "b", "c", "d"});
   network->twoMode = true;
   network->firstModeCount = 1;
-  network->labels = std::make_unique<StringPool>(5);
+  network->y->element(4) = 2.5f;
 
   auto ascending = sortedLinesCopy(*network, false);
   EXPECT_EQ(linesOf(*ascending), (std::vector<LineSpec>{{1, 2, A, 0, 3.0},
@@ -77,7 +79,8 @@ TEST(SortedLines, AscendingAndDescending) {
   EXPECT_TRUE(ascending->twoMode);
   EXPECT_EQ(ascending->firstModeCount, 1);
   EXPECT_EQ(ascending->secondModeCount, 3);
-  EXPECT_EQ(ascending->labels, nullptr);
+  EXPECT_EQ(labelsOf(*ascending), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(ascending->y->element(4), 2.5f);
   EXPECT_EQ(ascending->loopCount(), 1);
 
   auto descending = sortedLinesCopy(*network, true);

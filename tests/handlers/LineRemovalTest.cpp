@@ -18,12 +18,16 @@ TEST(LineRemoval, OptionsOtherThanMerging) {
       {REMOVE_LOOPS, {lines[0], lines[2], lines[4], lines[5]}},
   };
   auto network = makeNetwork(3, lines, {"a", "b", "c"});
+  network->x->element(2) = -1.5f;
+  network->vertexSize->element(3) = 4.0f;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.option);
     auto clean = removeFromNetwork(*network, row.option, -1);
     EXPECT_EQ(linesOf(*clean), row.kept);
     EXPECT_EQ(clean->vertexCount, 3);
-    EXPECT_EQ(clean->labels, nullptr);
+    EXPECT_EQ(labelsOf(*clean), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(clean->x->element(2), -1.5f);
+    EXPECT_EQ(clean->vertexSize->element(3), 4.0f);
   }
   EXPECT_EQ(network->lineCount, 6);
 }

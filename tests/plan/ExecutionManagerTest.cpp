@@ -12,7 +12,8 @@ using namespace testing_handlers;
 
 namespace {
 
-const char* const kRunStart = "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n";
+const char* const kRunStart =
+    "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n";
 
 // Records the run-control calls it receives.
 class Watcher : public NeverReady {

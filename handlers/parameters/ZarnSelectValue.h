@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "framework/ZarnHandler.h"
+
+class ParameterSpinner;
+
+// Publishes element ID (a SimpleInt of the context, chosen with a spinner) of
+// a vector of doubles, the last element when ID exceeds the size; the spinner's
+// side text shows the value. It recomputes on every run.
+class ZarnSelectValue : public ZarnHandler {
+ public:
+  ZarnSelectValue(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
+
+  // Sets the spinner to ID with the side text "?".
+  void applyContext() override;
+  // Stores the spinner's value under ID and makes the output (and everything downstream) obsolete.
+  void parametersChanged() override;
+  // Disconnecting the input resets ID to 1.
+  void pinDisconnected(HandlerPin& pin) override;
+  // An empty vector or an ID below 1 is a reported failure.
+  void execute() override;
+
+  ParameterSpinner& spinner() const { return *spinner_; }
+
+ private:
+  int id() const;
+
+  ParameterSpinner* spinner_;
+};

@@ -1,0 +1,112 @@
+#include "handlers/structure/ZarnStructureLoader.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/ParameterContainer.h"
+#include "framework/ParameterPath.h"
+#include "framework/ParameterWidgetFactory.h"
+#include "framework/PinOperations.h"
+#include "framework/ZarnHandlerType.h"
+#include "handlers/ContextAccess.h"
+#include "handlers/structure/StructureFileFilter.h"
+#include "io/ProgramRoot.h"
+#include "io/StructureReader.h"
+#include "model/Exceptions.h"
+#include "model/SimpleValues.h"
+#include "model/TextConversion.h"
+
+namespace {
+
+struct OutputSetup {
+  const wchar_t* name;
+  const wchar_t* label;
+};
+
+// Output pin name and label of the types 1..14.
+const OutputSetup kOutputs[15] = {
+    {L"", L""},
+    {L"Loaded network", L"net"},
+    {L"Loaded partition", L"clu"},
+    {L"Loaded double vector", L"f_vec"},
+    {L"Loaded float vector", L"f_vec"},
+    {L"Loaded integer vector", L"i_vec"},
+    {L"Loaded string vector", L"s_vec"},
+    {L"Loaded string vector", L"s_vec"},
+    {L"Loaded bool vector", L"b_vec"},
+    {L"Loaded style vector", L"t_vec"},
+    {L"Loaded permutation", L"per"},
+    {L"Loaded cluster", L"cls"},
+    {L"Loaded Hierarchy Tree", L"t_hie"},
+    {L"Loaded node hierarchy", L"n_hie"},
+    {L"Loaded link Hierarchy", L"l_hie"},
+};
+
+}  // namespace
+
+ZarnStructureLoader::ZarnStructureLoader(ExecutionManagerInterface* owner,
+                                         std::unique_ptr<HandlerContext> context, int x, int y)
+    : ZarnHandler(owner, 0, HT_STRUCTURE_LOADER, x, y, orEmptyContext(std::move(context))) {
+  outputs.append(1);
+  const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
+  auto container = widgets.createContainer(owner);
+  path_ =
+      &widgets.createPath(*container, L"File:", L"Choose a structure file", L"", PathDialog::OPEN_EXISTING);
+  addParameterContainer(std::move(container));
+  if (!this->context()->contains(L"PATH"))
+    this->context()->setParameter(L"PATH", std::make_unique<SimpleString>());
+  applyContext();
+}
+
+std::wstring ZarnStructureLoader::typedPath() const {
+  return contextValue<SimpleString>(*this, L"PATH", std::wstring());
+}
+
+void ZarnStructureLoader::applyContext() {
+  path_->setPath(typedPath());
+  const int type = contextValue<SimpleObjectType>(*this, L"TYPE", 0);
+  if (type < 1 || type > 14) throw ZarnException(L"Unknown type!");
+  path_->setWildcard(structureFileFilter(type));
+  outputs[0].name = kOutputs[type].name;
+  outputs[0].label = kOutputs[type].label;
+  setPinType(type, outputs[0]);
+}
+
+void ZarnStructureLoader::parametersChanged() {
+  context()->setParameter(L"PATH", std::make_unique<SimpleString>(path_->path()));
+  outputs[0].obsolete = true;
+  notifyStreams(outputs[0]);
+}
+
+bool ZarnStructureLoader::isDefinitionEditable() const { return outputs[0].streams.empty(); }
+
+bool ZarnStructureLoader::requiredPinsConnected() const {
+  if (!ZarnHandler::requiredPinsConnected()) return false;
+  std::error_code error;
+  if (std::filesystem::exists(toNarrow(ProgramRoot::resolve(typedPath())), error)) return true;
+  log(L"File not found: \"" + typedPath() + L"\"\n");
+  return false;
+}
+
+void ZarnStructureLoader::execute() {
+  if (!outputs[0].obsolete) {
+    log(L"Using preloaded structure.\n");
+    reportDone();
+    return;
+  }
+  const std::wstring typed = typedPath();
+  log(L"Loading structure: \"" + typed + L"\"\n");
+  try {
+    const std::string resolved = toNarrow(ProgramRoot::resolve(typed));
+    std::error_code error;
+    if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
+      throw ZarnException(L"Unable to open file " + typed);
+    std::unique_ptr<ZarnObject> object = readStructure(ProgramRoot::resolve(typed));
+    if (!object) throw ZarnException(L"No *Elements header in " + typed);
+    publish(object.release(), outputs[0]);
+    reportDone();
+  } catch (const std::exception& e) {
+    reportFailure(L"Error loading structure: \"" + toWide(e.what()) + L"!");
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "framework/Algorithm.h"
+
+// A copy of a network without its edges, arcs, loops or repeated lines, as
+// OPTION (and SUB_OPTION for repeated lines) of the context say; see
+// removeFromNetwork. The options are read at creation and again by
+// applyContext, which makes the output obsolete when they changed.
+class RemoveFromNetwork : public Algorithm {
+ public:
+  RemoveFromNetwork(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
+
+  void applyContext() override;
+  // An option outside the lists (a hand-made plan file) is a reported failure.
+  void run() override;
+
+  int option() const { return option_; }
+  int subOption() const { return subOption_; }
+
+ private:
+  int option_;
+  int subOption_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "framework/Algorithm.h"
+
+// A copy of a network with its lines sorted by (from, to, kind, relation),
+// ascending for OPTION 0 and descending for OPTION 1. The option is read at
+// creation and again by applyContext, which makes the output obsolete when it changed.
+class SortLines : public Algorithm {
+ public:
+  SortLines(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
+
+  void applyContext() override;
+  // An option other than 0 and 1 (a hand-made plan file) is a reported failure.
+  void run() override;
+
+  int option() const { return option_; }
+
+ private:
+  int option_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "framework/Algorithm.h"
+
+// Checks that a partition fits a network; it shrinks nothing and its untyped
+// outputs receive nothing.
+class ZarnShrinkNetworkByPartition : public Algorithm {
+ public:
+  ZarnShrinkNetworkByPartition(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
+                               int x, int y);
+
+  void applyContext() override {}
+  void run() override;
+};

@@ -1,0 +1,184 @@
+#include "plan/AnalysisPlan.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/HandlerFactory.h"
+#include "framework/Stream.h"
+#include "io/XPathQuery.h"
+#include "io/XmlDocument.h"
+#include "io/XmlNodes.h"
+#include "io/XmlObjectReader.h"
+#include "io/XmlWriterCalls.h"
+#include "model/Exceptions.h"
+#include "model/TextConversion.h"
+
+namespace {
+
+struct FreeWriter {
+  void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
+};
+struct FreeDoc {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+// A handler read from a HANDLER element, with its INDEX.
+struct ReadHandler {
+  int index = 0;
+  std::unique_ptr<ZarnHandler> handler;
+};
+
+// One HANDLER element; no handler when it lacks TYPE or DESCRIPTION or has a
+// negative INDEX.
+ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
+                        ExecutionManagerInterface* owner) {
+  ReadHandler read;
+  read.index = intAttribute(element, "INDEX", 0);
+  const int type = intAttribute(element, "TYPE", 0);
+  std::string description;
+  if (type == 0 || !attributeText(element, "DESCRIPTION", description) || read.index < 0) return read;
+
+  std::unique_ptr<HandlerContext> context;
+  for (const xmlNode* c = nextElement(element->children); c; c = nextElement(c->next)) {
+    if (!isElement(c, "CONTEXT")) continue;
+    context = std::make_unique<HandlerContext>();
+    readContext(c, context->parameters());
+  }
+  read.handler = factory.createHandler(owner, std::move(context), type, 300, 300);
+  read.handler->description = fromUtf8(description);
+  read.handler->pinParameters = intAttribute(element, "PIN_PARAMETERS", 0) != 0;
+  for (const xmlNode* box = nextElement(element->children); box; box = nextElement(box->next)) {
+    if (!isElement(box, "BOX")) continue;
+    for (const xmlNode* p = nextElement(box->children); p; p = nextElement(p->next)) {
+      if (!isElement(p, "POSITION")) continue;
+      read.handler->x = intAttribute(p, "X", read.handler->x);
+      read.handler->y = intAttribute(p, "Y", read.handler->y);
+    }
+  }
+  return read;
+}
+
+// A STREAM element's pins; valid only when every attribute is present and
+// not negative.
+struct StreamRecord {
+  int sourceIndex, sourcePin, sinkIndex, sinkPin;
+  bool valid() const { return sourceIndex >= 0 && sourcePin >= 0 && sinkIndex >= 0 && sinkPin >= 0; }
+};
+
+StreamRecord readStream(const xmlNode* element) {
+  return {intAttribute(element, "SOURCE_INDEX", -1), intAttribute(element, "SOURCE_PIN", -1),
+          intAttribute(element, "SINK_INDEX", -1), intAttribute(element, "SINK_PIN", -1)};
+}
+
+}  // namespace
+
+void AnalysisPlan::writePlan(const std::wstring& file) {
+  useClassicNumericLocale();
+  xmlDocPtr docPointer = nullptr;
+  std::unique_ptr<xmlTextWriter, FreeWriter> writer(xmlNewTextWriterDoc(&docPointer, 0));
+  if (!writer) throw ZarnException(L"testXmlwriterDoc: Error creating the xml writer");
+  std::unique_ptr<xmlDoc, FreeDoc> doc(docPointer);
+  xmlTextWriterPtr w = writer.get();
+
+  checkXml(xmlTextWriterStartDocument(w, nullptr, "ISO-8859-1", nullptr));
+  startXmlElement(w, "XAP");
+  writeXmlAttribute(w, "version", std::string("1.0"));
+  startXmlElement(w, "INFO");
+  writeXmlAttribute(w, "NAME", toUtf8(name));
+  writeXmlAttribute(w, "DESCRIPTION", toUtf8(description));
+  writeXmlAttribute(w, "OFFSET_X", offsetX);
+  writeXmlAttribute(w, "OFFSET_Y", offsetY);
+  endXmlElement(w);
+
+  startXmlElement(w, "HANDLERS");
+  for (const auto& [id, handler] : handlers()) {
+    startXmlElement(w, "HANDLER");
+    handler->writeXml(w, id);
+    endXmlElement(w);
+  }
+  endXmlElement(w);
+
+  startXmlElement(w, "STREAMS");
+  for (const auto& entry : streams()) {
+    const Stream& stream = *entry.second;
+    startXmlElement(w, "STREAM");
+    writeXmlAttribute(w, "SOURCE_INDEX", handlerId(&stream.sourceList->handler()));
+    writeXmlAttribute(w, "SOURCE_PIN", stream.sourceIndex);
+    writeXmlAttribute(w, "SINK_INDEX", handlerId(&stream.sinkList->handler()));
+    writeXmlAttribute(w, "SINK_PIN", stream.sinkIndex);
+    endXmlElement(w);
+  }
+  endXmlElement(w);
+
+  checkXml(xmlTextWriterEndDocument(w));
+  writer.reset();
+  if (xmlSaveFileEnc(toNarrow(file).c_str(), doc.get(), "ISO-8859-1") < 0)
+    throw ZarnException(L"Error reading/writing XML...");
+  path = file;
+}
+
+void AnalysisPlan::readPlan(const std::wstring& file) {
+  useClassicNumericLocale();
+  XmlDocument document = XmlDocument::parseFile(toNarrow(file));
+  if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
+
+  std::wstring readName = L"Unnamed", readDescription;
+  int readOffsetX = 0, readOffsetY = 0;
+  for (const xmlNode* info : selectNodes(document, "/XAP/INFO")) {
+    std::string text;
+    if (attributeText(info, "NAME", text)) readName = fromUtf8(text);
+    if (attributeText(info, "DESCRIPTION", text)) readDescription = fromUtf8(text);
+    readOffsetX = intAttribute(info, "OFFSET_X", readOffsetX);
+    readOffsetY = intAttribute(info, "OFFSET_Y", readOffsetY);
+  }
+
+  // By INDEX; a handler without INDEX takes the lowest id not yet taken, and
+  // of two handlers with the same INDEX the first one is kept.
+  std::map<int, std::unique_ptr<ZarnHandler>> byIndex;
+  int nextFree = 1;
+  for (const xmlNode* element : selectNodes(document, "/XAP/HANDLERS/HANDLER")) {
+    ReadHandler read = readHandler(element, factory_, this);
+    if (!read.handler) continue;
+    if (read.index == 0) {
+      while (byIndex.count(nextFree)) ++nextFree;
+      read.index = nextFree;
+    }
+    byIndex.emplace(read.index, std::move(read.handler));
+  }
+
+  std::vector<StreamRecord> records;
+  for (const xmlNode* element : selectNodes(document, "/XAP/STREAMS/STREAM")) {
+    StreamRecord record = readStream(element);
+    if (!record.valid()) continue;
+    auto source = byIndex.find(record.sourceIndex);
+    auto sink = byIndex.find(record.sinkIndex);
+    if (source == byIndex.end() || sink == byIndex.end() ||
+        record.sourcePin >= source->second->outputs.size() || record.sinkPin >= sink->second->inputs.size())
+      continue;
+    records.push_back(record);
+  }
+
+  std::map<int, ZarnHandler*> registered;
+  for (auto& [index, handler] : byIndex) {
+    registered[index] = handler.get();
+    registerHandler(handler.release());
+  }
+  for (const StreamRecord& r : records)
+    connect(std::make_unique<Stream>(this), registered[r.sourceIndex], registered[r.sinkIndex], r.sourcePin,
+            r.sinkPin);
+
+  path = file;
+  offsetX = readOffsetX;
+  offsetY = readOffsetY;
+  name = readName;
+  description = readDescription;
+}
+
+std::wstring AnalysisPlan::tabTitle() const {
+  if (path.empty()) return L"Unnamed";
+  size_t slash = path.find_last_of(L"/\\");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}

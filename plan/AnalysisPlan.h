@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "plan/ZarnExecutionManager.h"
+
+class HandlerFactory;
+
+// An analysis plan: the execution manager of its handlers and streams, with
+// the plan-level fields that its plan file (.xap) holds. The planner panel
+// derives from it.
+class AnalysisPlan : public ZarnExecutionManager {
+ public:
+  // The factory creates the handlers of plan files read.
+  explicit AnalysisPlan(const HandlerFactory& factory) : factory_(factory) {}
+
+  // Writes the plan file (ISO-8859-1): XAP version "1.0" with INFO, HANDLERS
+  // (ascending id) and STREAMS (ascending id); then path := file. Throws
+  // ZarnException when the writer fails or the file cannot be written.
+  void writePlan(const std::wstring& file);
+
+  // Reads a plan file into this plan, which should be new. Handlers get the
+  // ids 1..n in the order of their INDEX values; a HANDLER without TYPE or
+  // DESCRIPTION or with a negative INDEX is skipped, as is a STREAM with a
+  // missing or negative attribute, or naming a handler or pin that is not
+  // there. Throws ZarnException ("Error: unable to parse file...", "Unknown
+  // ID!", the object reader's texts, ...) and then leaves the plan unchanged.
+  void readPlan(const std::wstring& file);
+
+  // The plan's tab title: the file name of its path, or "Unnamed".
+  std::wstring tabTitle() const;
+
+  std::wstring name = L"Unnamed";
+  std::wstring description;
+  int offsetX = 0;  // the planner's scroll offset
+  int offsetY = 0;
+  std::wstring path;  // the file last read or written; empty for a new plan
+
+ private:
+  const HandlerFactory& factory_;
+};

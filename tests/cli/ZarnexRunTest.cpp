@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+
+#include "io/StructureReader.h"
+#include "model/TextConversion.h"
+#include "tests/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built zarnex-run with the arguments (shell words) in the folder.
+Result run(const std::string& folder, const std::string& arguments) {
+  TempDir capture;
+  const std::string command = "cd '" + folder + "' && '" ZARNEX_RUN "' " + arguments + " > '" +
+                              capture.path("out") + "' 2> '" + capture.path("err") + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(capture.path("out")),
+          readWholeFile(capture.path("err"))};
+}
+
+// A copy of the shipped examples, without earlier outputs.
+void copyExamples(const TempDir& dir) {
+  for (const auto& entry : fs::directory_iterator(ZARNEX_SOURCE_DIR "/examples"))
+    if (entry.path().filename().string().rfind("out-", 0) != 0) fs::copy(entry.path(), dir.root());
+}
+
+const char* kLoaderPlan =
+    "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
+    "<PATH><OBJECT TYPE=\"18\" VALUE=\"%PATH%\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
+    "</CONTEXT></HANDLER></HANDLERS></XAP>";
+
+std::string loaderPlan(const std::string& path) {
+  std::string plan = kLoaderPlan;
+  return plan.replace(plan.find("%PATH%"), 6, path);
+}
+
+const char* kStart = "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n";
+
+}  // namespace
+
+TEST(ZarnexRun, ShippedExamplePlansRun) {
+  TempDir dir;
+  copyExamples(dir);
+  int plans = 0;
+  for (const auto& entry : fs::directory_iterator(dir.root())) {
+    if (entry.path().extension() != ".xap") continue;
+    ++plans;
+    SCOPED_TRACE(entry.path().filename().string());
+    Result r = run(dir.root(), entry.path().filename().string());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind(kStart, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nAnalysis completed in "), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_GE(plans, 1);
+  EXPECT_EQ(readWholeFile(dir.path("out-karate.clu")), readWholeFile(dir.path("karate.clu")));
+  EXPECT_EQ(
+      readWholeFile(dir.path("out-karate.net")).rfind("*Vertices 34\n1 \"1\" 0.95 0.5 0.5 s_size 1\n", 0),
+      0u);
+
+  // Co-attendance: 322 lines (one per event two women shared) merge into the 139 pairs of the women's
+  // weighted projection (networkx); Evelyn Jefferson and Theresa Anderson shared 7 events.
+  auto pairs = readNetwork(toWide(dir.path("out-davis-coattendance.net")));
+  EXPECT_EQ(pairs->lineCount, 139);
+  double events = 0.0;
+  for (int line : pairs->allLines()) events += pairs->line(line).weight;
+  EXPECT_EQ(events, 322.0);
+  EXPECT_EQ(pairs->line(2).from, 1);
+  EXPECT_EQ(pairs->line(2).to, 3);
+  EXPECT_EQ(pairs->line(2).weight, 7.0);
+  EXPECT_STREQ(pairs->vertexLabel(3), "Theresa Anderson");
+  EXPECT_EQ(
+      readWholeFile(dir.path("out-davis-coattendance-lines.vec"))
+          .rfind(
+              "*Elements 139 string\nEvelyn Jefferson-Laura Mandeville\nEvelyn Jefferson-Theresa Anderson\n",
+              0),
+      0u);
+}
+
+TEST(ZarnexRun, ExitStatusAndMessages) {
+  TempDir dir;
+  dir.write("a.net", "*Vertices 2\n*Edges\n1 2\n");
+  dir.write("bad.net", "*Vertices 2\n*Edges\n1\n");
+  dir.write("ok.xap", loaderPlan("a.net"));
+  dir.write("root.xap", loaderPlan("#/a.net"));
+  dir.write("missing.xap", loaderPlan("gone.net"));
+  dir.write("failing.xap", loaderPlan("bad.net"));
+  dir.write("empty.xap", "<XAP/>");
+  dir.write("unknown.xap",
+            "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"38\" DESCRIPTION=\"d\"/></HANDLERS></XAP>");
+  dir.write("broken.xap", "<XAP><HANDLERS>");
+  dir.write("forever.xap",
+            "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"3\" DESCRIPTION=\"DFS\"/></HANDLERS></XAP>");
+  struct Row {
+    const char* arguments;
+    int status;
+    std::string out;  // expected standard output, or a part of it when it starts with "..."
+    std::string err;  // a part of the standard error
+  } rows[] = {
+      {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
+      {"empty.xap", 0, "...Analysis completed in ", ""},
+      {"--root . root.xap", 0, "...Analysis completed in ", ""},
+      {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
+      {"missing.xap", 1,
+       "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},
+      {"root.xap", 1, "...File not found: \"#/a.net\"\n", ""},
+      {"failing.xap", 1,
+       "...Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
+       "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error (",
+       ""},
+      {"--max-steps 10 forever.xap", 1, "...Executing...\nAnalysis terminated by user (",
+       "still going after 10 steps"},
+      {"--max-steps 0 ok.xap", 1, "...Analysis terminated by user (", "after 0 steps"},
+      {"unknown.xap", 2, "", "Unknown ID!"},
+      {"broken.xap", 2, "", "Error: unable to parse file..."},
+      {"nothing.xap", 2, "", "Error: unable to parse file..."},
+      {"", 2, "", "no plan file given"},
+      {"ok.xap empty.xap", 2, "", "one plan file at a time"},
+      {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
+      {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
+      {"ok.xap --root", 2, "", "--root needs a value"},
+      {"--help", 0, "usage: zarnex-run", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    Result r = run(dir.root(), row.arguments);
+    EXPECT_EQ(r.status, row.status) << r.out << r.err;
+    if (row.out.rfind("...", 0) == 0)
+      EXPECT_NE(r.out.find(row.out.substr(3)), std::string::npos) << r.out;
+    else if (row.status == 0)
+      EXPECT_EQ(r.out.rfind(row.out, 0), 0u) << r.out;
+    else
+      EXPECT_EQ(r.out, row.out);
+    EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+  }
+}

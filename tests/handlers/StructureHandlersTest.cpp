@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/HeadlessPath.h"
+#include "framework/PinOperations.h"
+#include "framework/Stream.h"
+#include "handlers/HandlerRegistry.h"
+#include "handlers/structure/ZarnStructureLoader.h"
+#include "handlers/structure/ZarnStructureSaver.h"
+#include "io/ProgramRoot.h"
+#include "model/Exceptions.h"
+#include "model/SimpleValues.h"
+#include "model/TextConversion.h"
+#include "tests/TempDir.h"
+#include "tests/plan/RecordingManager.h"
+
+namespace {
+
+std::unique_ptr<HandlerContext> loaderContext(int type, const std::string& path) {
+  auto context = std::make_unique<HandlerContext>();
+  context->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(type));
+  context->setParameter(L"PATH", std::make_unique<SimpleString>(toWide(path)));
+  return context;
+}
+
+// A plan of a loader feeding a saver (which takes the loader's type).
+struct LoadSave {
+  LoadSave(int type, const std::string& in, const std::string& out) {
+    loader = new ZarnStructureLoader(&plan, loaderContext(type, in), 0, 0);
+    auto context = std::make_unique<HandlerContext>();
+    context->setParameter(L"PATH", std::make_unique<SimpleString>(toWide(out)));
+    saver = new ZarnStructureSaver(&plan, std::move(context), 200, 0);
+    plan.registerHandler(loader);
+    plan.registerHandler(saver);
+    plan.connect(std::make_unique<Stream>(&plan), loader, saver, 0, 0);
+    setPinType(type, saver->inputs[0]);
+  }
+  // Runs to the end; the lines logged by this run.
+  std::string run() {
+    plan.logged.clear();
+    plan.postEvent(EVENT_RUN);
+    plan.runTicks();
+    return plan.logged;
+  }
+
+  RecordingManager plan;
+  ZarnStructureLoader* loader;
+  ZarnStructureSaver* saver;
+};
+
+const char* kNetwork = "*Vertices 3\n1 \"a\"\n2 \"b\"\n3 \"c\"\n*Edges\n1 2\n2 3 0.5\n";
+
+std::string runLines(const std::string& middle) {
+  return "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n" + middle;
+}
+
+HeadlessPath& headless(ParameterPath& path) { return static_cast<HeadlessPath&>(path); }
+
+}  // namespace
+
+TEST(StructureLoader, OutputPinOfEachType) {
+  struct Row {
+    int type;
+    const char *name, *label, *filter;
+  } rows[] = {
+      {1, "Loaded network", "net", "Network file (*.net)|*.net"},
+      {2, "Loaded partition", "clu", "Partition file (*.clu)|*.clu"},
+      {3, "Loaded double vector", "f_vec", "Vector file (*.vec)|*.vec"},
+      {4, "Loaded float vector", "f_vec", "Vector file (*.vec)|*.vec"},
+      {5, "Loaded integer vector", "i_vec", "Vector file (*.vec)|*.vec"},
+      {6, "Loaded string vector", "s_vec", "Vector file (*.vec)|*.vec"},
+      {7, "Loaded string vector", "s_vec", "Vector file (*.vec)|*.vec"},
+      {8, "Loaded bool vector", "b_vec", "Vector file (*.vec)|*.vec"},
+      {9, "Loaded style vector", "t_vec", "Vector file (*.vec)|*.vec"},
+      {10, "Loaded permutation", "per", "Permutation file (*.per)|*.per"},
+      {11, "Loaded cluster", "cls", "Cluster file (*.cls)|*.cls"},
+      {12, "Loaded Hierarchy Tree", "t_hie", "Hierarchy file (*.htr)|*.htr"},
+      {13, "Loaded node hierarchy", "n_hie", "Hierarchy file (*.hie)|*.hie"},
+      {14, "Loaded link Hierarchy", "l_hie", "Hierarchy file (*.hie)|*.hie"},
+  };
+  RecordingManager plan;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    ZarnStructureLoader loader(&plan, loaderContext(row.type, "#/x"), 0, 0);
+    ASSERT_EQ(loader.outputs.size(), 1);
+    EXPECT_EQ(loader.inputs.size(), 0);
+    EXPECT_EQ(toNarrow(loader.outputs[0].name), row.name);
+    EXPECT_EQ(toNarrow(loader.outputs[0].label), row.label);
+    EXPECT_EQ(loader.outputs[0].type, row.type);
+    EXPECT_EQ(toNarrow(headless(loader.pathField()).wildcard()), row.filter);
+    EXPECT_EQ(loader.pathField().path(), L"#/x");
+    EXPECT_EQ(headless(loader.pathField()).dialog(), PathDialog::OPEN_EXISTING);
+  }
+  for (int type : {0, 15, -1}) {
+    SCOPED_TRACE(type);
+    try {
+      ZarnStructureLoader loader(&plan, loaderContext(type, ""), 0, 0);
+      FAIL() << "constructed";
+    } catch (const ZarnException& e) {
+      EXPECT_STREQ(e.what(), "Unknown type!");
+    }
+  }
+  auto context = std::make_unique<HandlerContext>();
+  context->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(2));
+  ZarnStructureLoader withoutPath(&plan, std::move(context), 0, 0);
+  ASSERT_NE(withoutPath.context()->parameter<SimpleString>(L"PATH"), nullptr);
+  EXPECT_EQ(withoutPath.context()->parameter<SimpleString>(L"PATH")->value, L"");
+}
+
+TEST(StructureSaver, InputPinOfEachType) {
+  struct Row {
+    int type;
+    const char *name, *label, *filter;
+  } rows[] = {
+      {1, "Network file", "net", "Network file (*.net)|*.net"},
+      {2, "Partition file", "clu", "Partition file (*.clu)|*.clu"},
+      {3, "Vector double file", "vec", "Vector file (*.vec)|*.vec"},
+      {4, "Vector float file", "vec", "Vector file (*.vec)|*.vec"},
+      {5, "Vector int file", "vec", "Vector file (*.vec)|*.vec"},
+      {6, "Vector string file", "vec", "Vector file (*.vec)|*.vec"},
+      {7, "Vector string file", "vec", "Vector file (*.vec)|*.vec"},
+      {8, "Vector bool file", "vec", "Vector file (*.vec)|*.vec"},
+      {9, "Vector style file", "vec", "Vector file (*.vec)|*.vec"},
+      {10, "Permutation file", "per", "Permutation file (*.per)|*.per"},
+      {11, "Cluster file", "cls", "Cluster file (*.cls)|*.cls"},
+      {12, "Cluster file", "cls", ""},
+      {13, "Node hierarchy file", "hie", "Hierarchy file (*.hie)|*.hie"},
+      {14, "Link hierarchy file", "hie", "Hierarchy file (*.hie)|*.hie"},
+      {15, "Link hierarchy file", "hie", ""},
+      {0, "Type undefined", "?", ""},
+  };
+  RecordingManager plan;
+  ZarnStructureSaver saver(&plan, nullptr, 0, 0);
+  EXPECT_EQ(toNarrow(saver.inputs[0].name), "Type undefined");
+  EXPECT_FALSE(headless(saver.pathField()).enabled());
+  EXPECT_EQ(headless(saver.pathField()).dialog(), PathDialog::SAVE);
+  for (const Row& row : rows) {  // each row keeps the name of the row before for types without one
+    SCOPED_TRACE(row.type);
+    setPinType(row.type, saver.inputs[0]);
+    EXPECT_EQ(toNarrow(saver.inputs[0].name), row.name);
+    EXPECT_EQ(toNarrow(saver.inputs[0].label), row.label);
+    EXPECT_EQ(toNarrow(headless(saver.pathField()).wildcard()), row.filter);
+    EXPECT_EQ(headless(saver.pathField()).enabled(), row.type != 0);
+    EXPECT_EQ(saver.context()->parameter<SimpleObjectType>(L"TYPE")->value, row.type);
+  }
+}
+
+TEST(StructureHandlers, LoadAndSaveRoundTrip) {
+  TempDir dir;
+  const std::string in = dir.write("in.net", kNetwork), out = dir.path("out.net");
+  LoadSave p(1, in, out);
+  EXPECT_FALSE(p.loader->isDefinitionEditable());
+  EXPECT_EQ(toNarrow(p.saver->inputs[0].name), "Network file");
+  EXPECT_EQ(p.run(), runLines("Loading structure: \"" + in + "\"\nSaving structure: " + out +
+                              "\nAnalysis completed in 0.000 seconds!\n"));
+  EXPECT_EQ(readWholeFile(out),
+            "*Vertices 3\n1 \"a\" 0 0 0 s_size 1\n2 \"b\" 0 0 0 s_size 1\n3 \"c\" 0 0 0 s_size 1\n"
+            "*Edges\n1 2 1\n2 3 0.5\n*Arcs\n");
+
+  EXPECT_EQ(p.run(), runLines("Using preloaded structure.\nSaving structure: " + out +
+                              "\nAnalysis completed in 0.000 seconds!\n"));
+
+  dir.write("other.net", "*Vertices 1\n");
+  headless(p.loader->pathField()).edit(toWide(dir.path("other.net")));
+  EXPECT_EQ(p.loader->context()->parameter<SimpleString>(L"PATH")->value, toWide(dir.path("other.net")));
+  EXPECT_NE(p.run().find("Loading structure: \"" + dir.path("other.net")), std::string::npos);
+  EXPECT_EQ(readWholeFile(out), "*Vertices 1\n1 \"\" 0 0 0 s_size 1\n*Edges\n*Arcs\n");
+
+  headless(p.saver->pathField()).edit(toWide(dir.path("renamed.net")));
+  EXPECT_EQ(p.saver->context()->parameter<SimpleString>(L"PATH")->value, toWide(dir.path("renamed.net")));
+  p.plan.disconnect(p.plan.streams().begin()->second);
+  EXPECT_EQ(p.saver->inputs[0].type, 0);
+  EXPECT_TRUE(p.loader->isDefinitionEditable());
+}
+
+TEST(StructureHandlers, PathsUnderTheProgramRoot) {
+  TempDir dir;
+  dir.write("in.clu", "*Elements 2\n1\n2\n");
+  ProgramRoot::set(toWide(dir.root()));
+  LoadSave p(2, "#/in.clu", "#/out.clu");
+  std::string lines = p.run();
+  ProgramRoot::set(L"");
+  EXPECT_EQ(lines, runLines("Loading structure: \"#/in.clu\"\nSaving structure: #/out.clu\n"
+                            "Analysis completed in 0.000 seconds!\n"));
+  EXPECT_EQ(readWholeFile(dir.path("out.clu")), "*Elements 2 \n1\n2\n");
+}
+
+TEST(StructureHandlers, PublishedObjectIsWhatTheFileHolds) {
+  TempDir dir;
+  LoadSave p(3, dir.write("ints.vec", "*Elements 2\n4\n7\n"), dir.path("copy.vec"));
+  p.run();
+  ASSERT_NE(p.loader->outputs[0].data, nullptr);
+  EXPECT_EQ(p.loader->outputs[0].data->getType(), VECTORINT);
+  EXPECT_EQ(readWholeFile(dir.path("copy.vec")), "*Elements 2 int\n4\n7\n");
+}
+
+TEST(StructureHandlers, FailuresEndTheRun) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path("folder.net"));
+  struct Row {
+    const char* name;
+    int type;
+    std::string in, out, lines;
+  } rows[] = {
+      {"missing file", 1, dir.path("none.net"), dir.path("o.net"),
+       "Performing Analysis:\nStatic check...\nFile not found: \"" + dir.path("none.net") +
+           "\"\nStatic check failed!\n"},
+      {"reader error", 1, dir.write("bad.net", "*Vertices 2\nx\n"), dir.path("o.net"),
+       runLines("Loading structure: \"" + dir.path("bad.net") +
+                "\"\nExecution error (handler 17): Error loading structure: \"Wrong vertex format.\n"
+                "Parsing error in line No. 2'Line no:'.!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"no elements header", 2, dir.write("plain.clu", "1\n2\n"), dir.path("o.clu"),
+       runLines("Loading structure: \"" + dir.path("plain.clu") +
+                "\"\nExecution error (handler 17): Error loading structure: \"No *Elements header in " +
+                dir.path("plain.clu") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"hierarchy tree", 12, dir.write("t.htr", "1\n"), dir.path("o.htr"),
+       runLines("Loading structure: \"" + dir.path("t.htr") +
+                "\"\nExecution error (handler 17): Error loading structure: \"No *Elements header in " +
+                dir.path("t.htr") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"unopenable file", 1, dir.path("folder.net"), dir.path("o.net"),
+       runLines("Loading structure: \"" + dir.path("folder.net") +
+                "\"\nExecution error (handler 17): Error loading structure: \"Unable to open file " +
+                dir.path("folder.net") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"unwritable file", 1, dir.write("in.net", kNetwork), dir.path("none/o.net"),
+       runLines(
+           "Loading structure: \"" + dir.path("in.net") + "\"\nSaving structure: " + dir.path("none/o.net") +
+           "\nExecution error (handler 18): Error saving structure: \"NETWriter::write::cannot create \"" +
+           dir.path("none/o.net") +
+           "\": No such file or directory.!!\n"
+           "Analysis terminated by error (0.000 seconds)!\n")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LoadSave p(row.type, row.in, row.out);
+    EXPECT_EQ(p.run(), row.lines);
+    EXPECT_TRUE(p.plan.isIdle());
+  }
+}
