@@ -9,6 +9,7 @@
 #include "handlers/hierarchy/ZarnPartitionToColorVec.h"
 #include "handlers/hierarchy/ZarnReorder.h"
 #include "handlers/hierarchy/ZarnReorderHierarchy.h"
+#include "handlers/layout/SpringEmbedder.h"
 #include "handlers/linkclustering/ZarnLinkClusteringKW.h"
 #include "handlers/linkclustering/ZarnLinkClusteringKey.h"
 #include "handlers/linkclustering/ZarnLinkClusteringRerezav.h"
@@ -48,6 +49,7 @@ const HandlerFactory& handlerRegistry() {
       {HT_LINK_CLUSTERING_TRIVIAL, &HandlerFactory::create<ZarnLinkClusteringTrivial>},
       {HT_LINK_CLUSTERING_REREZAV, &HandlerFactory::create<ZarnLinkClusteringRerezav>},
       {HT_NETWORK_MULTIPLICATION, &HandlerFactory::create<NetworkMultiplication>},
+      {HT_SPRING_EMBEDDER, &HandlerFactory::create<SpringEmbedder>},
       {HT_SCCS, &HandlerFactory::create<SCCs>},
       {HT_VF2, &HandlerFactory::create<VF2>},
       {HT_DOUBLE_SLIDER_PARAMETER, &HandlerFactory::create<ZarnDoubleSliderParameter>},

@@ -7,7 +7,7 @@
 #include "model/Exceptions.h"
 
 namespace {
-constexpr size_t kBlockSize = size_t(1) << 22;
+constexpr size_t kBlockSize = size_t(1) << 16;
 }
 
 LineReader::LineReader(std::FILE* file) : file_(file), buffer_(new char[kBlockSize]), capacity_(kBlockSize) {}

@@ -18,6 +18,7 @@ std::unique_ptr<Network> NetworkReader::read() {
     ++lineNumber_;
     readLine(begin, end);
   }
+  network_->linkAppendedLines();
   network_->labels = std::move(labels_);
   network_->changed();
   return std::move(network_);
@@ -90,7 +91,7 @@ void NetworkReader::readLineRecord(const char* begin, const char* end) {
   if (from < 1 || from > vertexCount_ || to < 1 || to > vertexCount_)
     fail("Line endpoint out of range.", "Line no:");
   const double weight = g[5].matched() ? textToDouble(g[6].text()) : 1.0;
-  network_->addLine(from, to, section_ == EDGES ? LINE_EDGE : LINE_ARC, relation_, weight);
+  network_->appendLine(from, to, section_ == EDGES ? LINE_EDGE : LINE_ARC, relation_, weight);
 }
 
 void NetworkReader::fail(const char* message, const char* detail) const {

@@ -1,5 +1,7 @@
 #include "model/Graph.h"
 
+#include <vector>
+
 #include "model/Exceptions.h"
 
 Graph::Graph(int n) : Graph(NETWORK, n) {}
@@ -37,6 +39,14 @@ void Graph::copyTopologyTo(Graph& copy) const {
 }
 
 int Graph::addLine(int from, int to, uint32_t kind, int relation, double weight) {
+  const int index = appendLine(from, to, kind, relation, weight);
+  firstUnlinked_ = 0;
+  link(index, from);
+  link(index, to);
+  return index;
+}
+
+int Graph::appendLine(int from, int to, uint32_t kind, int relation, double weight) {
   int index = lines.allocate();
   Line& l = lines.record(index);
   l.from = from;
@@ -48,9 +58,55 @@ int Graph::addLine(int from, int to, uint32_t kind, int relation, double weight)
   ++kindCount[kind & 3];
   lastLine = index;
   if (firstLine == 0) firstLine = index;
-  link(index, from);
-  link(index, to);
+  if (firstUnlinked_ == 0) firstUnlinked_ = index;
   return index;
+}
+
+void Graph::linkAppendedLines() {
+  if (firstUnlinked_ == 0) return;
+  const int first = firstUnlinked_;
+  const int last = lines.last();
+  firstUnlinked_ = 0;
+  // Node of end j (0 from, 1 to) of line k, allocated in the order link would.
+  const int64_t base = incidence.last() + 1;
+  auto nodeOf = [&](int k, int j) { return static_cast<uint32_t>(base + 2 * int64_t(k - first) + j); };
+  for (int k = first; k <= last; ++k) {
+    incidence.record(incidence.allocate()).line = k;
+    incidence.record(incidence.allocate()).line = k;
+  }
+  // Backwards, each node's successor is the next node of its vertex: the one
+  // seen just before. Each vertex ends with its oldest and newest new node
+  // (kept side by side: one memory access per node).
+  struct NewNodes {
+    uint32_t oldest = 0;
+    uint32_t newest = 0;
+  };
+  std::vector<NewNodes> fresh(static_cast<size_t>(vertexCount) + 1);
+  for (int k = last; k >= first; --k) {
+    const Line& l = lines.record(k);
+    for (int j = 1; j >= 0; --j) {
+      NewNodes& f = fresh[j ? l.to : l.from];
+      const uint32_t e = nodeOf(k, j);
+      incidence.record(static_cast<int>(e)).next = f.oldest;
+      if (f.newest == 0) f.newest = e;
+      f.oldest = e;
+    }
+  }
+  // Splice the new nodes in after each vertex's old newest node.
+  for (int v = 1; v <= vertexCount; ++v) {
+    const NewNodes& f = fresh[v];
+    if (f.oldest == 0) continue;
+    VertexEdge& newest = incidence.record(static_cast<int>(f.newest));
+    const uint32_t head = vertices[v].head;
+    if (head == 0) {
+      newest.next = f.oldest;
+    } else {
+      VertexEdge& oldHead = incidence.record(static_cast<int>(head));
+      newest.next = oldHead.next;
+      oldHead.next = f.oldest;
+    }
+    vertices[v].head = f.newest;
+  }
 }
 
 void Graph::link(int lineIndex, int v) {

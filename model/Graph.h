@@ -42,6 +42,15 @@ class Graph : public ZarnObject,
 
   // Adds a line; callers pass 1 <= from, to <= n and kind 1 or 2. Returns its index.
   int addLine(int from, int to, uint32_t kind, int relation, double weight);
+  // Bulk form of addLine for builders: appendLine stores a line as addLine does
+  // but leaves it out of the incidence lists; linkAppendedLines then links all
+  // appended lines at once, giving exactly the state that addLine calls in the
+  // same order would have given. Linking in one pass walks the incidence pool
+  // in order instead of jumping to each vertex's newest node, which is what
+  // makes addLine slow on large graphs. No other operation may run between the
+  // first appendLine and linkAppendedLines.
+  int appendLine(int from, int to, uint32_t kind, int relation, double weight);
+  void linkAppendedLines();
 
   Line& line(int index) { return lines.record(index); }
   const Line& line(int index) const { return lines.record(index); }
@@ -60,6 +69,8 @@ class Graph : public ZarnObject,
 
   int compare(const SimpleStructPool<Line>& pool, int a, int b) const override;
   void swap(SimpleStructPool<Line>& pool, int a, int b) override;
+  using SimpleStructPoolUser<VertexEdge>::compare;
+  using SimpleStructPoolUser<VertexEdge>::swap;
 
   SimpleStructPool<Line> lines;
   int vertexCount = 0;
@@ -79,6 +90,8 @@ class Graph : public ZarnObject,
 
  private:
   void link(int lineIndex, int v);
+
+  int firstUnlinked_ = 0;  // first line stored by appendLine and not yet linked; 0 when none
 };
 
 // True when line passes the incidence filter as seen from vertex v.

@@ -18,6 +18,10 @@ CoarseLevel coarsen(Network& fine) {
   level.centre.assign(static_cast<size_t>(n) + 1, 0);
   level.fineCentre.assign(1, 0);
 
+  // A path g - b - w is a triple of vertices: parallel lines do not repeat it.
+  std::vector<int> seenFromCentre(static_cast<size_t>(n) + 1, 0);
+  std::vector<int> seenFromNeighbour(static_cast<size_t>(n) + 1, 0);
+  int neighbourStamp = 0;
   std::vector<std::pair<int, int>> pairs;
   std::deque<int> queue;
   int count = 0;
@@ -41,9 +45,13 @@ CoarseLevel coarsen(Network& fine) {
       }
       for (int line : fine.incidentLines(g)) {
         const int b = fine.opposite(line, g);
+        if (seenFromCentre[b] == g) continue;
+        seenFromCentre[b] = g;
+        ++neighbourStamp;
         for (int far : fine.incidentLines(b)) {
           const int w = fine.opposite(far, b);
-          if (w == g) continue;
+          if (w == g || seenFromNeighbour[w] == neighbourStamp) continue;
+          seenFromNeighbour[w] = neighbourStamp;
           if (level.state[w] == CoarseLevel::UNVISITED)
             queue.push_back(w);
           else if (level.state[w] == CoarseLevel::CENTRE)

@@ -6,7 +6,8 @@
 // Multilevel operations of the spring embedder on networks.
 
 // Groups every unvisited vertex with its neighbours around a centre, breadth first,
-// and joins two centres by one edge per path centre - neighbour - centre.
+// and joins two centres by one edge per path centre - neighbour - centre (a path is
+// a triple of vertices, however many parallel lines join them).
 CoarseLevel coarsen(Network& fine);
 
 // Coarsens until a level has at most `limit` vertices; empty when the network has

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kFar = 1e10f;
 constexpr int kBucketLimit = 3;
 
 float coordinate(const float* positions, int point, int axis) {
@@ -21,12 +20,18 @@ void KdTree::allocate(int n) {
   used_ = 0;
 }
 
-void KdTree::build(const float* positions, int dims) {
+void KdTree::build(const float* positions, int dims, const std::vector<int>& order) {
   dims_ = dims;
-  const float rootBox[6] = {-kFar, kFar, -kFar, kFar, -kFar, kFar};
+  float rootBox[6] = {0, 0, 0, 0, 0, 0};
+  for (int p = 0; p < points_; ++p)
+    for (int a = 0; a < 3; ++a) {
+      const float c = coordinate(positions, p, a);
+      if (p == 0 || c < rootBox[2 * a]) rootBox[2 * a] = c;
+      if (p == 0 || c > rootBox[2 * a + 1]) rootBox[2 * a + 1] = c;
+    }
   initNode(1, 0, rootBox, 0);
   used_ = 1;
-  for (int p = 0; p < points_; ++p) insert(p, positions);
+  for (int p : order) insert(p, positions);
 }
 
 void KdTree::initNode(int k, int axis, const float* box, int next) {
@@ -38,7 +43,7 @@ void KdTree::initNode(int k, int axis, const float* box, int next) {
   std::memcpy(nd.box, box, sizeof nd.box);
   const float dx = box[1] - box[0];
   const float dy = box[3] - box[2];
-  const float dz = dims_ == 3 ? box[5] - box[4] : 0.0f;
+  const float dz = box[5] - box[4];
   nd.radius = 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 

@@ -5,14 +5,17 @@
 #include "handlers/layout/KdNode.h"
 
 // Bucket KD tree over the positions of a layout stage (4 floats per point, w unused).
-// A leaf holds at most three points; a fourth splits it at the second of the four
-// along its axis. Far groups act on a point through their centre of mass.
+// The root box is the bounding box of the points. A leaf holds at most three points;
+// a fourth splits it at the second of the four along its axis. Far groups act on a
+// point through their centre of mass. The tree is only as balanced as the insertion
+// order makes it: points inserted in spatial order give deep one-sided trees.
 class KdTree {
  public:
   // Makes room for n points: 2n + 1 zeroed nodes.
   void allocate(int n);
-  // Rebuilds the tree over points 0..n-1 (n as given to allocate); dims is 2 or 3.
-  void build(const float* positions, int dims);
+  // Rebuilds the tree over points 0..n-1 (n as given to allocate), inserting them in
+  // the given order (a permutation of 0..n-1); dims is 2 or 3.
+  void build(const float* positions, int dims, const std::vector<int>& order);
   // Sets out (3 floats) to the repulsive displacement of point i with factor r.
   // In two dimensions every z is 0, so the z terms vanish by themselves.
   void repulsion(int i, const float* positions, float r, float* out) const;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <random>
 
 #include "handlers/layout/Coarsening.h"
 
 namespace {
 
 constexpr float kMinLength = 1e-10f;
+// Points enter the KD tree in a fixed random order: vertex numbers often follow the
+// network's shape, and inserting in spatial order gives a deep one-sided tree.
+constexpr unsigned kInsertionSeed = 10;
 
 // True at every multiple of a period; a period of 0 or less acts at every iteration.
 bool atPeriod(int iteration, int period) { return period <= 0 || iteration % period == 0; }
@@ -30,7 +35,7 @@ bool SpringLayout::step(const LayoutForces& forces) {
   temperature_ = forces.temperature * (1.0f - r) * (1.0f - r) / (1.0f + r);
   if (iteration_ == 0) startStage();
   if (atPeriod(iteration_, settings_.kdIterations) || rebuild_) {
-    tree_.build(positions_.data(), settings_.dimensions);
+    tree_.build(positions_.data(), settings_.dimensions, insertionOrder_);
     solver_->treeRebuilt(tree_);
   }
   rebuild_ = false;
@@ -57,6 +62,9 @@ void SpringLayout::startStage() {
   positions_.assign(4 * static_cast<size_t>(n_), 0.0f);
   displacements_.assign(3 * static_cast<size_t>(n_), 0.0f);
   tree_.allocate(n_);
+  insertionOrder_.resize(static_cast<size_t>(n_));
+  std::iota(insertionOrder_.begin(), insertionOrder_.end(), 0);
+  std::shuffle(insertionOrder_.begin(), insertionOrder_.end(), std::mt19937(kInsertionSeed));
   edges_.clear();
   for (int index : stageNetwork_->allLines(LINE_EDGE)) {
     const Line& l = stageNetwork_->line(index);
@@ -110,6 +118,7 @@ void SpringLayout::releaseStage() {
   positions_ = {};
   displacements_ = {};
   edges_ = {};
+  insertionOrder_ = {};
   tree_ = KdTree();
   stageActive_ = false;
 }

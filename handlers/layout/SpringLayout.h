@@ -70,5 +70,6 @@ class SpringLayout {
   std::vector<float> positions_;
   std::vector<float> displacements_;
   std::vector<std::pair<int, int>> edges_;
+  std::vector<int> insertionOrder_;
   KdTree tree_;
 };

@@ -79,6 +79,14 @@ TEST(ZarnexRun, ShippedExamplePlansRun) {
   EXPECT_EQ(pairs->line(2).to, 3);
   EXPECT_EQ(pairs->line(2).weight, 7.0);
   EXPECT_STREQ(pairs->vertexLabel(3), "Theresa Anderson");
+  // The layout plan saves the network with the coordinates the embedder gave it.
+  auto original = readNetwork(toWide(dir.path("lesmis.net")));
+  auto laidOut = readNetwork(toWide(dir.path("out-lesmis-layout.net")));
+  ASSERT_EQ(laidOut->vertexCount, original->vertexCount);
+  EXPECT_STREQ(laidOut->vertexLabel(11), "Valjean");
+  int moved = 0;
+  for (int v = 1; v <= laidOut->vertexCount; ++v) moved += laidOut->x->element(v) != original->x->element(v);
+  EXPECT_EQ(moved, original->vertexCount);
   EXPECT_EQ(
       readWholeFile(dir.path("out-davis-coattendance-lines.vec"))
           .rfind(
@@ -96,6 +104,12 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
   dir.write("missing.xap", loaderPlan("gone.net"));
   dir.write("failing.xap", loaderPlan("bad.net"));
   dir.write("empty.xap", "<XAP/>");
+  dir.write("layout.xap",
+            "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
+            "<PATH><OBJECT TYPE=\"18\" VALUE=\"a.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
+            "</CONTEXT></HANDLER><HANDLER INDEX=\"2\" TYPE=\"12\" DESCRIPTION=\"layout\"/></HANDLERS>"
+            "<STREAMS><STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" "
+            "SINK_PIN=\"0\"/></STREAMS></XAP>");
   dir.write("unknown.xap",
             "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"38\" DESCRIPTION=\"d\"/></HANDLERS></XAP>");
   dir.write("broken.xap", "<XAP><HANDLERS>");
@@ -110,6 +124,10 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
       {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
       {"empty.xap", 0, "...Analysis completed in ", ""},
       {"--root . root.xap", 0, "...Analysis completed in ", ""},
+      // No kernel under the root: the layout falls back to the CPU and says so.
+      {"--root . layout.xap", 0,
+       "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
+       ""},
       {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
       {"missing.xap", 1,
        "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},

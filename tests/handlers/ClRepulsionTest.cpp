@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
+#include <random>
 
 #include "handlers/layout/ClEnvironment.h"
 #include "handlers/layout/ClRepulsion.h"
@@ -48,7 +50,10 @@ TEST(ClRepulsion, KernelComputesTheDisplacementsOfTheCpuWalk) {
     KdTree tree;
     tree.allocate(c.n);
     device->beginStage(tree, positions.data(), c.n);
-    tree.build(positions.data(), c.dims);
+    std::vector<int> order(c.n);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(c.seed));
+    tree.build(positions.data(), c.dims, order);
     device->treeRebuilt(tree);
     std::vector<float> onHost(3 * c.n), onDevice(3 * c.n, -1.0f);
     CpuRepulsion().computeRepulsion(tree, positions.data(), onHost.data(), c.n, 10.0f);

@@ -67,6 +67,15 @@ TEST(Coarsening, GroupsNeighboursAroundCentresBreadthFirst) {
        {1, 3, 3, 3},
        {1, 3},
        {{2, 1}, {2, 1}}},
+      // Parallel lines repeat no path: one edge for 1-2-3, two for 1-4-3 and 1-5-3.
+      {"parallel lines",
+       5,
+       {{1, 2}, {1, 2}, {2, 3}, {2, 3}, {1, 4}, {4, 3}, {1, 5}, {5, 3}},
+       {3, 1, 3, 1, 1},
+       {1, 2, 2, 2, 2},
+       {1, 3, 3, 3, 3},
+       {1, 3},
+       {{2, 1}, {2, 1}, {2, 1}}},
       {"isolated and pair", 3, {{2, 3}}, {3, 3, 1}, {1, 2, 2}, {1, 2, 2}, {1, 2}, {}},
       // A loop makes its centre a neighbour of itself: it is absorbed and no later
       // centre finds it.

@@ -16,10 +16,13 @@ std::vector<float> points(const std::vector<std::vector<float>>& xyz) {
   return positions;
 }
 
-KdTree buildTree(const std::vector<float>& positions, int dims) {
+KdTree buildTree(const std::vector<float>& positions, int dims, bool reversed = false) {
+  const int n = static_cast<int>(positions.size() / 4);
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = reversed ? n - 1 - i : i;
   KdTree tree;
-  tree.allocate(static_cast<int>(positions.size() / 4));
-  tree.build(positions.data(), dims);
+  tree.allocate(n);
+  tree.build(positions.data(), dims, order);
   return tree;
 }
 
@@ -39,13 +42,13 @@ TEST(KdTree, SplitsAFullLeafAtTheSecondOfFourAndThreadsTheWalk) {
     float sumX, sumY;
     float box[6];
   };
-  const float f = 1e10f;
+  // The root box is the bounding box of the points.
   const Expected table[] = {
-      {1, 0, 2, 0, 6, 2, {}, 12, 13, {-f, f, -f, f, -f, f}},
-      {2, 1, 4, 3, 4, 3, {}, 5, 11, {-f, 2, -f, f, -f, f}},
-      {3, 1, 0, 0, 2, 0, {0, 3}, 7, 2, {2, f, -f, f, -f, f}},
-      {4, 2, 0, 5, 2, 0, {2, 4}, 4, 2, {-f, 2, -f, 3, -f, f}},
-      {5, 2, 0, 3, 2, 0, {5, 1}, 1, 9, {-f, 2, 3, f, -f, f}},
+      {1, 0, 2, 0, 6, 2, {}, 12, 13, {0, 4, -1, 5, 0, 0}},
+      {2, 1, 4, 3, 4, 3, {}, 5, 11, {0, 2, -1, 5, 0, 0}},
+      {3, 1, 0, 0, 2, 0, {0, 3}, 7, 2, {2, 4, -1, 5, 0, 0}},
+      {4, 2, 0, 5, 2, 0, {2, 4}, 4, 2, {0, 2, -1, 3, 0, 0}},
+      {5, 2, 0, 3, 2, 0, {5, 1}, 1, 9, {0, 2, 3, 5, 0, 0}},
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.number);
@@ -72,8 +75,7 @@ TEST(KdTree, SplitsAFullLeafAtTheSecondOfFourAndThreadsTheWalk) {
 std::vector<int> checkSubtree(const KdTree& tree, const std::vector<float>& positions, int dims, int k) {
   const KdNode& nd = node(tree, k);
   EXPECT_EQ(nd.number, k);
-  const float dz = dims == 3 ? nd.box[5] - nd.box[4] : 0.0f;
-  const float dx = nd.box[1] - nd.box[0], dy = nd.box[3] - nd.box[2];
+  const float dx = nd.box[1] - nd.box[0], dy = nd.box[3] - nd.box[2], dz = nd.box[5] - nd.box[4];
   EXPECT_FLOAT_EQ(nd.radius, 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz));
   std::vector<int> members;
   if (nd.left == 0) {
@@ -117,17 +119,19 @@ TEST(KdTree, EveryBuildHoldsEachPointOnceInConsistentNodes) {
     const char* name;
     std::vector<float> positions;
     int dims;
+    bool reversed;
   } cases[] = {
-      {"3d", randomPositions(500, 3, 1), 3},
-      {"2d", randomPositions(500, 2, 2), 2},
-      {"ties", ties, 3},
-      {"coincident", std::vector<float>(4 * 100, 1.5f), 3},
-      {"single", randomPositions(1, 3, 3), 3},
+      {"3d", randomPositions(500, 3, 1), 3, false},
+      {"2d", randomPositions(500, 2, 2), 2, false},
+      {"2d reversed order", randomPositions(500, 2, 2), 2, true},
+      {"ties", ties, 3, false},
+      {"coincident", std::vector<float>(4 * 100, 1.5f), 3, false},
+      {"single", randomPositions(1, 3, 3), 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const int n = static_cast<int>(c.positions.size() / 4);
-    const KdTree tree = buildTree(c.positions, c.dims);
+    const KdTree tree = buildTree(c.positions, c.dims, c.reversed);
     EXPECT_EQ(tree.nodes().size(), 2u * n + 1);
     EXPECT_LE(tree.usedNodes(), 2 * n + 1);
     std::vector<int> members = checkSubtree(tree, c.positions, c.dims, 1);
@@ -197,17 +201,32 @@ TEST(KdTree, RepulsionWalkMatchesAWalkOverExplicitChildren) {
   }
 }
 
-TEST(KdTree, PointsOfOneLeafRepelWithStrengthOverDistance) {
-  const auto positions = points({{0, 0, 0}, {2, 0, 0}, {0, 0, 0}});
-  const KdTree tree = buildTree(positions, 3);
-  float got[3];
-  tree.repulsion(1, positions.data(), 10.0f, got);
-  // Two points at distance 2, each pushing with 10 / 2.
-  EXPECT_FLOAT_EQ(got[0], 10.0f);
-  EXPECT_FLOAT_EQ(got[1], 0.0f);
-  // The coincident pair exert no force on each other.
-  tree.repulsion(0, positions.data(), 10.0f, got);
-  EXPECT_FLOAT_EQ(got[0], -5.0f);
+TEST(KdTree, RepulsionOfSinglePointsAndOfGroups) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<float>> points;
+    int point;
+    float expectedX;
+  } cases[] = {
+      // Within the root's radius of the centre: each other point pushes with 10 / distance.
+      {"line", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 1, 10.0f / 2 + 10.0f / 1},
+      {"middle", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 2, 0.0f},
+      // Coincident points exert no force on each other.
+      {"coincident", {{5, 5, 5}, {5, 5, 5}}, 0, 0.0f},
+      // Farther than the radius (1.5) from the centre (1, 0, 0), the root acts as three
+      // points at its centre: 2 * 3 * 10 / 2^3.
+      {"group", {{0, 0, 0}, {0, 0, 0}, {3, 0, 0}}, 2, 7.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto positions = points(c.points);
+    const KdTree tree = buildTree(positions, 3);
+    float got[3];
+    tree.repulsion(c.point, positions.data(), 10.0f, got);
+    EXPECT_FLOAT_EQ(got[0], c.expectedX);
+    EXPECT_FLOAT_EQ(got[1], 0.0f);
+    EXPECT_FLOAT_EQ(got[2], 0.0f);
+  }
 }
 
 }  // namespace

@@ -1,23 +1,18 @@
 #pragma once
-#include <unistd.h>
-
 #include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "io/ProgramRoot.h"
 #include "model/Network.h"
+#include "model/TextConversion.h"
 
 namespace layout_test {
 
-// The kernel as copied next to the test executable by the build.
-inline std::string kernelPath() {
-  char buffer[4096];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  std::string exe(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-  return exe.substr(0, exe.rfind('/')) + "/CL/repulsion.cl";
-}
+// The kernel under the program root: the build copies it next to the test executable.
+inline std::string kernelPath() { return toNarrow(ProgramRoot::fromEnvironment()) + "/CL/repulsion.cl"; }
 
 // n points with 4 floats each, uniform in [-scale, scale]; z is 0 in two dimensions.
 inline std::vector<float> randomPositions(int n, int dims, unsigned seed, float scale = 50.0f) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScannerRegexCheck.h"
 #include "io/LineScanner.h"
 #include "io/NumberText.h"
 
@@ -144,30 +145,15 @@ TEST(LineScanner, MatchesStdRegexOnGeneratedLines) {
   LineGenerator generator(20261213);
   for (int f = 0; f < kLineFormCount; ++f) {
     const auto form = static_cast<LineForm>(f);
-    const std::regex pattern(linePattern(form), std::regex::ECMAScript);
-    ASSERT_EQ(static_cast<int>(pattern.mark_count()) + 1, lineGroupCount(form));
+    ASSERT_EQ(static_cast<int>(std::regex(linePattern(form)).mark_count()) + 1, lineGroupCount(form));
     int accepted = 0;
     const int lines = 40000;
     for (int i = 0; i < lines; ++i) {
       const std::string line = generator.line(form);
-      const char* begin = line.data();
-      std::smatch expected;
+      ASSERT_EQ(scannerRegexMismatch(form, line), "")
+          << "form " << f << " line \"" << printable(line) << "\"";
       LineMatch match;
-      const bool regexAccepts = std::regex_match(line, expected, pattern);
-      const bool scannerAccepts = scanLine(form, begin, begin + line.size(), match);
-      ASSERT_EQ(scannerAccepts, regexAccepts) << "form " << f << " line \"" << printable(line) << "\"";
-      if (!regexAccepts) continue;
-      ++accepted;
-      for (int k = 0; k < lineGroupCount(form); ++k) {
-        const LineGroup& g = match.group[k];
-        ASSERT_EQ(g.matched(), expected[k].matched)
-            << "form " << f << " group " << k << " line \"" << printable(line) << "\"";
-        if (!g.matched()) continue;
-        ASSERT_EQ(g.begin - begin, expected.position(k))
-            << "form " << f << " group " << k << " line \"" << printable(line) << "\"";
-        ASSERT_EQ(g.end - g.begin, expected.length(k))
-            << "form " << f << " group " << k << " line \"" << printable(line) << "\"";
-      }
+      accepted += scanLine(form, line.data(), line.data() + line.size(), match);
     }
     // Both sides must be exercised: a fair share of accepted and of rejected lines.
     EXPECT_GT(accepted, lines / 10) << "form " << f;

@@ -1,0 +1,179 @@
+// Times the spring embedder (CPU walk and OpenCL kernel) and Graphviz's sfdp on the
+// same generated graphs and prints seconds, normalised stress (lower is better) and
+// neighbourhood preservation (higher is better) of each layout.
+//
+// usage: bench_layout [sizes=1000,10000,100000] [kinds=grid,rgg,lfr] [paths=cpu,cl,sfdp]
+//                     [dims=2] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
+//                     [STEP_FACTOR=0.05] [MM_DISP=50] [MAX_ITERATIONS=500]
+//                     [KD_ITERATIONS=4] [DISP_ITERATIONS=50] [LIMIT_SIZE=50]
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "LayoutGraphs.h"
+#include "LayoutQuality.h"
+#include "handlers/layout/ClEnvironment.h"
+#include "handlers/layout/ClRepulsion.h"
+#include "handlers/layout/CpuRepulsion.h"
+#include "handlers/layout/SpringLayout.h"
+#include "io/ProgramRoot.h"
+#include "model/TextConversion.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  for (std::string part; std::getline(stream, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+struct Result {
+  double seconds = 0;
+  Layout layout;
+  int iterations = 0;
+};
+
+Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const LayoutForces& forces,
+               bool device) {
+  Network network(graph.n);
+  for (const auto& [u, v] : graph.edges) network.addLine(u, v, LINE_EDGE, 0, 1.0);
+  std::unique_ptr<RepulsionSolver> solver;
+  if (device) {
+    ClEnvironment& environment = ClEnvironment::shared();
+    solver = std::make_unique<ClRepulsion>(
+        environment.context(), environment.queue(),
+        environment.repulsionKernel(toNarrow(ProgramRoot::fromEnvironment()) + "/CL/repulsion.cl"));
+  } else {
+    solver = std::make_unique<CpuRepulsion>();
+  }
+  Result result;
+  const auto start = Clock::now();
+  SpringLayout layout(network, settings, std::move(solver));
+  do ++result.iterations;
+  while (!layout.step(forces));
+  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.layout.resize(graph.n);
+  for (int v = 1; v <= graph.n; ++v)
+    result.layout[v - 1] = {network.x->element(v), network.y->element(v), network.z->element(v)};
+  return result;
+}
+
+Result runSfdp(const EdgeList& graph, const std::string& folder) {
+  const std::string dot = folder + "/graph.dot", plain = folder + "/layout.txt";
+  {
+    std::ofstream out(dot);
+    out << "graph G {\n";
+    for (int v = 1; v <= graph.n; ++v) out << v << ";\n";
+    for (const auto& [u, v] : graph.edges) out << u << " -- " << v << ";\n";
+    out << "}\n";
+  }
+  Result result;
+  const auto start = Clock::now();
+  const std::string command = "sfdp -Tplain -o " + plain + " " + dot;
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "sfdp failed\n");
+    std::exit(1);
+  }
+  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.layout.assign(graph.n, {0, 0, 0});
+  std::ifstream in(plain);
+  for (std::string word; in >> word;) {
+    if (word == "node") {
+      int v;
+      double x, y;
+      in >> v >> x >> y;
+      result.layout[v - 1] = {x, y, 0};
+    }
+    std::getline(in, word);
+  }
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> options = {
+      {"sizes", "1000,10000,100000"}, {"kinds", "grid,rgg,lfr"}, {"paths", "cpu,cl,sfdp"}, {"dims", "2"}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos) {
+      std::fprintf(stderr, "expected key=value: %s\n", argv[i]);
+      return 2;
+    }
+    options[argument.substr(0, equals)] = argument.substr(equals + 1);
+  }
+  auto number = [&](const char* key, double fallback) {
+    return options.count(key) ? std::atof(options[key].c_str()) : fallback;
+  };
+  LayoutSettings settings;
+  settings.dimensions = static_cast<int>(number("dims", 2));
+  settings.maxIterations = static_cast<int>(number("MAX_ITERATIONS", settings.maxIterations));
+  settings.kdIterations = static_cast<int>(number("KD_ITERATIONS", settings.kdIterations));
+  settings.dispIterations = static_cast<int>(number("DISP_ITERATIONS", settings.dispIterations));
+  settings.limitSize = static_cast<int>(number("LIMIT_SIZE", settings.limitSize));
+  LayoutForces forces;
+  forces.temperature = static_cast<float>(number("TEMPERATURE", forces.temperature));
+  forces.attraction = static_cast<float>(number("ATTRACTION", forces.attraction));
+  forces.repulsion = static_cast<float>(number("REPULSION", forces.repulsion));
+  forces.stepFactor = static_cast<float>(number("STEP_FACTOR", forces.stepFactor));
+  forces.minMaxDisp = static_cast<float>(number("MM_DISP", forces.minMaxDisp));
+
+  const auto paths = split(options["paths"]);
+  auto wants = [&](const char* path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); };
+  if (wants("cl")) {
+    ClEnvironment& environment = ClEnvironment::shared();
+    const std::string kernel = toNarrow(ProgramRoot::fromEnvironment()) + "/CL/repulsion.cl";
+    if (!environment.hasDevice() || !environment.repulsionKernel(kernel)) {
+      std::fprintf(stderr, "no OpenCL device or kernel (%s)\n", kernel.c_str());
+      return 1;
+    }
+  }
+  char folderTemplate[] = "/tmp/bench_layout_XXXXXX";
+  const std::string folder = mkdtemp(folderTemplate);
+
+  std::printf("%-5s %7s %8s %-5s %9s %7s %9s %8s %10s %8s\n", "graph", "n", "edges", "tool", "seconds",
+              "iters", "stress", "neighb", "time/sfdp", "q/sfdp");
+  for (const std::string& kind : split(options["kinds"])) {
+    for (const std::string& size : split(options["sizes"])) {
+      const EdgeList graph = generateGraph(kind, std::atoi(size.c_str()), 42);
+      const LayoutQuality quality(graph, 50, 1000, 7);
+      std::vector<std::pair<std::string, Result>> results;
+      if (wants("sfdp")) results.emplace_back("sfdp", runSfdp(graph, folder));
+      if (wants("cpu")) results.emplace_back("cpu", runOurs(graph, settings, forces, false));
+      if (wants("cl")) results.emplace_back("cl", runOurs(graph, settings, forces, true));
+      double sfdpSeconds = 0, sfdpStress = 0, sfdpNeighbours = 0;
+      for (const auto& [tool, result] : results) {
+        const double stress = quality.normalisedStress(result.layout);
+        const double neighbours = quality.neighbourhoodPreservation(result.layout);
+        if (tool == "sfdp") {
+          sfdpSeconds = result.seconds, sfdpStress = stress, sfdpNeighbours = neighbours;
+          std::printf("%-5s %7d %8zu %-5s %9.3f %7s %9.4f %8.4f\n", kind.c_str(), graph.n, graph.edges.size(),
+                      tool.c_str(), result.seconds, "-", stress, neighbours);
+        } else {
+          std::printf("%-5s %7d %8zu %-5s %9.3f %7d %9.4f %8.4f", kind.c_str(), graph.n, graph.edges.size(),
+                      tool.c_str(), result.seconds, result.iterations, stress, neighbours);
+          if (sfdpSeconds > 0)
+            std::printf(" %10.3f %4.2f/%4.2f", result.seconds / sfdpSeconds, stress / sfdpStress,
+                        neighbours / sfdpNeighbours);
+          std::printf("\n");
+        }
+        std::fflush(stdout);
+      }
+    }
+  }
+  std::remove((folder + "/graph.dot").c_str());
+  std::remove((folder + "/layout.txt").c_str());
+  rmdir(folder.c_str());
+  return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "framework/Algorithm.h"
+#include "handlers/layout/LayoutForces.h"
+
+class Network;
+class ParameterSlider;
+class ParameterSpringEmbedPreview;
+class RepulsionSolver;
+class SpringLayout;
+
+// Lays out the network on its input pin, writing the coordinates into it, one
+// iteration per execution step, watched in a preview. Five sliders set the force
+// parameters (TEMPERATURE, ATTRACTION, REPULSION, STEP_FACTOR, MM_DISP), read
+// afresh at every iteration; the definition panel sets USE_GPU, SPACIAL,
+// MAX_ITERATIONS, KD_ITERATIONS, DISP_ITERATIONS and LIMIT_SIZE, read when a
+// layout starts. When the layout ends, also when the run is stopped, a copy of
+// the laid-out network is published on the output pin.
+//
+// A run prepares the layout at once when the input is current, else at the first
+// step in which it is; it reports done without a layout when the input cannot
+// become current in the run (its source finished without making it so).
+class SpringEmbedder : public Algorithm {
+ public:
+  SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
+  ~SpringEmbedder() override;
+
+  // Copies the context into the sliders.
+  void applyContext() override;
+  // Copies all five slider values into the context.
+  void parametersChanged() override;
+  void pinDisconnected(HandlerPin& pin) override;
+  void inputChanged(HandlerPin& pin) override;
+  void prepareRun() override;
+  // One iteration; reports done when the input network is laid out.
+  void execute() override;
+  // Re-reads the coordinates of the running stage, which the user may have moved.
+  void resumeRun() override;
+  // Ends the layout early with the positions reached and publishes the result.
+  void terminateRun() override;
+  // execute() does the work: run does nothing and inputs are never "ready".
+  void run() override {}
+  bool inputsReady() const override { return false; }
+
+  ParameterSpringEmbedPreview& preview() const { return *preview_; }
+  // The sliders in the order TEMPERATURE, ATTRACTION, REPULSION, STEP_FACTOR, MM_DISP.
+  ParameterSlider& slider(int index) const { return *sliders_[index]; }
+
+  static constexpr int kSliderCount = 5;
+
+ private:
+  // The input network when its source is current, else null.
+  Network* currentInput() const;
+  // Whether the input can still become current in this run.
+  bool inputMayArrive() const;
+  void startLayout(Network& network);
+  std::unique_ptr<RepulsionSolver> createSolver(bool useDevice) const;
+  LayoutForces forces() const;
+  // Shows the finest positions reached and publishes a copy of the network.
+  void finishLayout();
+  // Stops showing the input unless a layout of that same network goes on.
+  void forgetReplacedInput();
+
+  ParameterSpringEmbedPreview* preview_;
+  ParameterSlider* sliders_[kSliderCount];
+  std::unique_ptr<SpringLayout> layout_;
+  Network* layoutInput_ = nullptr;
+};

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "PlanHarness.h"
+#include "framework/HeadlessSlider.h"
+#include "framework/HeadlessSpringEmbedPreview.h"
+#include "framework/ZarnHandlerType.h"
+#include "handlers/HandlerRegistry.h"
+#include "handlers/layout/SpringEmbedder.h"
+#include "handlers/structure/ZarnStructureLoader.h"
+#include "handlers/structure/ZarnStructureSaver.h"
+#include "io/ProgramRoot.h"
+#include "io/StructureReader.h"
+#include "model/Network.h"
+#include "tests/TempDir.h"
+#include "tests/handlers/LayoutTestSupport.h"
+
+namespace {
+
+const wchar_t* const kKeys[] = {L"TEMPERATURE", L"ATTRACTION", L"REPULSION", L"STEP_FACTOR", L"MM_DISP"};
+
+double contextDouble(const ZarnHandler& handler, const wchar_t* key) {
+  return handler.context()->parameter<SimpleDouble>(key)->value;
+}
+
+// A grid with distinct coordinates, so that any move shows.
+Network* placedGrid(int rows, int columns) {
+  auto network = layout_test::grid(rows, columns);
+  for (int v = 1; v <= network->vertexCount; ++v) {
+    network->x->element(v) = float((v - 1) % columns);
+    network->y->element(v) = float((v - 1) / columns);
+    network->z->element(v) = 1.0f;
+  }
+  return network.release();
+}
+
+// Reports done without ever publishing.
+class SilentSource : public ZarnHandler {
+ public:
+  explicit SilentSource(ExecutionManagerInterface* owner) : ZarnHandler(owner, 0, 200, 0, 0, nullptr) {
+    outputs.append(1);
+    setPinType(NETWORK, outputs[0]);
+  }
+  void applyContext() override {}
+  void execute() override { reportDone(); }
+};
+
+class SpringEmbedderPlan : public PlanTest {
+ protected:
+  void SetUp() override { ProgramRoot::set(ProgramRoot::fromEnvironment()); }
+
+  // An embedder that runs on the CPU unless told otherwise.
+  SpringEmbedder& embedder(std::vector<std::pair<std::wstring, ZarnObject*>> values = {}) {
+    values.emplace_back(L"USE_GPU", new SimpleBool(false));
+    return addHandler<SpringEmbedder>(contextWith(values));
+  }
+  int runTicks(int limit = 10000) {
+    plan.logged.clear();
+    plan.postEvent(EVENT_RUN);
+    return plan.runTicks(limit);
+  }
+  static HeadlessSlider& slider(const SpringEmbedder& e, int i) {
+    return static_cast<HeadlessSlider&>(e.slider(i));
+  }
+  static const HeadlessSpringEmbedPreview& preview(const SpringEmbedder& e) {
+    return static_cast<const HeadlessSpringEmbedPreview&>(e.preview());
+  }
+};
+
+TEST_F(SpringEmbedderPlan, PinsSlidersAndContextDefaults) {
+  auto created =
+      handlerRegistry().createHandler(&plan, std::make_unique<HandlerContext>(), HT_SPRING_EMBEDDER, 0, 0);
+  auto& e = dynamic_cast<SpringEmbedder&>(*created);
+  EXPECT_EQ(e.kind(), 1);
+  EXPECT_EQ(e.description, L"Spring embedder");
+  ASSERT_EQ(e.inputs.size(), 1);
+  EXPECT_EQ(e.inputs[0].name, L"Network input");
+  EXPECT_EQ(e.inputs[0].label, L"net");
+  EXPECT_EQ(e.inputs[0].type, NETWORK);
+  ASSERT_EQ(e.outputs.size(), 1);
+  EXPECT_EQ(e.outputs[0].name, L"Laid-out network");
+  EXPECT_EQ(e.outputs[0].label, L"net");
+  EXPECT_EQ(e.outputs[0].type, NETWORK);
+  EXPECT_EQ(e.parameterContainers().size(), 6u);
+  EXPECT_EQ(e.parameterContainers()[0]->widget(), &e.preview());
+
+  const struct {
+    const wchar_t* caption;
+    double value, min, max, sliderDefault;
+    int steps;
+    std::wstring text;
+  } sliders[] = {
+      {L"Init. temp.:", 10, 0, 50, 10, 1000, L"10.000"},
+      {L"Attract fact.:", 1, 0, 100, 1, 1000, L"1.000"},
+      {L"Repulse fact.:", 10, 0, 100, 100, 1000, L"10.000"},
+      {L"Step fact.:", 0.05, 0, 1, 0.05, 1000, L"0.05000"},
+      {L"Min. Max. disp.:", 50, 0, 100, 10, 10000, L"50.00000"},
+  };
+  for (int i = 0; i < SpringEmbedder::kSliderCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(contextDouble(e, kKeys[i]), sliders[i].value);
+    HeadlessSlider& s = slider(e, i);
+    EXPECT_EQ(s.caption(), sliders[i].caption);
+    EXPECT_DOUBLE_EQ(s.value(), sliders[i].value);
+    EXPECT_EQ(s.valueText(), sliders[i].text);
+    EXPECT_FALSE(s.statusShown());
+  }
+  // Values in the context are kept and shown.
+  SpringEmbedder& kept = embedder({{L"REPULSION", new SimpleDouble(3.5)}});
+  EXPECT_DOUBLE_EQ(contextDouble(kept, L"REPULSION"), 3.5);
+  EXPECT_DOUBLE_EQ(slider(kept, 2).value(), 3.5);
+}
+
+TEST_F(SpringEmbedderPlan, MovingASliderStoresEverySlider) {
+  SpringEmbedder& e = embedder({{L"TEMPERATURE", new SimpleDouble(10.01)}});
+  slider(e, 2).moveTo(500);
+  EXPECT_DOUBLE_EQ(contextDouble(e, L"REPULSION"), 50.0);
+  // The other sliders store the values of their positions.
+  EXPECT_DOUBLE_EQ(contextDouble(e, L"TEMPERATURE"), 10.0);
+  EXPECT_DOUBLE_EQ(contextDouble(e, L"STEP_FACTOR"), 0.05);
+}
+
+TEST_F(SpringEmbedderPlan, LaysOutTheInputAndPublishesACopy) {
+  Network* network = placedGrid(9, 9);
+  ObjectSource& source = this->source(network);
+  SpringEmbedder& e = embedder({{L"SPACIAL", new SimpleBool(false)}, {L"LIMIT_SIZE", new SimpleInt(20)}});
+  join(source, e);
+  Probe& result = probe(e);
+  const int ticks = runTicks();
+  EXPECT_GT(ticks, 100);  // one iteration per step, several stages
+  EXPECT_EQ(plan.logged.rfind(kRunStart, 0), 0u) << plan.logged;
+  EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+
+  const auto& laidOut = *e.input<Network>(0);
+  ASSERT_EQ(result.received.size(), 1u);
+  const auto& published = result.last<Network>();
+  EXPECT_NE(&published, &laidOut);
+  int moved = 0;
+  for (int v = 1; v <= 81; ++v) {
+    EXPECT_EQ(laidOut.z->element(v), 0.0f);
+    EXPECT_EQ(published.x->element(v), laidOut.x->element(v));
+    EXPECT_EQ(published.y->element(v), laidOut.y->element(v));
+    moved += laidOut.x->element(v) != float((v - 1) % 9);
+  }
+  EXPECT_GT(moved, 70);
+  EXPECT_EQ(preview(e).shownNetwork(), &laidOut);
+  EXPECT_GT(preview(e).moves(), ticks / 2);
+  EXPECT_FALSE(slider(e, 0).statusShown());
+  EXPECT_EQ(slider(e, 0).statusText().find(L'.'), slider(e, 0).statusText().size() - 4);
+}
+
+TEST_F(SpringEmbedderPlan, OneIterationPerStep) {
+  // A network within LIMIT_SIZE is one stage; without a convergence test in reach
+  // it takes MAX_ITERATIONS steps, each showing the moved network once, and the
+  // finish shows it once more. A second run lays the current input out again.
+  SpringEmbedder& e = embedder({{L"DISP_ITERATIONS", new SimpleInt(100)}});
+  join(source(placedGrid(3, 3)), e);
+  int moves = 0;
+  for (int cap : {3, 10}) {
+    SCOPED_TRACE(cap);
+    e.context()->setParameter(L"MAX_ITERATIONS", std::make_unique<SimpleInt>(cap));
+    EXPECT_GE(runTicks(), cap);
+    EXPECT_EQ(preview(e).moves() - moves, cap + 1);
+    moves = preview(e).moves();
+  }
+}
+
+TEST_F(SpringEmbedderPlan, InputPublishedAfterPreparationIsLaidOutInTheSameRun) {
+  // The source comes after the embedder in the step order: at preparation the
+  // embedder's input is not current yet.
+  SpringEmbedder& e = embedder({{L"MAX_ITERATIONS", new SimpleInt(20)}});
+  Network* network = placedGrid(4, 4);
+  ObjectSource& late = source(network);
+  join(late, e);
+  runTicks();
+  EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+  EXPECT_NE(e.input<Network>(0)->x->element(2), 1.0f);
+  EXPECT_FALSE(e.outputs[0].obsolete);
+}
+
+TEST_F(SpringEmbedderPlan, InputThatCannotArriveEndsTheRunWithoutALayout) {
+  SpringEmbedder& e = embedder();
+  join(add<SilentSource>(), e);
+  EXPECT_LT(runTicks(), 5);
+  EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+  EXPECT_TRUE(e.outputs[0].obsolete);
+  EXPECT_EQ(preview(e).shownNetwork(), nullptr);
+}
+
+TEST_F(SpringEmbedderPlan, StopEndsWithTheFinestPositionsReachedAndPublishes) {
+  Network* network = placedGrid(10, 10);
+  SpringEmbedder& e = embedder({{L"LIMIT_SIZE", new SimpleInt(20)}});
+  join(source(network), e);
+  plan.postEvent(EVENT_RUN);
+  for (int i = 0; i < 60; ++i) plan.postEvent(EVENT_TICK);
+  const Network* stage = preview(e).shownNetwork();
+  ASSERT_NE(stage, e.input<Network>(0));
+  EXPECT_TRUE(slider(e, 0).statusShown());
+  plan.postEvent(EVENT_STOP);
+  EXPECT_NE(plan.logged.find("Analysis terminated by user ("), std::string::npos) << plan.logged;
+  const Network& input = *e.input<Network>(0);
+  EXPECT_EQ(preview(e).shownNetwork(), &input);
+  EXPECT_FALSE(slider(e, 0).statusShown());
+  ASSERT_FALSE(e.outputs[0].obsolete);
+  const auto& published = dynamic_cast<const Network&>(*e.outputs[0].data);
+  for (int v = 1; v <= 100; ++v) EXPECT_EQ(published.x->element(v), input.x->element(v));
+  EXPECT_NE(input.x->element(2), 1.0f);
+}
+
+TEST_F(SpringEmbedderPlan, ResumeTakesVerticesMovedWhilePaused) {
+  SpringEmbedder& e = embedder({{L"MAX_ITERATIONS", new SimpleInt(100)}});
+  join(source(placedGrid(5, 5)), e);
+  plan.postEvent(EVENT_RUN);
+  for (int i = 0; i < 3; ++i) plan.postEvent(EVENT_TICK);
+  plan.postEvent(EVENT_PAUSE);
+  EXPECT_EQ(plan.state(), "Paused");
+  Network& shown = const_cast<Network&>(*preview(e).shownNetwork());
+  shown.x->element(13) = 1000.0f;
+  plan.postEvent(EVENT_RUN);
+  plan.postEvent(EVENT_TICK);
+  // A move is at most STEP_FACTOR * TEMPERATURE = 0.5.
+  EXPECT_NEAR(shown.x->element(13), 1000.0f, 1.0f);
+}
+
+TEST_F(SpringEmbedderPlan, DeviceLayoutMatchesTheCpuLayout) {
+  SpringEmbedder& e = embedder({{L"MAX_ITERATIONS", new SimpleInt(30)}, {L"LIMIT_SIZE", new SimpleInt(10)}});
+  ObjectSource& grid = source(placedGrid(6, 6));
+  join(grid, e);
+  std::vector<float> x[2];
+  for (bool device : {false, true}) {
+    SCOPED_TRACE(device);
+    e.context()->setParameter(L"USE_GPU", std::make_unique<SimpleBool>(device));
+    grid.replace(std::unique_ptr<ZarnObject>(placedGrid(6, 6)));
+    runTicks();
+    EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+    EXPECT_EQ(plan.logged.find("CPU"), std::string::npos) << plan.logged;
+    const Network& laidOut = *e.input<Network>(0);
+    for (int v = 1; v <= 36; ++v) x[device].push_back(laidOut.x->element(v));
+  }
+  for (int v = 0; v < 36; ++v) EXPECT_NEAR(x[1][v], x[0][v], 1e-3);
+}
+
+TEST_F(SpringEmbedderPlan, LoaderEmbedderSaverPlanSavesTheLayoutOnItsFirstRun) {
+  TempDir dir;
+  std::string net = "*Vertices 60\n*Edges\n";
+  for (int v = 1; v < 60; ++v) net += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  dir.write("path.net", net);
+  auto& loader = addHandler<ZarnStructureLoader>(contextWith(
+      {{L"PATH", new SimpleString(toWide(dir.path("path.net")))}, {L"TYPE", new SimpleObjectType(1)}}));
+  SpringEmbedder& e = embedder({{L"MAX_ITERATIONS", new SimpleInt(60)}});
+  auto& saver = addHandler<ZarnStructureSaver>(contextWith(
+      {{L"PATH", new SimpleString(toWide(dir.path("out.net")))}, {L"TYPE", new SimpleObjectType(1)}}));
+  join(loader, e);
+  join(e, saver);
+  runTicks();
+  EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+  const auto saved = readNetwork(toWide(dir.path("out.net")));
+  const Network& laidOut = *e.input<Network>(0);
+  ASSERT_EQ(saved->vertexCount, 60);
+  double spread = 0;
+  for (int v = 1; v <= 60; ++v) {
+    EXPECT_NEAR(saved->x->element(v), laidOut.x->element(v), 1e-3);
+    spread += std::fabs(saved->x->element(v)) + std::fabs(saved->y->element(v));
+  }
+  EXPECT_GT(spread, 1.0);
+}
+
+}  // namespace
