@@ -15,10 +15,9 @@
 // upwards, and the children of a removed root go to the newest end in child-ring
 // order starting with the first child.
 //
-// Records live in pages of 1024 at indices 1..count (0 is the sentinel); a freed
-// place is filled with the last record so live records stay contiguous.
+// Store keeps the records (PagedCandidateStore or FreeListCandidateStore);
 // Before(p, q) is true when record p is strictly better than q.
-template <typename Second, typename Before>
+template <typename Second, typename Before, template <typename> class Store>
 class CandidateHeap {
  public:
   using Record = CandidatePair<Second>;
@@ -30,7 +29,7 @@ class CandidateHeap {
     degreeTable_.reset(new (std::nothrow) uint32_t[kSlots]);
     if (!degreeTable_) throw ZarnException(L"Cannot initialize tree!");
     for (int k = 0; k < kSlots; ++k) degreeTable_[k] = 0;
-    pages_.emplace_back(new Record[kPageSize]);
+    records_.reset();
     Record& s = record(0);
     s = Record();
     s.next = s.prev = 0;
@@ -38,22 +37,19 @@ class CandidateHeap {
 
   // Frees every page and the degree table.
   void release() {
-    pages_.clear();
+    records_.release();
     degreeTable_.reset();
-    count_ = 0;
   }
 
   void insert(int a, int b, double first, const Second& second) {
-    const uint32_t x = allocate();
+    const uint32_t x = records_.allocate();
     Record& r = record(x);
-    r.parent = 0;
     r.child = 0;
     r.a = a;
     r.b = b;
     r.first = first;
     r.second = second;
     r.degree = 0;
-    r.mark = false;
     appendRoot(x);
     ++inserted_;
   }
@@ -67,45 +63,18 @@ class CandidateHeap {
       const uint32_t best = consolidateAndChoose();
       removeRoot(best);
       const Record result = record(best);
-      releaseRecord(best);
+      records_.free(best);
       if (live(result.a, result.b)) return result;
     }
   }
 
   long long inserted() const { return inserted_; }
-  uint32_t size() const { return count_; }
+  uint32_t size() const { return records_.size(); }
 
  private:
-  static constexpr int kPageShift = 10;
-  static constexpr uint32_t kPageSize = 1u << kPageShift;
   static constexpr int kSlots = 32;
 
-  Record& record(uint32_t i) { return pages_[i >> kPageShift][i & (kPageSize - 1)]; }
-
-  uint32_t allocate() {
-    if (count_ == UINT32_MAX - 1) throw std::bad_alloc();
-    const uint32_t x = ++count_;
-    if ((x >> kPageShift) >= pages_.size()) pages_.emplace_back(new Record[kPageSize]);
-    return x;
-  }
-
-  // Moves the last record into place x and redirects every link to it.
-  void releaseRecord(uint32_t x) {
-    const uint32_t last = count_--;
-    if (x == last) return;
-    Record& r = record(x);
-    r = record(last);
-    if (r.next == last) r.next = x;
-    if (r.prev == last) r.prev = x;
-    record(r.next).prev = x;
-    record(r.prev).next = x;
-    if (r.parent != 0 && record(r.parent).child == last) record(r.parent).child = x;
-    uint32_t c = r.child;
-    for (int i = 0; i < r.degree; ++i) {
-      record(c).parent = x;
-      c = record(c).next;
-    }
-  }
+  Record& record(uint32_t i) { return records_[i]; }
 
   void appendRoot(uint32_t x) {
     Record& s = record(0);
@@ -127,8 +96,7 @@ class CandidateHeap {
     unlink(x);
     Record& r = record(x);
     Record& q = record(p);
-    r.mark = false;
-    r.parent = p;
+    records_.setParent(x, p);
     if (q.child == 0) {
       q.child = x;
       r.next = r.prev = x;
@@ -184,7 +152,7 @@ class CandidateHeap {
     uint32_t c = r.child;
     for (int i = 0; i < r.degree; ++i) {
       const uint32_t following = record(c).next;
-      record(c).parent = 0;
+      records_.setParent(c, 0);
       appendRoot(c);
       c = following;
     }
@@ -192,9 +160,8 @@ class CandidateHeap {
     r.degree = 0;
   }
 
-  std::vector<std::unique_ptr<Record[]>> pages_;
+  Store<Record> records_;
   std::unique_ptr<uint32_t[]> degreeTable_;
-  uint32_t count_ = 0;
   long long inserted_ = 0;
   Before before_;
 };

@@ -6,7 +6,7 @@
 
 // Per-run state an engine keeps besides the driver's: the 2m-1 group objects
 // handed out in index order, the candidate heap and the last popped key.
-template <typename Group, typename Second, typename Before>
+template <typename Group, typename Second, typename Before, template <typename> class Store>
 class LCEngineState {
  public:
   using Record = CandidatePair<Second>;
@@ -40,7 +40,7 @@ class LCEngineState {
   long long inserted() const { return heap_.inserted(); }
 
  private:
-  CandidateHeap<Second, Before> heap_;
+  CandidateHeap<Second, Before, Store> heap_;
   std::unique_ptr<Group[]> groups_;
   int nextGroup_ = 0;
   Record last_{};

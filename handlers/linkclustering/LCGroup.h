@@ -21,7 +21,8 @@ class LCGroup {
   int index() const { return id - 1; }
 
   bool dead = false;
-  // Indices of the adjacent live groups, ascending.
+  // Indices of the adjacent groups, ascending. Groups that died after this set
+  // was last taken over by a merge stay in it until the next one.
   LCIndexSet neighbours;
   int id = 0;
   // Vertices of the group still contained in another live group, ascending.

@@ -72,24 +72,31 @@ void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilar
   }
 }
 
+// The neighbours of c become (a's ∪ b's) minus the dead groups, and each of
+// them gains c. A set may still name groups that died since it was last taken
+// over; they are dropped when it is (only live entries are ever read). c has
+// the highest index so far, so it always goes to the end of a set, and a set
+// holds c exactly when its last element is c.
 void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
   b.dead = true;
   a.dead = true;
   c.dead = false;
   c.neighbours.swap(a.neighbours);
-  c.neighbours.erase(b.index());
   const int ci = c.index();
-  for (int h : c.neighbours) {
-    LCIndexSet& hn = group(h).neighbours;
-    hn.insert(hn.end(), ci);
-    hn.erase(a.index());
+  for (auto it = c.neighbours.begin(); it != c.neighbours.end();) {
+    LCGroup& h = group(*it);
+    if (h.dead) {
+      it = c.neighbours.erase(it);
+      continue;
+    }
+    h.neighbours.insert(h.neighbours.end(), ci);
+    ++it;
   }
-  for (int h : b.neighbours) {
-    if (h == a.index()) continue;
-    c.neighbours.insert(h);
-    LCIndexSet& hn = group(h).neighbours;
-    hn.insert(hn.end(), ci);
-    hn.erase(b.index());
+  for (int hi : b.neighbours) {
+    LCGroup& h = group(hi);
+    if (h.dead || *h.neighbours.rbegin() == ci) continue;
+    c.neighbours.insert(hi);
+    h.neighbours.insert(h.neighbours.end(), ci);
   }
   b.neighbours.clear();
 }

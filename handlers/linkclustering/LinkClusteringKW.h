@@ -2,6 +2,7 @@
 #include "handlers/linkclustering/LCEngineState.h"
 #include "handlers/linkclustering/LCGroupKW.h"
 #include "handlers/linkclustering/LinkClusteringKeywords.h"
+#include "handlers/linkclustering/PagedCandidateStore.h"
 
 // Scores a pair by the L1 distance of the two keyword profiles.
 class LinkClusteringKW : public LinkClusteringKeywords {
@@ -25,5 +26,5 @@ class LinkClusteringKW : public LinkClusteringKeywords {
     }
   };
 
-  LCEngineState<LCGroupKW, LCNoSecondKey, Before> state_;
+  LCEngineState<LCGroupKW, LCNoSecondKey, Before, PagedCandidateStore> state_;
 };

@@ -2,6 +2,7 @@
 #include "handlers/linkclustering/LCEngineState.h"
 #include "handlers/linkclustering/LCGroupKey.h"
 #include "handlers/linkclustering/LinkClusteringKeywords.h"
+#include "handlers/linkclustering/PagedCandidateStore.h"
 
 // Scores a pair first by the union weight of the two keyword profiles (sum of the
 // larger counts), then by their Bray-Curtis dissimilarity in single precision.
@@ -27,5 +28,5 @@ class LinkClusteringKey : public LinkClusteringKeywords {
   };
 
   // The key's first field is the union weight, the second the Bray-Curtis value.
-  LCEngineState<LCGroupKey, float, Before> state_;
+  LCEngineState<LCGroupKey, float, Before, PagedCandidateStore> state_;
 };

@@ -1,7 +1,9 @@
 #pragma once
+#include "handlers/linkclustering/FreeListCandidateStore.h"
 #include "handlers/linkclustering/LCEngineState.h"
 #include "handlers/linkclustering/LCGroupTrivial.h"
 #include "handlers/linkclustering/LinkClustering.h"
+#include "handlers/linkclustering/SharedVertexCounter.h"
 
 // Scores a pair by the overlap of the two groups' vertex sets: with I shared and
 // U covered vertices, c = (U - I) / U and a the larger formation dissimilarity,
@@ -23,11 +25,13 @@ class LinkClusteringTrivial : public LinkClustering {
 
  private:
   struct Before {
-    bool operator()(const CandidatePair<int>& p, const CandidatePair<int>& q) const {
+    bool operator()(const CandidatePair<LCNoSecondKey>& p, const CandidatePair<LCNoSecondKey>& q) const {
       return p.first < q.first;
     }
   };
 
-  // The key's second field is the union size U.
-  LCEngineState<LCGroupTrivial, int, Before> state_;
+  // The key's union size U is not stored: a merge counts the shared vertices
+  // again while it joins the boundaries, which gives the same U.
+  LCEngineState<LCGroupTrivial, LCNoSecondKey, Before, FreeListCandidateStore> state_;
+  SharedVertexCounter sharedVertices_;
 };

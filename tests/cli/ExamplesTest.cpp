@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "handlers/HandlerRegistry.h"
 #include "io/ProjectFile.h"
@@ -26,12 +28,17 @@ TEST(Examples, PlansRewriteToTheSameBytes) {
   EXPECT_GE(plans, 1);
 }
 
-TEST(Examples, ProjectListsThePlans) {
+TEST(Examples, ProjectListsEveryPlan) {
   ProjectFile project = ProjectFile::read(toWide(ZARNEX_SOURCE_DIR "/examples/examples.zrx"));
-  ASSERT_FALSE(project.plans.empty());
+  std::set<std::string> listed, shipped;
   for (const ProjectPlan& plan : project.plans) {
     SCOPED_TRACE(toNarrow(plan.file));
     EXPECT_TRUE(fs::exists(toNarrow(project.planPath(plan))));
+    listed.insert(toNarrow(plan.file));
   }
+  for (const auto& entry : fs::directory_iterator(ZARNEX_SOURCE_DIR "/examples"))
+    if (entry.path().extension() == ".xap") shipped.insert(entry.path().filename().string());
+  EXPECT_EQ(listed, shipped);
+  ASSERT_FALSE(project.plans.empty());
   EXPECT_TRUE(project.plans[0].opened);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "handlers/hierarchy/PartitionDensity.h"
 #include "io/StructureReader.h"
+#include "model/Hierarchy.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
 
@@ -79,6 +82,26 @@ TEST(ZarnexRun, ShippedExamplePlansRun) {
   EXPECT_EQ(pairs->line(2).to, 3);
   EXPECT_EQ(pairs->line(2).weight, 7.0);
   EXPECT_STREQ(pairs->vertexLabel(3), "Theresa Anderson");
+
+  // Link communities of the karate club: 78 friendships in a hierarchy of 155 nodes, cut at 0.53 into the
+  // 15 communities of the best partition density, 53/260, which the density of the saved partition confirms.
+  auto karate = readNetwork(toWide(dir.path("karate.net")));
+  auto hierarchy = readElements(toWide(dir.path("out-karate-links.hie")));
+  ASSERT_NE(hierarchy, nullptr);
+  EXPECT_EQ(hierarchy->size(), 155);
+  EXPECT_EQ(dynamic_cast<const LinkHierarchy&>(*hierarchy)[155], 0);
+  auto communities = readElements(toWide(dir.path("out-karate-links.clu")));
+  auto densities = readElements(toWide(dir.path("out-karate-density.vec")));
+  ASSERT_NE(communities, nullptr);
+  ASSERT_NE(densities, nullptr);
+  const auto& partition = dynamic_cast<const Partition&>(*communities);
+  ASSERT_EQ(partition.size(), 78);
+  EXPECT_EQ(*std::max_element(partition.raw() + 1, partition.raw() + 79), 15);
+  const auto& density = dynamic_cast<const VectorDouble&>(*densities);
+  ASSERT_EQ(density.size(), 77);
+  const double best = *std::max_element(density.raw() + 1, density.raw() + 78);
+  EXPECT_DOUBLE_EQ(best, 53.0 / 260.0);
+  EXPECT_DOUBLE_EQ(partitionDensity(partition, *karate), best);
   // The layout plan saves the network with the coordinates the embedder gave it.
   auto original = readNetwork(toWide(dir.path("lesmis.net")));
   auto laidOut = readNetwork(toWide(dir.path("out-lesmis-layout.net")));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "handlers/linkclustering/CandidateHeap.h"
+#include "handlers/linkclustering/FreeListCandidateStore.h"
+#include "handlers/linkclustering/PagedCandidateStore.h"
 
 namespace {
 
@@ -14,7 +16,12 @@ struct FirstLess {
   }
 };
 
-using Heap = CandidateHeap<int, FirstLess>;
+template <typename Heap>
+class CandidateHeapTest : public ::testing::Test {};
+
+using Heaps = ::testing::Types<CandidateHeap<int, FirstLess, PagedCandidateStore>,
+                               CandidateHeap<int, FirstLess, FreeListCandidateStore>>;
+TYPED_TEST_SUITE(CandidateHeapTest, Heaps);
 
 const auto allLive = [](int, int) { return true; };
 
@@ -23,8 +30,8 @@ const auto allLive = [](int, int) { return true; };
 // Equal keys: the order follows the heap's consolidation and link rules, not
 // insertion order. Traced by hand: A B C D go in; A comes out and leaves B and
 // C[D] as roots; E goes in; B comes out and leaves E and C[D]; E is next.
-TEST(CandidateHeap, EqualKeysFollowTheConsolidationOrder) {
-  Heap heap;
+TYPED_TEST(CandidateHeapTest, EqualKeysFollowTheConsolidationOrder) {
+  TypeParam heap;
   heap.prepare();
   std::string order;
   for (char c : std::string("ABCD")) heap.insert(c, 0, 0.0, 0);
@@ -34,8 +41,8 @@ TEST(CandidateHeap, EqualKeysFollowTheConsolidationOrder) {
   EXPECT_EQ(order, "ABECD");
 }
 
-TEST(CandidateHeap, SkipsStaleRecordsAndReportsAnEmptyHeap) {
-  Heap heap;
+TYPED_TEST(CandidateHeapTest, SkipsStaleRecordsAndReportsAnEmptyHeap) {
+  TypeParam heap;
   heap.prepare();
   heap.insert(1, 2, 0.5, 7);
   heap.insert(3, 4, 0.1, 8);
@@ -54,8 +61,8 @@ TEST(CandidateHeap, SkipsStaleRecordsAndReportsAnEmptyHeap) {
 }
 
 // Several pages of records moved around by removals still come out in key order.
-TEST(CandidateHeap, PopsInKeyOrderAcrossPages) {
-  Heap heap;
+TYPED_TEST(CandidateHeapTest, PopsInKeyOrderAcrossPages) {
+  TypeParam heap;
   heap.prepare();
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> key(0.0, 1.0);

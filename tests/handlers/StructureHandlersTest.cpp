@@ -6,6 +6,7 @@
 #include "framework/HeadlessPath.h"
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
+#include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerRegistry.h"
 #include "handlers/structure/ZarnStructureLoader.h"
 #include "handlers/structure/ZarnStructureSaver.h"
@@ -14,7 +15,10 @@
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
+#include "tests/handlers/DefinedContext.h"
 #include "tests/plan/RecordingManager.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -237,4 +241,24 @@ TEST(StructureHandlers, FailuresEndTheRun) {
     EXPECT_EQ(p.run(), row.lines);
     EXPECT_TRUE(p.plan.isIdle());
   }
+}
+
+TEST(StructureHandlers, SavingAnObjectWithoutFileFormWritesNothing) {
+  TempDir dir;
+  RecordingManager plan;
+  auto slider = handlerRegistry().createHandler(&plan, definedContext(HT_DOUBLE_SLIDER_PARAMETER),
+                                                HT_DOUBLE_SLIDER_PARAMETER, 0, 0);
+  auto context = std::make_unique<HandlerContext>();
+  context->setParameter(L"PATH", std::make_unique<SimpleString>(toWide(dir.path("value.txt"))));
+  auto saver = std::make_unique<ZarnStructureSaver>(&plan, std::move(context), 0, 0);
+  ZarnHandler* source = slider.get();
+  ZarnHandler* sink = saver.get();
+  plan.registerHandler(slider.release());
+  plan.registerHandler(saver.release());
+  plan.connect(std::make_unique<Stream>(&plan), source, sink, 0, 0);
+  plan.postEvent(EVENT_RUN);
+  plan.runTicks();
+  EXPECT_EQ(plan.logged, runLines("Saving structure: " + dir.path("value.txt") +
+                                  "\nAnalysis completed in 0.000 seconds!\n"));
+  EXPECT_FALSE(fs::exists(dir.path("value.txt")));
 }

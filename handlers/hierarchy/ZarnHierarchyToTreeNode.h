@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "framework/ZarnHandler.h"
+
+// The linked tree of TreeNode objects (with heights) of a link hierarchy and
+// its dissimilarities, as the hierarchy viewer reads it.
+class ZarnHierarchyToTreeNode : public ZarnHandler {
+ public:
+  ZarnHierarchyToTreeNode(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
+                          int y);
+
+  void applyContext() override {}
+  void execute() override;
+};

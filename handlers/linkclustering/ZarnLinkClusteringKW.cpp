@@ -1,0 +1,15 @@
+#include "handlers/linkclustering/ZarnLinkClusteringKW.h"
+
+#include "framework/ZarnHandlerType.h"
+#include "handlers/HandlerInputs.h"
+#include "handlers/linkclustering/LinkClusteringKW.h"
+
+ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
+                                           std::unique_ptr<HandlerContext> context, int x, int y)
+    : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KW, L"Link clustering with keywords",
+                                std::move(context), x, y, true) {}
+
+void ZarnLinkClusteringKW::cluster(const Network& network, LinkHierarchy& hierarchy,
+                                   VectorDouble& dissimilarities) {
+  LinkClusteringKW().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "handlers/linkclustering/ZarnLinkClusteringHandler.h"
+
+// Link clustering of a network's edges by the L1 distance of their keyword
+// profiles, taken from a two-mode keyword network.
+class ZarnLinkClusteringKW : public ZarnLinkClusteringHandler {
+ public:
+  ZarnLinkClusteringKW(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
+                       int y);
+
+ protected:
+  void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) override;
+};

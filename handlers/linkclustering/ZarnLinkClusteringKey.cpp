@@ -1,0 +1,15 @@
+#include "handlers/linkclustering/ZarnLinkClusteringKey.h"
+
+#include "framework/ZarnHandlerType.h"
+#include "handlers/HandlerInputs.h"
+#include "handlers/linkclustering/LinkClusteringKey.h"
+
+ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
+                                             std::unique_ptr<HandlerContext> context, int x, int y)
+    : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KEY, L"Link clustering with keys",
+                                std::move(context), x, y, true) {}
+
+void ZarnLinkClusteringKey::cluster(const Network& network, LinkHierarchy& hierarchy,
+                                    VectorDouble& dissimilarities) {
+  LinkClusteringKey().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+}

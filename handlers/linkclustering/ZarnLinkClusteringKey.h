@@ -1,0 +1,13 @@
+#pragma once
+#include "handlers/linkclustering/ZarnLinkClusteringHandler.h"
+
+// Link clustering of a network's edges by the union weight and then the
+// Bray-Curtis dissimilarity of their keyword profiles.
+class ZarnLinkClusteringKey : public ZarnLinkClusteringHandler {
+ public:
+  ZarnLinkClusteringKey(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
+                        int y);
+
+ protected:
+  void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "handlers/linkclustering/ZarnLinkClusteringHandler.h"
+
+// Link clustering of a network's edges by the overlap of their vertex sets.
+class ZarnLinkClusteringTrivial : public ZarnLinkClusteringHandler {
+ public:
+  ZarnLinkClusteringTrivial(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
+                            int y);
+
+ protected:
+  void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) override;
+};
