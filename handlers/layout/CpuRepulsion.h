@@ -1,7 +1,8 @@
 #pragma once
 #include "handlers/layout/RepulsionSolver.h"
 
-// Repulsion by walking the KD tree on the CPU, one point after the other.
+// Repulsion by walking the KD tree on the CPU, one point after the other, leaf by
+// leaf: consecutive walks then share most of their nodes in the cache.
 class CpuRepulsion : public RepulsionSolver {
  public:
   void beginStage(const KdTree&, const float*, int) override {}

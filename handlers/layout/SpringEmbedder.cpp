@@ -98,16 +98,19 @@ void SpringEmbedder::inputChanged(HandlerPin& pin) {
 // it publishes another: a layout of a replaced network is abandoned untouched.
 void SpringEmbedder::forgetReplacedInput() {
   if (layout_ && input<Network>(0) == layoutInput_) return;
+  dropLayout();
+}
+
+void SpringEmbedder::dropLayout() {
   preview_->showNetwork(nullptr);
+  sliders_[kTemperature]->showStatusText(false);
   layout_.reset();
   layoutInput_ = nullptr;
 }
 
 void SpringEmbedder::prepareRun() {
   Algorithm::prepareRun();
-  preview_->showNetwork(nullptr);
-  layout_.reset();
-  layoutInput_ = nullptr;
+  dropLayout();
   if (Network* network = currentInput()) startLayout(*network);
 }
 

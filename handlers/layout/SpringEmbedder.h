@@ -61,6 +61,8 @@ class SpringEmbedder : public Algorithm {
   void finishLayout();
   // Stops showing the input unless a layout of that same network goes on.
   void forgetReplacedInput();
+  // Abandons the layout without touching its network and clears the preview.
+  void dropLayout();
 
   ParameterSpringEmbedPreview* preview_;
   ParameterSlider* sliders_[kSliderCount];

@@ -47,6 +47,28 @@ class SilentSource : public ZarnHandler {
   void execute() override { reportDone(); }
 };
 
+// Publishes a 3 x 3 grid in its first step and a 4 x 4 grid in its third, when it
+// reports done.
+class RepublishingSource : public ZarnHandler {
+ public:
+  explicit RepublishingSource(ExecutionManagerInterface* owner) : ZarnHandler(owner, 0, 200, 0, 0, nullptr) {
+    outputs.append(1);
+    setPinType(NETWORK, outputs[0]);
+  }
+  void applyContext() override {}
+  void execute() override {
+    ++steps_;
+    if (steps_ == 1) publish(placedGrid(3, 3), outputs[0]);
+    if (steps_ == 3) {
+      publish(placedGrid(4, 4), outputs[0]);
+      reportDone();
+    }
+  }
+
+ private:
+  int steps_ = 0;
+};
+
 class SpringEmbedderPlan : public PlanTest {
  protected:
   void SetUp() override { ProgramRoot::set(ProgramRoot::fromEnvironment()); }
@@ -178,6 +200,17 @@ TEST_F(SpringEmbedderPlan, InputPublishedAfterPreparationIsLaidOutInTheSameRun) 
   EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
   EXPECT_NE(e.input<Network>(0)->x->element(2), 1.0f);
   EXPECT_FALSE(e.outputs[0].obsolete);
+}
+
+TEST_F(SpringEmbedderPlan, NetworkReplacedDuringTheLayoutIsAbandonedForTheNewOne) {
+  auto& source = add<RepublishingSource>();
+  SpringEmbedder& e = embedder({{L"MAX_ITERATIONS", new SimpleInt(20)}});
+  join(source, e);
+  runTicks();
+  EXPECT_NE(plan.logged.find("Analysis completed in "), std::string::npos) << plan.logged;
+  ASSERT_FALSE(e.outputs[0].obsolete);
+  EXPECT_EQ(e.outputs[0].data->size(), 16);
+  EXPECT_EQ(preview(e).shownNetwork(), e.input<Network>(0));
 }
 
 TEST_F(SpringEmbedderPlan, InputThatCannotArriveEndsTheRunWithoutALayout) {
