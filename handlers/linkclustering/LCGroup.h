@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 // Set and map nodes of the link clustering engines come from Boost's process-wide
 // fixed-size node pools (each pool has its own lock).
@@ -21,9 +22,10 @@ class LCGroup {
   int index() const { return id - 1; }
 
   bool dead = false;
-  // Indices of the adjacent groups, ascending. Groups that died after this set
-  // was last taken over by a merge stay in it until the next one.
-  LCIndexSet neighbours;
+  // Indices of the adjacent groups, ascending. A merged group has the highest
+  // index so far, so it joins its neighbours' lists at the end. Groups that died
+  // after this list was built stay in it until the group itself merges.
+  std::vector<int> neighbours;
   int id = 0;
   // Vertices of the group still contained in another live group, ascending.
   LCIndexSet boundary;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "handlers/linkclustering/AscendingUnion.h"
 #include "handlers/linkclustering/LCGroup.h"
 #include "model/Hierarchy.h"
 #include "model/Network.h"
