@@ -91,24 +91,18 @@ class CandidateHeap {
     record(r.next).prev = r.prev;
   }
 
-  // Child x under parent p; x leaves the root list.
+  // Child x under parent p; x leaves the root list. A parent's `child` is its
+  // newest child and each child's `next` the one linked before it, so linking
+  // touches only x and p. Children are still taken in the order of a child ring
+  // where each new child follows the first: the first linked, then newest to oldest.
   void link(uint32_t x, uint32_t p) {
     unlink(x);
     Record& r = record(x);
     Record& q = record(p);
     records_.setParent(x, p);
-    if (q.child == 0) {
-      q.child = x;
-      r.next = r.prev = x;
-      q.degree = 1;
-    } else {
-      Record& first = record(q.child);
-      r.prev = q.child;
-      r.next = first.next;
-      record(first.next).prev = x;
-      first.next = x;
-      ++q.degree;
-    }
+    r.next = q.child;
+    q.child = x;
+    ++q.degree;
   }
 
   uint32_t consolidateAndChoose() {
@@ -145,19 +139,27 @@ class CandidateHeap {
     return best;
   }
 
-  // Root x leaves the root list; its children become roots, first child first.
+  // Root x leaves the root list; its children become roots: the first linked,
+  // then the others from newest to oldest.
   void removeRoot(uint32_t x) {
     unlink(x);
     Record& r = record(x);
+    const int degree = r.degree;
+    uint32_t children[kSlots];
     uint32_t c = r.child;
-    for (int i = 0; i < r.degree; ++i) {
-      const uint32_t following = record(c).next;
-      records_.setParent(c, 0);
-      appendRoot(c);
-      c = following;
+    for (int i = 0; i < degree; ++i) {
+      children[i] = c;
+      c = record(c).next;
     }
+    if (degree > 0) appendChildRoot(children[degree - 1]);
+    for (int i = 0; i + 1 < degree; ++i) appendChildRoot(children[i]);
     r.child = 0;
     r.degree = 0;
+  }
+
+  void appendChildRoot(uint32_t c) {
+    records_.setParent(c, 0);
+    appendRoot(c);
   }
 
   Store<Record> records_;

@@ -11,9 +11,9 @@ struct LCNoSecondKey {};
 template <typename Second>
 struct CandidatePair {
   double first;    // the value written to the dissimilarity vector
-  uint32_t child;  // first child
-  uint32_t next;   // root list (towards the sentinel, i.e. newer) or child ring
-  uint32_t prev;
+  uint32_t child;  // newest child
+  uint32_t next;   // root list: towards the sentinel (newer); child: the sibling linked before it (0 for none)
+  uint32_t prev;   // root list only
   int a;  // group indices
   int b;
   Second second;

@@ -8,7 +8,8 @@
 // heap's sentinel). A freed place is filled with the last record and every heap
 // link to that record is redirected, so records in use stay contiguous; pages
 // emptied this way stay allocated until release. The parent of each record is
-// kept alongside, for the redirection.
+// kept alongside, for the redirection: a moved root is relinked by its root-list
+// neighbours, a moved child by its parent or the newer sibling that names it.
 template <typename Record>
 class PagedCandidateStore {
  public:
@@ -30,6 +31,7 @@ class PagedCandidateStore {
     if (count_ == UINT32_MAX - 1) throw std::bad_alloc();
     const uint32_t x = ++count_;
     if ((x >> kShift) >= pages_.size()) pages_.emplace_back();
+    parent(x) = 0;
     return x;
   }
 
@@ -40,11 +42,14 @@ class PagedCandidateStore {
     Record& r = (*this)[x];
     r = (*this)[last];
     const uint32_t p = parent(x) = parent(last);
-    if (r.next == last) r.next = x;
-    if (r.prev == last) r.prev = x;
-    (*this)[r.next].prev = x;
-    (*this)[r.prev].next = x;
-    if (p != 0 && (*this)[p].child == last) (*this)[p].child = x;
+    if (p == 0) {
+      (*this)[r.next].prev = x;
+      (*this)[r.prev].next = x;
+    } else {
+      uint32_t* link = &(*this)[p].child;
+      while (*link != last) link = &(*this)[*link].next;
+      *link = x;
+    }
     uint32_t c = r.child;
     for (int i = 0; i < r.degree; ++i) {
       parent(c) = x;
@@ -60,7 +65,7 @@ class PagedCandidateStore {
 
   struct Page {
     std::unique_ptr<Record[]> records{new Record[kPageSize]};
-    std::unique_ptr<uint32_t[]> parents{new uint32_t[kPageSize]()};
+    std::unique_ptr<uint32_t[]> parents{new uint32_t[kPageSize]};
   };
 
   uint32_t& parent(uint32_t i) { return pages_[i >> kShift].parents[i & (kPageSize - 1)]; }
