@@ -15,10 +15,22 @@ class CandidateChildLists {
 
   // Appends child to the list of `degree` children in `block`; returns the
   // block that holds the list now (a new one when the old one was full).
-  uint32_t append(uint32_t block, int degree, uint32_t child);
-  const uint32_t* list(uint32_t block, int degree) const;
-  uint32_t* list(uint32_t block, int degree);
-  void free(uint32_t block, int degree);
+  uint32_t append(uint32_t block, int degree, uint32_t child) {
+    if (degree == 0) {
+      block = allocate(0);
+    } else if (sizeClass(degree + 1) != sizeClass(degree)) {
+      block = grow(block, degree);
+    }
+    list(block, degree + 1)[degree] = child;
+    return block;
+  }
+
+  uint32_t* list(uint32_t block, int degree) {
+    const int c = sizeClass(degree);
+    return classes_[c].slots.data() + (static_cast<size_t>(block) << shift(c));
+  }
+
+  void free(uint32_t block, int degree) { classes_[sizeClass(degree)].freed.push_back(block); }
 
  private:
   static constexpr int kClasses = 4;
@@ -35,6 +47,8 @@ class CandidateChildLists {
   }
   static int shift(int sizeClass) { return sizeClass + kSmallest; }
   uint32_t allocate(int sizeClass);
+  // Moves a full list of `degree` children to a block of the next size.
+  uint32_t grow(uint32_t block, int degree);
 
   Blocks classes_[kClasses];
 };

@@ -2,12 +2,10 @@
 #include <boost/pool/pool_alloc.hpp>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
-// Set and map nodes of the link clustering engines come from Boost's process-wide
-// fixed-size node pools (each pool has its own lock).
-using LCIndexSet = std::set<int, std::less<int>, boost::fast_pool_allocator<int>>;
+// Keyword map nodes of the link clustering engines come from Boost's process-wide
+// fixed-size node pool (it has its own lock).
 using LCKeywordMap =
     std::map<int, int, std::less<int>, boost::fast_pool_allocator<std::pair<const int, int>>>;
 
@@ -28,5 +26,5 @@ class LCGroup {
   std::vector<int> neighbours;
   int id = 0;
   // Vertices of the group still contained in another live group, ascending.
-  LCIndexSet boundary;
+  std::vector<int> boundary;
 };

@@ -31,6 +31,7 @@ void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, Vecto
 void LinkClustering::releaseRun() {
   release();
   groups_ = std::vector<LCGroup*>();
+  boundaryScratch_ = std::vector<int>();
   shareCount = std::vector<int>();
 }
 
@@ -121,23 +122,20 @@ void LinkClustering::initLeaf(LCGroup& group, int line, int first, int second) {
   ++shareCount[static_cast<size_t>(first)];
   ++shareCount[static_cast<size_t>(second)];
   group.init(line);
-  group.boundary.clear();
-  group.boundary.insert(first);
-  group.boundary.insert(second);
+  group.boundary.assign({std::min(first, second), std::max(first, second)});
 }
 
 void LinkClustering::pruneLeafBoundaries() {
   for (int i = 0; i < edgeCount_; ++i) {
-    LCIndexSet& boundary = group(i).boundary;
-    for (auto it = boundary.begin(); it != boundary.end();) {
-      int& share = shareCount[static_cast<size_t>(*it)];
-      if (share == 1) {
-        share = 0;
-        it = boundary.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    std::vector<int>& boundary = group(i).boundary;
+    boundary.erase(std::remove_if(boundary.begin(), boundary.end(),
+                                  [this](int v) {
+                                    int& share = shareCount[static_cast<size_t>(v)];
+                                    if (share != 1) return false;
+                                    share = 0;
+                                    return true;
+                                  }),
+                   boundary.end());
   }
 }
 
