@@ -32,6 +32,7 @@ void LinkClustering::releaseRun() {
   release();
   groups_ = std::vector<LCGroup*>();
   boundaryScratch_ = std::vector<int>();
+  neighbourScratch_ = std::vector<int>();
   shareCount = std::vector<int>();
 }
 
@@ -104,7 +105,7 @@ void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
   a.dead = true;
   c.dead = false;
   const int ci = c.index();
-  std::vector<int>& joined = c.neighbours;
+  std::vector<int>& joined = neighbourScratch_;
   joined.clear();
   joined.reserve(a.neighbours.size() + b.neighbours.size());
   mergeAscending(a.neighbours.data(), a.neighbours.data() + a.neighbours.size(), b.neighbours.data(),
@@ -114,7 +115,10 @@ void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
                    joined.push_back(hi);
                    h.neighbours.push_back(ci);
                  });
-  std::vector<int>().swap(a.neighbours);
+  // c takes the joined list and the scratch a's buffer, so that a merge
+  // allocates only when the scratch has to grow.
+  c.neighbours.swap(joined);
+  joined.swap(a.neighbours);
   std::vector<int>().swap(b.neighbours);
 }
 

@@ -67,6 +67,7 @@ class LinkClustering {
 
   const Network* network_ = nullptr;
   std::vector<int> boundaryScratch_;
+  std::vector<int> neighbourScratch_;
   int edgeCount_ = 0;
   std::vector<LCGroup*> groups_;
 };
