@@ -9,8 +9,8 @@ struct LCNoSecondKey {};
 // (see CandidateHeap); with a single-double key a record takes 24 bytes.
 template <typename Second>
 struct CandidatePair {
-  double first;       // the value written to the dissimilarity vector
-  int a;              // group indices
+  double first;  // the value written to the dissimilarity vector
+  int a;         // group indices
   int b;
   uint32_t children;  // block of the child list (CandidateChildLists), while degree > 0
   Second second;

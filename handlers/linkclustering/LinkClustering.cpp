@@ -75,7 +75,8 @@ void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
 void LinkClustering::addInitialCandidates() {
   for (int i = 0; i < edgeCount_; ++i) {
     LCGroup& g = group(i);
-    for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end(); ++it)
+    for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
+         ++it)
       addCandidate(g, group(*it));
   }
 }

@@ -73,7 +73,8 @@ TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
     const char* engine;
     uint64_t expected;
   };
-  const Case cases[] = {{"trivial", 15811193517508774269ull}, {"KW", 14490135562376040259ull}, {"Key", 3318550902855582854ull}};
+  const Case cases[] = {
+      {"trivial", 15811193517508774269ull}, {"KW", 14490135562376040259ull}, {"Key", 3318550902855582854ull}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.engine);
     LinkHierarchy hierarchy(m);
