@@ -99,6 +99,9 @@ class CandidateHeap {
     uint32_t occupied = 0;  // bit k: slot k of the degree table holds a root
     for (size_t i = roots_.size(); i-- > 0;) {
       Slot x{roots_[i], static_cast<uint32_t>(i)};
+      // Its child list is written if it becomes a parent below.
+      const Record& visited = record(x.record);
+      if (visited.degree > 0) __builtin_prefetch(children_.list(visited.children, visited.degree));
       for (;;) {
         const int k = record(x.record).degree;
         const uint32_t bit = 1u << k;
