@@ -12,6 +12,16 @@ float coordinate(const float* positions, int point, int axis) {
   return positions[4 * static_cast<size_t>(point) + static_cast<size_t>(axis)];
 }
 
+// The largest float s with sqrt(s) <= radius: sqrt(d) > radius exactly when d > s.
+float reachOf(float radius) {
+  float s = radius * radius;
+  while (s > 0.0f && std::sqrt(s) > radius) s = std::nextafter(s, 0.0f);
+  for (float up = std::nextafter(s, HUGE_VALF); up > s && std::sqrt(up) <= radius;
+       up = std::nextafter(s, HUGE_VALF))
+    s = up;
+  return s;
+}
+
 }  // namespace
 
 void KdTree::allocate(int n) {
@@ -43,7 +53,8 @@ void KdTree::buildWalk() {
     const KdNode& nd = node(k);
     entryOf[static_cast<size_t>(k)] = static_cast<int>(walk_.size());
     const float count = static_cast<float>(nd.count);
-    WalkNode entry{{nd.sum[0] / count, nd.sum[1] / count, nd.sum[2] / count}, nd.radius, count, 0, -1, 0};
+    WalkNode entry{
+        {nd.sum[0] / count, nd.sum[1] / count, nd.sum[2] / count}, reachOf(nd.radius), count, 0, -1, 0};
     if (nd.left == 0) {
       entry.first = static_cast<int>(walkPoints_.size());
       entry.points = nd.count;
@@ -146,8 +157,9 @@ void KdTree::repulsion(const float* positions, float r, float* displacements) co
       const float vx = p[0] - nd.centre[0];
       const float vy = p[1] - nd.centre[1];
       const float vz = p[2] - nd.centre[2];
-      const float dist = std::sqrt(vx * vx + vy * vy + vz * vz);
-      if (dist > nd.radius) {
+      const float squared = vx * vx + vy * vy + vz * vz;
+      if (squared > nd.reach) {
+        const float dist = std::sqrt(squared);
         const float f = nd.count * r / (dist * (dist * dist));
         dx += vx * f;
         dy += vy * f;

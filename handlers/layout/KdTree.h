@@ -11,7 +11,8 @@
 // point through their centre of mass. The tree is only as balanced as the insertion
 // order makes it: points inserted in spatial order give deep one-sided trees.
 // Besides the node array, every build lays the nodes out compactly in the order of
-// the walk, so that host walks read memory forwards and divide nothing. Points walk
+// the walk, so that host walks read memory forwards, divide nothing and decide on the
+// squared distance without waiting for its square root (same decisions). Points walk
 // leaf by leaf: consecutive walks then share most of their nodes in the cache.
 class KdTree {
  public:
@@ -38,7 +39,7 @@ class KdTree {
   // A node in walk order; an inner node's left child is the entry after it.
   struct WalkNode {
     float centre[3];  // coordinate sums / count
-    float radius;
+    float reach;      // the largest squared distance whose square root is at most the radius
     float count;
     int32_t skip;    // entry after this subtree; the entry count ends the walk
     int32_t first;   // leaf: its first point in walkPoints_; -1 for an inner node
