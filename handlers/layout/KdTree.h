@@ -24,6 +24,8 @@ class KdTree {
   // Sets the displacement (3 floats at 3·i) of every point i to its repulsion with
   // factor r. In two dimensions every z is 0, so the z terms vanish by themselves.
   void repulsion(const float* positions, float r, float* displacements) const;
+  // Every point once, leaf by leaf in walk order: neighbouring points follow each other.
+  const std::vector<int>& pointsInWalkOrder() const { return walkPoints_; }
 
   const std::vector<KdNode>& nodes() const { return nodes_; }
   // Nodes in use after the last build.

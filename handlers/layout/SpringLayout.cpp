@@ -104,13 +104,11 @@ void SpringLayout::startStage() {
   insertionOrder_.resize(static_cast<size_t>(n_));
   std::iota(insertionOrder_.begin(), insertionOrder_.end(), 0);
   std::shuffle(insertionOrder_.begin(), insertionOrder_.end(), std::mt19937(kInsertionSeed));
-  edges_.clear();
-  for (int index : stageNetwork_->allLines(LINE_EDGE)) {
-    const Line& l = stageNetwork_->line(index);
-    edges_.emplace_back(l.from - 1, l.to - 1);
-  }
+  vertexOf_.resize(static_cast<size_t>(n_));
+  std::iota(vertexOf_.begin(), vertexOf_.end(), 0);
   readCoordinates();
   if (stage_ > 0) spreadCoincident(positions_, n_);
+  orderPointsSpatially();
   solver_->beginStage(tree_, positions_.data(), n_);
   stageActive_ = true;
 }
@@ -155,6 +153,7 @@ void SpringLayout::resume() {
 void SpringLayout::releaseStage() {
   if (!stageActive_) return;
   solver_->endStage();
+  vertexOf_ = {};
   positions_ = {};
   displacements_ = {};
   edges_ = {};
@@ -163,16 +162,38 @@ void SpringLayout::releaseStage() {
   stageActive_ = false;
 }
 
+// Renumbers the points; the tree, insertion order and edges follow, so every sum is
+// taken over the same vertices in the same order as before.
+void SpringLayout::orderPointsSpatially() {
+  tree_.build(positions_.data(), settings_.dimensions, insertionOrder_);
+  vertexOf_ = tree_.pointsInWalkOrder();
+  std::vector<int> pointOf(static_cast<size_t>(n_));
+  std::vector<float> positions(positions_.size());
+  for (int p = 0; p < n_; ++p) {
+    const size_t v = static_cast<size_t>(vertexOf_[static_cast<size_t>(p)]);
+    pointOf[v] = p;
+    std::copy_n(&positions_[4 * v], 4, &positions[4 * static_cast<size_t>(p)]);
+  }
+  positions_ = std::move(positions);
+  for (int& point : insertionOrder_) point = pointOf[static_cast<size_t>(point)];
+  edges_.clear();
+  for (int index : stageNetwork_->allLines(LINE_EDGE)) {
+    const Line& l = stageNetwork_->line(index);
+    edges_.emplace_back(pointOf[static_cast<size_t>(l.from - 1)], pointOf[static_cast<size_t>(l.to - 1)]);
+  }
+}
+
 void SpringLayout::readCoordinates() {
   const float* x = stageNetwork_->x->raw();
   const float* y = stageNetwork_->y->raw();
   const float* z = stageNetwork_->z->raw();
   const bool spatial = settings_.dimensions == 3;
   for (int i = 0; i < n_; ++i) {
+    const int v = vertexOf_[static_cast<size_t>(i)] + 1;
     float* p = &positions_[4 * static_cast<size_t>(i)];
-    p[0] = x[i + 1];
-    p[1] = y[i + 1];
-    p[2] = spatial ? z[i + 1] : 0.0f;
+    p[0] = x[v];
+    p[1] = y[v];
+    p[2] = spatial ? z[v] : 0.0f;
   }
 }
 
@@ -181,10 +202,11 @@ void SpringLayout::writeCoordinates() {
   float* y = stageNetwork_->y->raw();
   float* z = stageNetwork_->z->raw();
   for (int i = 0; i < n_; ++i) {
+    const int v = vertexOf_[static_cast<size_t>(i)] + 1;
     const float* p = &positions_[4 * static_cast<size_t>(i)];
-    x[i + 1] = p[0];
-    y[i + 1] = p[1];
-    z[i + 1] = p[2];
+    x[v] = p[0];
+    y[v] = p[1];
+    z[v] = p[2];
   }
 }
 
