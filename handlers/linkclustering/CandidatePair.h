@@ -4,18 +4,15 @@
 // Second key field of an engine whose key is a single double.
 struct LCNoSecondKey {};
 
-// A candidate merge of groups a and b, as a record of the candidate heap. Heap
-// links are record indices; 0 (the root list's sentinel) means none. Parent
-// links, where a store needs them, are kept by the store. With a single-double
-// key a record fills half a cache line.
+// A candidate merge of groups a and b, as a record of the candidate heap. The
+// heap keeps its root list and each record's child list outside the records
+// (see CandidateHeap); with a single-double key a record takes 24 bytes.
 template <typename Second>
 struct CandidatePair {
-  double first;    // the value written to the dissimilarity vector
-  uint32_t child;  // first child
-  uint32_t next;   // root list (towards the sentinel, i.e. newer) or child ring
-  uint32_t prev;
-  int a;  // group indices
+  double first;  // the value written to the dissimilarity vector
+  int a;         // group indices
   int b;
+  uint32_t children;  // block of the child list (CandidateChildLists), while degree > 0
   Second second;
   uint8_t degree;
 };

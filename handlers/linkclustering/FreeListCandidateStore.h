@@ -6,7 +6,7 @@
 
 // Candidate records allocated one by one and freed when they leave the heap:
 // freed places are reused last-freed first (their lines are still in cache),
-// chained through their `next` link. Index 0 is the heap's sentinel. The
+// chained through their `children` field. Index 0 is never handed out. The
 // records form one array that grows with realloc, which moves large blocks by
 // remapping pages rather than copying them.
 template <typename Record>
@@ -39,21 +39,24 @@ class FreeListCandidateStore {
     ++count_;
     if (freed_ != 0) {
       const uint32_t x = freed_;
-      freed_ = records_[x].next;
+      freed_ = records_[x].children;
       return x;
     }
     if (end_ == capacity_) grow(capacity_ / 2 * 3);
     return end_++;
   }
 
-  void free(uint32_t x) {
-    records_[x].next = freed_;
+  // Records never move: returns 0 (no record took x's place).
+  uint32_t free(uint32_t x) {
+    records_[x].children = freed_;
     freed_ = x;
     --count_;
+    return 0;
   }
 
   // Parent links are not needed: records never move.
   void setParent(uint32_t, uint32_t) {}
+  uint32_t parent(uint32_t) const { return 0; }
 
   uint32_t size() const { return count_; }
 

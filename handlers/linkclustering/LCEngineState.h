@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "handlers/linkclustering/CandidateHeap.h"
 #include "handlers/linkclustering/LCGroup.h"
@@ -13,6 +14,7 @@ class LCEngineState {
 
   void prepare(int edgeCount) {
     groups_.reset(new Group[static_cast<size_t>(2 * edgeCount - 1)]);
+    merged_.assign(static_cast<size_t>(2 * edgeCount - 1), false);
     nextGroup_ = 0;
     heap_.prepare();
   }
@@ -20,6 +22,7 @@ class LCEngineState {
   void release() {
     heap_.release();
     groups_.reset();
+    std::vector<bool>().swap(merged_);
   }
 
   Group* newGroup() { return &groups_[nextGroup_++]; }
@@ -28,9 +31,14 @@ class LCEngineState {
     heap_.insert(a.index(), b.index(), first, second);
   }
 
-  // Pops the best candidate whose groups are both live and keeps its key.
+  // Pops the best candidate whose groups are both live and keeps its key. The
+  // driver merges the pair at once, so both groups are dead from here on; the
+  // flags are kept apart from the group objects, as most popped pairs are stale
+  // and the test should not touch two cold groups each time.
   double popBest(LCGroup*& a, LCGroup*& b) {
-    last_ = heap_.popBest([this](int x, int y) { return !groups_[x].dead && !groups_[y].dead; });
+    last_ = heap_.popBest([this](int x, int y) { return !merged_[x] && !merged_[y]; });
+    merged_[last_.a] = true;
+    merged_[last_.b] = true;
     a = &groups_[last_.a];
     b = &groups_[last_.b];
     return last_.first;
@@ -42,6 +50,7 @@ class LCEngineState {
  private:
   CandidateHeap<Second, Before, Store> heap_;
   std::unique_ptr<Group[]> groups_;
+  std::vector<bool> merged_;
   int nextGroup_ = 0;
   Record last_{};
 };

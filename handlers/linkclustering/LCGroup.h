@@ -2,11 +2,10 @@
 #include <boost/pool/pool_alloc.hpp>
 #include <functional>
 #include <map>
-#include <set>
+#include <vector>
 
-// Set and map nodes of the link clustering engines come from Boost's process-wide
-// fixed-size node pools (each pool has its own lock).
-using LCIndexSet = std::set<int, std::less<int>, boost::fast_pool_allocator<int>>;
+// Keyword map nodes of the link clustering engines come from Boost's process-wide
+// fixed-size node pool (it has its own lock).
 using LCKeywordMap =
     std::map<int, int, std::less<int>, boost::fast_pool_allocator<std::pair<const int, int>>>;
 
@@ -21,10 +20,11 @@ class LCGroup {
   int index() const { return id - 1; }
 
   bool dead = false;
-  // Indices of the adjacent groups, ascending. Groups that died after this set
-  // was last taken over by a merge stay in it until the next one.
-  LCIndexSet neighbours;
+  // Indices of the adjacent groups, ascending. A merged group has the highest
+  // index so far, so it joins its neighbours' lists at the end. Groups that died
+  // after this list was built stay in it until the group itself merges.
+  std::vector<int> neighbours;
   int id = 0;
   // Vertices of the group still contained in another live group, ascending.
-  LCIndexSet boundary;
+  std::vector<int> boundary;
 };

@@ -1,5 +1,7 @@
 #include "handlers/linkclustering/LinkClustering.h"
 
+#include <algorithm>
+
 #include "model/Exceptions.h"
 
 LinkClustering::~LinkClustering() = default;
@@ -29,20 +31,43 @@ void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, Vecto
 void LinkClustering::releaseRun() {
   release();
   groups_ = std::vector<LCGroup*>();
+  boundaryScratch_ = std::vector<int>();
+  neighbourScratch_ = std::vector<int>();
   shareCount = std::vector<int>();
 }
 
 void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
   const Network& net = *network_;
+  // Lines incident to each vertex, ascending: lines are walked in order.
+  std::vector<int> start(static_cast<size_t>(net.vertexCount) + 2, 0);
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = net.line(k);
+    ++start[static_cast<size_t>(line.from) + 1];
+    ++start[static_cast<size_t>(line.to) + 1];
+  }
+  for (size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+  std::vector<int> incident(static_cast<size_t>(start.back()));
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = net.line(k);
+    incident[static_cast<size_t>(fill[static_cast<size_t>(line.from)]++)] = k;
+    incident[static_cast<size_t>(fill[static_cast<size_t>(line.to)]++)] = k;
+  }
+  auto linesAt = [&](int v) {
+    return std::make_pair(incident.data() + start[static_cast<size_t>(v)],
+                          incident.data() + start[static_cast<size_t>(v) + 1]);
+  };
   for (int k = 1; k <= edgeCount_; ++k) {
     const Line& line = net.line(k);
     LCGroup* g = newGroup();
     groups_[static_cast<size_t>(k - 1)] = g;
     initGroup(*g, k, line.from, line.to);
-    for (int end : {line.from, line.to}) {
-      for (int other : net.incidentLines(end, EDGES_ONLY))
-        if (other != k) g->neighbours.insert(other - 1);
-    }
+    const auto [s, sEnd] = linesAt(line.from);
+    const auto [t, tEnd] = linesAt(line.to);
+    g->neighbours.reserve(static_cast<size_t>((sEnd - s) + (tEnd - t) - 2));
+    mergeAscending(s, sEnd, t, tEnd, [g, k](int other) {
+      if (other != k) g->neighbours.push_back(other - 1);
+    });
     hierarchy.element(k) = 0;
   }
 }
@@ -50,7 +75,9 @@ void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
 void LinkClustering::addInitialCandidates() {
   for (int i = 0; i < edgeCount_; ++i) {
     LCGroup& g = group(i);
-    for (auto it = g.neighbours.upper_bound(i); it != g.neighbours.end(); ++it) addCandidate(g, group(*it));
+    for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
+         ++it)
+      addCandidate(g, group(*it));
   }
 }
 
@@ -72,56 +99,48 @@ void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilar
   }
 }
 
-// The neighbours of c become (a's ∪ b's) minus the dead groups, and each of
-// them gains c. A set may still name groups that died since it was last taken
-// over; they are dropped when it is (only live entries are ever read). c has
-// the highest index so far, so it always goes to the end of a set, and a set
-// holds c exactly when its last element is c.
+// The neighbours of c become (a's ∪ b's) minus the dead groups, ascending, and
+// each of them gains c at the end of its list.
 void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
   b.dead = true;
   a.dead = true;
   c.dead = false;
-  c.neighbours.swap(a.neighbours);
   const int ci = c.index();
-  for (auto it = c.neighbours.begin(); it != c.neighbours.end();) {
-    LCGroup& h = group(*it);
-    if (h.dead) {
-      it = c.neighbours.erase(it);
-      continue;
-    }
-    h.neighbours.insert(h.neighbours.end(), ci);
-    ++it;
-  }
-  for (int hi : b.neighbours) {
-    LCGroup& h = group(hi);
-    if (h.dead || *h.neighbours.rbegin() == ci) continue;
-    c.neighbours.insert(hi);
-    h.neighbours.insert(h.neighbours.end(), ci);
-  }
-  b.neighbours.clear();
+  std::vector<int>& joined = neighbourScratch_;
+  joined.clear();
+  joined.reserve(a.neighbours.size() + b.neighbours.size());
+  mergeAscending(a.neighbours.data(), a.neighbours.data() + a.neighbours.size(), b.neighbours.data(),
+                 b.neighbours.data() + b.neighbours.size(), [this, &joined, ci](int hi) {
+                   LCGroup& h = group(hi);
+                   if (h.dead) return;
+                   joined.push_back(hi);
+                   h.neighbours.push_back(ci);
+                 });
+  // c takes the joined list and the scratch a's buffer, so that a merge
+  // allocates only when the scratch has to grow.
+  c.neighbours.swap(joined);
+  joined.swap(a.neighbours);
+  std::vector<int>().swap(b.neighbours);
 }
 
 void LinkClustering::initLeaf(LCGroup& group, int line, int first, int second) {
   ++shareCount[static_cast<size_t>(first)];
   ++shareCount[static_cast<size_t>(second)];
   group.init(line);
-  group.boundary.clear();
-  group.boundary.insert(first);
-  group.boundary.insert(second);
+  group.boundary.assign({std::min(first, second), std::max(first, second)});
 }
 
 void LinkClustering::pruneLeafBoundaries() {
   for (int i = 0; i < edgeCount_; ++i) {
-    LCIndexSet& boundary = group(i).boundary;
-    for (auto it = boundary.begin(); it != boundary.end();) {
-      int& share = shareCount[static_cast<size_t>(*it)];
-      if (share == 1) {
-        share = 0;
-        it = boundary.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    std::vector<int>& boundary = group(i).boundary;
+    boundary.erase(std::remove_if(boundary.begin(), boundary.end(),
+                                  [this](int v) {
+                                    int& share = shareCount[static_cast<size_t>(v)];
+                                    if (share != 1) return false;
+                                    share = 0;
+                                    return true;
+                                  }),
+                   boundary.end());
   }
 }
 

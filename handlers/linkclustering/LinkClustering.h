@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "handlers/linkclustering/AscendingUnion.h"
 #include "handlers/linkclustering/LCGroup.h"
 #include "model/Hierarchy.h"
 #include "model/Network.h"
@@ -65,25 +66,35 @@ class LinkClustering {
   static void normalise(VectorDouble& dissimilarities);
 
   const Network* network_ = nullptr;
+  std::vector<int> boundaryScratch_;
+  std::vector<int> neighbourScratch_;
   int edgeCount_ = 0;
   std::vector<LCGroup*> groups_;
 };
 
 template <typename OnShared>
 void LinkClustering::mergeBoundary(LCGroup& c, LCGroup& b, OnShared onShared) {
+  std::vector<int>& joined = boundaryScratch_;
+  joined.clear();
+  const std::vector<int>& own = c.boundary;
+  auto it = own.begin();
   for (int v : b.boundary) {
-    auto it = c.boundary.find(v);
-    if (it == c.boundary.end()) {
-      c.boundary.insert(v);
+    while (it != own.end() && *it < v) joined.push_back(*it++);
+    if (it == own.end() || *it != v) {
+      joined.push_back(v);
       continue;
     }
-    if (shareCount[v] == 2) {
-      c.boundary.erase(it);
-      shareCount[v] = 0;
+    ++it;
+    int& share = shareCount[static_cast<size_t>(v)];
+    if (share == 2) {
+      share = 0;
     } else {
-      --shareCount[v];
+      --share;
+      joined.push_back(v);
     }
     onShared(v);
   }
-  b.boundary.clear();
+  joined.insert(joined.end(), it, own.end());
+  c.boundary.swap(joined);
+  std::vector<int>().swap(b.boundary);
 }

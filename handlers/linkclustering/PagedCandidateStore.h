@@ -4,16 +4,18 @@
 #include <new>
 #include <vector>
 
-// Candidate records in pages of 1024, in use at indices 1..count (0 is the
-// heap's sentinel). A freed place is filled with the last record and every heap
+// Candidate records in pages of 1024, in use at indices 1..count (0 is never
+// handed out). A freed place is filled with the last record and every heap
 // link to that record is redirected, so records in use stay contiguous; pages
-// emptied this way stay allocated until release. The parent of each record is
-// kept alongside, for the redirection.
+// emptied this way stay allocated until release. The parent of each record (0
+// for a root) is kept alongside, so that the heap can redirect the references
+// to a moved record.
 template <typename Record>
 class PagedCandidateStore {
  public:
   Record& operator[](uint32_t i) { return pages_[i >> kShift].records[i & (kPageSize - 1)]; }
   void setParent(uint32_t x, uint32_t p) { parent(x) = p; }
+  uint32_t& parent(uint32_t i) { return pages_[i >> kShift].parents[i & (kPageSize - 1)]; }
 
   // Index 0 exists after reset.
   void reset() {
@@ -30,26 +32,18 @@ class PagedCandidateStore {
     if (count_ == UINT32_MAX - 1) throw std::bad_alloc();
     const uint32_t x = ++count_;
     if ((x >> kShift) >= pages_.size()) pages_.emplace_back();
+    parent(x) = 0;
     return x;
   }
 
-  // x is out of the heap.
-  void free(uint32_t x) {
+  // x is out of the heap. The last record takes its place (with its parent);
+  // returns the index it had, 0 when x was the last one.
+  uint32_t free(uint32_t x) {
     const uint32_t last = count_--;
-    if (x == last) return;
-    Record& r = (*this)[x];
-    r = (*this)[last];
-    const uint32_t p = parent(x) = parent(last);
-    if (r.next == last) r.next = x;
-    if (r.prev == last) r.prev = x;
-    (*this)[r.next].prev = x;
-    (*this)[r.prev].next = x;
-    if (p != 0 && (*this)[p].child == last) (*this)[p].child = x;
-    uint32_t c = r.child;
-    for (int i = 0; i < r.degree; ++i) {
-      parent(c) = x;
-      c = (*this)[c].next;
-    }
+    if (x == last) return 0;
+    (*this)[x] = (*this)[last];
+    parent(x) = parent(last);
+    return last;
   }
 
   uint32_t size() const { return count_; }
@@ -60,10 +54,8 @@ class PagedCandidateStore {
 
   struct Page {
     std::unique_ptr<Record[]> records{new Record[kPageSize]};
-    std::unique_ptr<uint32_t[]> parents{new uint32_t[kPageSize]()};
+    std::unique_ptr<uint32_t[]> parents{new uint32_t[kPageSize]};
   };
-
-  uint32_t& parent(uint32_t i) { return pages_[i >> kShift].parents[i & (kPageSize - 1)]; }
 
   std::vector<Page> pages_;
   uint32_t count_ = 0;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "io/ColourScheme.h"
 #include "io/ProgramRoot.h"
+#include "tests/TempDir.h"
 
 namespace {
 // Points the program root at a folder for one test and restores it afterwards.
@@ -41,17 +42,17 @@ TEST(ColourScheme, ShippedDefaultDefinesEveryKey) {
 }
 
 TEST(ColourScheme, SchemesAndValues) {
-  TempFolder folder;
-  writeFile(folder.file("settings.xml"),
-            "<ZARN_SETTINGS><COLOR_SCHEMES>"
-            "<S NAME=\"Default\"><COLOR STREAM=\"FF0000\"/><COLOR PIN=\"0x0000ff\" BOX=\"00FF00\"/>"
-            "<COLOR/><OTHER WORKSPACE=\"1\"/><COLOR BOX=\"12345678\"/><COLOR GRID=\"zz\"/></S>"
-            "<T NAME=\"default\"><COLOR STREAM=\"00FF00\"/></T>"
-            "<U><COLOR STREAM=\"00FF00\"/></U>"
-            "<V NAME=\"Default\"><COLOR BOX_SELECTED=\"abcdef\"/><COLOR BOX=\"010203\"/></V>"
-            "</COLOR_SCHEMES><COLOR_SCHEMES><W NAME=\"Default\"><COLOR LATE=\"1\"/></W></COLOR_SCHEMES>"
-            "</ZARN_SETTINGS>");
-  RootedAt root(folder.file(""));
+  TempDir folder;
+  folder.write("settings.xml",
+               "<ZARN_SETTINGS><COLOR_SCHEMES>"
+               "<S NAME=\"Default\"><COLOR STREAM=\"FF0000\"/><COLOR PIN=\"0x0000ff\" BOX=\"00FF00\"/>"
+               "<COLOR/><OTHER WORKSPACE=\"1\"/><COLOR BOX=\"12345678\"/><COLOR GRID=\"zz\"/></S>"
+               "<T NAME=\"default\"><COLOR STREAM=\"00FF00\"/></T>"
+               "<U><COLOR STREAM=\"00FF00\"/></U>"
+               "<V NAME=\"Default\"><COLOR BOX_SELECTED=\"abcdef\"/><COLOR BOX=\"010203\"/></V>"
+               "</COLOR_SCHEMES><COLOR_SCHEMES><W NAME=\"Default\"><COLOR LATE=\"1\"/></W></COLOR_SCHEMES>"
+               "</ZARN_SETTINGS>");
+  RootedAt root(folder.path(""));
   ColourTable table;
   loadColourScheme(L"Default", table);
   const struct {
@@ -79,13 +80,13 @@ TEST(ColourScheme, ProcessTableAndErrors) {
   EXPECT_EQ(colourTable().count(L"PIN"), 1u);
   colourTable().clear();
 
-  TempFolder folder;
-  RootedAt root(folder.file(""));
+  TempDir folder;
+  RootedAt root(folder.path(""));
   ColourTable table;
   EXPECT_EQ(thrownText([&] { loadColourScheme(L"Default", table); }), "Error: unable to parse file...");
-  writeFile(folder.file("settings.xml"), "<ZARN_SETTINGS><COLOR_SCHEMES>");
+  folder.write("settings.xml", "<ZARN_SETTINGS><COLOR_SCHEMES>");
   EXPECT_EQ(thrownText([&] { loadColourScheme(L"Default", table); }), "Error: unable to parse file...");
-  writeFile(folder.file("settings.xml"), "<OTHER/>");
+  folder.write("settings.xml", "<OTHER/>");
   loadColourScheme(L"Default", table);
   EXPECT_TRUE(table.empty());
 }

@@ -15,6 +15,7 @@
 #include "model/HierarchyTree.h"
 #include "model/SimpleValues.h"
 #include "model/TypedVectors.h"
+#include "tests/TempDir.h"
 
 namespace {
 // A network with labels, coordinates, a changed size, relations, edges and then arcs.
@@ -37,36 +38,36 @@ std::unique_ptr<Network> sampleNetwork() {
 }  // namespace
 
 TEST(StructureReader, ChoosesTheFormatByName) {
-  TempFolder folder;
-  writeFile(folder.file("a.Net"), "*Vertices 2\n*Arcs\n1 2\n");
-  writeFile(folder.file("a.clu"), "*Elements 2\n1\n2\n");
-  writeFile(folder.file("b.vec"), "no header\n");
-  writeFile(folder.file("c.htr"), "*Elements 2\n");
-  auto network = readStructure(toWide(folder.file("a.Net")));
+  TempDir folder;
+  folder.write("a.Net", "*Vertices 2\n*Arcs\n1 2\n");
+  folder.write("a.clu", "*Elements 2\n1\n2\n");
+  folder.write("b.vec", "no header\n");
+  folder.write("c.htr", "*Elements 2\n");
+  auto network = readStructure(toWide(folder.path("a.Net")));
   EXPECT_EQ(describe(dynamic_cast<Network&>(*network)), "n=2 | | A1-2 r0 w1");
-  auto partition = readStructure(toWide(folder.file("a.clu")));
+  auto partition = readStructure(toWide(folder.path("a.clu")));
   EXPECT_EQ(describe(dynamic_cast<Partition&>(*partition)), "PARTITION 2: 1 2");
-  EXPECT_EQ(readStructure(toWide(folder.file("b.vec"))), nullptr);
-  EXPECT_EQ(readStructure(toWide(folder.file("missing.vec"))), nullptr);
-  EXPECT_EQ(describe(dynamic_cast<Network&>(*readStructure(toWide(folder.file("missing.NET"))))),
+  EXPECT_EQ(readStructure(toWide(folder.path("b.vec"))), nullptr);
+  EXPECT_EQ(readStructure(toWide(folder.path("missing.vec"))), nullptr);
+  EXPECT_EQ(describe(dynamic_cast<Network&>(*readStructure(toWide(folder.path("missing.NET"))))),
             "n=0 no labels | |");
-  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("c.htr"))); }),
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("c.htr"))); }),
             "Invalid line number - should be 0.\nParsing error in line No. 1'Value:'.");
-  std::filesystem::create_directory(folder.file("d.net"));
-  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("d.net"))); }),
+  std::filesystem::create_directory(folder.path("d.net"));
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("d.net"))); }),
             "Error reading file: Is a directory.");
   EXPECT_EQ(upperExtension(L"x.Net"), L".NET");
   EXPECT_EQ(upperExtension(L"ab"), L"AB");
 }
 
 TEST(NETWriter, WritesTheNetworkFile) {
-  TempFolder folder;
-  const std::string path = folder.file("out.net");
+  TempDir folder;
+  const std::string path = folder.path("out.net");
   auto network = sampleNetwork();
   network->twoMode = true;
   network->firstModeCount = 1;
   network->saveToFile(toWide(path));
-  EXPECT_EQ(fileText(path),
+  EXPECT_EQ(readWholeFile(path),
             "*Vertices 3 1\n"
             "1 \"one\" 0.25 1.23457e+06 -0.5 s_size 1\n"
             "2 \"t w o\" 0 0 0 s_size 2.5\n"
@@ -82,33 +83,34 @@ TEST(NETWriter, WritesTheNetworkFile) {
   network->vertexSize.reset();
   network->twoMode = false;
   network->saveToFile(toWide(path));
-  EXPECT_EQ(fileText(path).substr(0, 40), "*Vertices 3\n1 0.25 1.23457e+06 -0.5\n2 0 ");
+  EXPECT_EQ(readWholeFile(path).substr(0, 40), "*Vertices 3\n1 0.25 1.23457e+06 -0.5\n2 0 ");
 
   network->x.reset();
   network->saveToFile(toWide(path));
-  EXPECT_EQ(fileText(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
+  EXPECT_EQ(readWholeFile(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
 
   // Sections keep the index order of their lines.
   network->addLine(1, 3, LINE_EDGE, 0, 0.5);
   network->saveToFile(toWide(path));
-  EXPECT_EQ(fileText(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n1 3 0.5\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
+  EXPECT_EQ(readWholeFile(path),
+            "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n1 3 0.5\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
 
   Network empty;
   empty.saveToFile(toWide(path));
-  EXPECT_EQ(fileText(path), "*Vertices 0\n*Edges\n*Arcs\n");
+  EXPECT_EQ(readWholeFile(path), "*Vertices 0\n*Edges\n*Arcs\n");
 }
 
 TEST(NETWriter, Failures) {
-  TempFolder folder;
-  const std::string path = folder.file("out.net");
+  TempDir folder;
+  const std::string path = folder.path("out.net");
   auto network = sampleNetwork();
   network->z.reset();
   EXPECT_EQ(thrownText([&] { network->saveToFile(toWide(path)); }),
             "NETWriter::writeVerticesNET::x coordinates present, but not both y and z are present as well. "
             "Invalid export.");
-  EXPECT_EQ(fileText(path), "*Vertices 3\n");
+  EXPECT_EQ(readWholeFile(path), "*Vertices 3\n");
 
-  const std::string missing = folder.file("no/such/folder.net");
+  const std::string missing = folder.path("no/such/folder.net");
   EXPECT_EQ(thrownText([&] { sampleNetwork()->saveToFile(toWide(missing)); }),
             "NETWriter::write::cannot create \"" + missing + "\": No such file or directory.");
   EXPECT_EQ(thrownText([&] { NETWriter::write("/dev/full", *sampleNetwork()); }),
@@ -116,11 +118,11 @@ TEST(NETWriter, Failures) {
 }
 
 TEST(ElementWriter, WritesElementFiles) {
-  TempFolder folder;
-  const std::string path = folder.file("out.vec");
+  TempDir folder;
+  const std::string path = folder.path("out.vec");
   auto write = [&](const ZarnObject& object) {
     object.saveToFile(toWide(path));
-    return fileText(path);
+    return readWholeFile(path);
   };
   Partition partition(2);
   partition[1] = 3;
@@ -152,7 +154,7 @@ TEST(ElementWriter, WritesElementFiles) {
   Graph(2).saveToFile(toWide(path));
   EXPECT_FALSE(std::filesystem::exists(path));
 
-  const std::string missing = folder.file("no/such/folder.clu");
+  const std::string missing = folder.path("no/such/folder.clu");
   EXPECT_EQ(thrownText([&] { partition.saveToFile(toWide(missing)); }),
             "Cannot create element file \"" + missing + "\": No such file or directory.");
   EXPECT_EQ(thrownText([&] { partition.saveToFile(L"/dev/full"); }),
@@ -160,18 +162,18 @@ TEST(ElementWriter, WritesElementFiles) {
 }
 
 TEST(StructureFiles, RoundTrips) {
-  TempFolder folder;
+  TempDir folder;
   // Within the limits of the format: labels without quotes, relations on all lines of a section or
   // on none, sizes are not read, non-negative vector floats.
   auto network = sampleNetwork();
   network->vertexSize->fill(1.0f);
-  const std::string netPath = folder.file("a.net");
+  const std::string netPath = folder.path("a.net");
   network->saveToFile(toWide(netPath));
   auto read = readNetwork(toWide(netPath));
   EXPECT_EQ(describe(*read), describe(*network));
-  const std::string again = folder.file("b.net");
+  const std::string again = folder.path("b.net");
   read->saveToFile(toWide(again));
-  EXPECT_EQ(fileText(again), fileText(netPath));
+  EXPECT_EQ(readWholeFile(again), readWholeFile(netPath));
 
   struct Case {
     const char* name;
@@ -202,35 +204,35 @@ TEST(StructureFiles, RoundTrips) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.vector->saveToFile(toWide(folder.file(c.name)));
-    auto back = readStructure(toWide(folder.file(c.name)));
+    c.vector->saveToFile(toWide(folder.path(c.name)));
+    auto back = readStructure(toWide(folder.path(c.name)));
     EXPECT_EQ(describe(dynamic_cast<npVectorBase&>(*back)),
               c.readBack.empty() ? describe(*c.vector) : c.readBack);
   }
 }
 
 TEST(StructureFiles, LimitsOfTheFormats) {
-  TempFolder folder;
+  TempDir folder;
   // Negative float elements are written but the float pattern has no sign.
   VectorDouble negative(1);
   negative[1] = -0.5;
-  negative.saveToFile(toWide(folder.file("n.vec")));
-  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.file("n.vec"))); }),
+  negative.saveToFile(toWide(folder.path("n.vec")));
+  EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("n.vec"))); }),
             "Wrong element format.\nParsing error in line No. 2'Line no:'.");
 
   // A quote in a label ends the label early; the rest is trailing text.
   Network quoted(1);
   quoted.labels = std::make_unique<StringPool>(2);
   quoted.labels->assign(1, "say \"hi\"");
-  quoted.saveToFile(toWide(folder.file("q.net")));
-  EXPECT_EQ(describe(*readNetwork(toWide(folder.file("q.net")))), "n=1 | 1\"say \" |");
+  quoted.saveToFile(toWide(folder.path("q.net")));
+  EXPECT_EQ(describe(*readNetwork(toWide(folder.path("q.net")))), "n=1 | 1\"say \" |");
 
   // Mixed relations: the writer omits relation 0, the reader keeps the last prefix.
   Network mixed(2);
   mixed.addLine(1, 2, LINE_EDGE, 3, 1.0);
   mixed.addLine(2, 1, LINE_EDGE, 0, 1.0);
-  mixed.saveToFile(toWide(folder.file("m.net")));
-  EXPECT_EQ(describe(*readNetwork(toWide(folder.file("m.net")))), "n=2 | | E1-2 r3 w1 E2-1 r3 w1");
+  mixed.saveToFile(toWide(folder.path("m.net")));
+  EXPECT_EQ(describe(*readNetwork(toWide(folder.path("m.net")))), "n=2 | | E1-2 r3 w1 E2-1 r3 w1");
 }
 
 TEST(TextFileWriter, GeneralNotationIsPrintfG) {
@@ -245,8 +247,8 @@ TEST(TextFileWriter, GeneralNotationIsPrintfG) {
     values.push_back(std::ldexp(mantissa, static_cast<int>(rng() % 80) - 40));
     values.push_back(std::round(mantissa * 100000));
   }
-  TempFolder folder;
-  const std::string path = folder.file("g.txt");
+  TempDir folder;
+  const std::string path = folder.path("g.txt");
   std::string expected;
   {
     TextFileWriter out;
@@ -260,5 +262,5 @@ TEST(TextFileWriter, GeneralNotationIsPrintfG) {
     }
     ASSERT_TRUE(out.close());
   }
-  EXPECT_EQ(fileText(path), expected);
+  EXPECT_EQ(readWholeFile(path), expected);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -59,27 +57,4 @@ inline std::string describe(const npVectorBase& vector) {
   std::string s = toNarrow(typeName(vector.getType())) + " " + std::to_string(vector.size()) + ":";
   for (int i = 1; i <= vector.size(); ++i) s += " " + toNarrow(vector.elementToString(i));
   return s;
-}
-
-// A folder of its own below the system's temporary folder, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarnex-io-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }

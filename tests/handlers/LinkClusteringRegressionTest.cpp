@@ -1,0 +1,94 @@
+// Pins the exact results of the three engines on a generated network with hubs,
+// parallel edges and many equal keys. The merge order on equal keys is part of
+// the result, so any change to the candidate heap, the neighbour sets or the
+// scores that reorders merges changes these fingerprints.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "handlers/linkclustering/LinkClusteringKW.h"
+#include "handlers/linkclustering/LinkClusteringKey.h"
+#include "handlers/linkclustering/LinkClusteringTrivial.h"
+#include "tests/handlers/LinkClusteringNetworks.h"
+
+namespace {
+
+constexpr int kVertices = 600;
+constexpr int kKeywords = 40;
+
+// A spanning tree plus edges whose second endpoint is skewed towards low vertex
+// numbers (hubs). Only raw mt19937 output is used, which the standard fixes.
+EdgeList skewedEdges() {
+  std::mt19937 rng(7);
+  EdgeList edges;
+  for (int v = 2; v <= kVertices; ++v) edges.emplace_back(v, 1 + static_cast<int>(rng() % uint32_t(v - 1)));
+  while (edges.size() < 3000) {
+    const int u = 1 + static_cast<int>(rng() % kVertices);
+    const int v = 1 + static_cast<int>(rng() % (rng() % kVertices + 1));
+    if (u != v) edges.emplace_back(u, v);
+  }
+  return edges;
+}
+
+std::vector<std::vector<int>> vertexKeywords() {
+  std::mt19937 rng(11);
+  std::vector<std::vector<int>> keywords(kVertices);
+  for (auto& list : keywords) {
+    std::set<int> chosen;
+    const int count = 1 + static_cast<int>(rng() % 3);
+    while (static_cast<int>(chosen.size()) < count) chosen.insert(1 + static_cast<int>(rng() % kKeywords));
+    list.assign(chosen.begin(), chosen.end());
+  }
+  return keywords;
+}
+
+// FNV-1a over the parent entries and the bit patterns of the dissimilarities.
+uint64_t fingerprint(const LinkHierarchy& hierarchy, const VectorDouble& dissimilarities) {
+  uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](uint64_t word) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (word >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  };
+  for (int i = 1; i <= hierarchy.size(); ++i) mix(static_cast<uint64_t>(hierarchy.element(i)));
+  for (int i = 1; i <= dissimilarities.size(); ++i) {
+    uint64_t bits = 0;
+    const double d = dissimilarities.element(i);
+    std::memcpy(&bits, &d, sizeof bits);
+    mix(bits);
+  }
+  return h;
+}
+
+TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
+  const auto net = edgeNetwork(kVertices, skewedEdges());
+  const auto keywords = keywordNetwork(kVertices, kKeywords, vertexKeywords());
+  const int m = net->edgeCount();
+  struct Case {
+    const char* engine;
+    uint64_t expected;
+  };
+  const Case cases[] = {
+      {"trivial", 15811193517508774269ull}, {"KW", 14490135562376040259ull}, {"Key", 3318550902855582854ull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.engine);
+    LinkHierarchy hierarchy(m);
+    VectorDouble dissimilarities(m - 1);
+    const std::string engine = c.engine;
+    if (engine == "trivial") {
+      LinkClusteringTrivial().run(*net, hierarchy, dissimilarities);
+    } else if (engine == "KW") {
+      LinkClusteringKW().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
+    } else {
+      LinkClusteringKey().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
+    }
+    EXPECT_EQ(fingerprint(hierarchy, dissimilarities), c.expected);
+  }
+}
+
+}  // namespace
