@@ -1,6 +1,6 @@
 // Times the spring embedder (CPU walk and OpenCL kernel) and Graphviz's sfdp on the
-// same generated graphs and prints seconds, normalised stress (lower is better) and
-// neighbourhood preservation (higher is better) of each layout.
+// same generated graphs and prints wall and CPU seconds, normalised stress (lower is
+// better) and neighbourhood preservation (higher is better) of each layout.
 //
 // usage: bench_layout [sizes=1000,10000,100000] [kinds=grid,rgg,lfr] [paths=cpu,cl,sfdp]
 //                     [dims=2] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchUtil.h"
 #include "LayoutGraphs.h"
 #include "LayoutQuality.h"
 #include "handlers/layout/ClEnvironment.h"
@@ -39,6 +40,7 @@ std::vector<std::string> split(const std::string& text) {
 
 struct Result {
   double seconds = 0;
+  double cpu = 0;
   Layout layout;
   int iterations = 0;
 };
@@ -58,10 +60,12 @@ Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const Layo
   }
   Result result;
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds(RUSAGE_SELF);
   SpringLayout layout(network, settings, std::move(solver));
   do ++result.iterations;
   while (!layout.step(forces));
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
   result.layout.resize(graph.n);
   for (int v = 1; v <= graph.n; ++v)
     result.layout[v - 1] = {network.x->element(v), network.y->element(v), network.z->element(v)};
@@ -79,12 +83,14 @@ Result runSfdp(const EdgeList& graph, const std::string& folder) {
   }
   Result result;
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
   const std::string command = "sfdp -Tplain -o " + plain + " " + dot;
   if (std::system(command.c_str()) != 0) {
     std::fprintf(stderr, "sfdp failed\n");
     std::exit(1);
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
   result.layout.assign(graph.n, {0, 0, 0});
   std::ifstream in(plain);
   for (std::string word; in >> word;) {
@@ -142,8 +148,8 @@ int main(int argc, char** argv) {
   char folderTemplate[] = "/tmp/bench_layout_XXXXXX";
   const std::string folder = mkdtemp(folderTemplate);
 
-  std::printf("%-5s %7s %8s %-5s %9s %7s %9s %8s %10s %8s\n", "graph", "n", "edges", "tool", "seconds",
-              "iters", "stress", "neighb", "time/sfdp", "q/sfdp");
+  std::printf("%-5s %7s %8s %-5s %9s %9s %7s %9s %8s %10s %9s %8s\n", "graph", "n", "edges", "tool",
+              "seconds", "cpu-s", "iters", "stress", "neighb", "time/sfdp", "cpu/sfdp", "q/sfdp");
   for (const std::string& kind : split(options["kinds"])) {
     for (const std::string& size : split(options["sizes"])) {
       const EdgeList graph = generateGraph(kind, std::atoi(size.c_str()), 42);
@@ -152,20 +158,20 @@ int main(int argc, char** argv) {
       if (wants("sfdp")) results.emplace_back("sfdp", runSfdp(graph, folder));
       if (wants("cpu")) results.emplace_back("cpu", runOurs(graph, settings, forces, false));
       if (wants("cl")) results.emplace_back("cl", runOurs(graph, settings, forces, true));
-      double sfdpSeconds = 0, sfdpStress = 0, sfdpNeighbours = 0;
+      double sfdpSeconds = 0, sfdpCpu = 0, sfdpStress = 0, sfdpNeighbours = 0;
       for (const auto& [tool, result] : results) {
         const double stress = quality.normalisedStress(result.layout);
         const double neighbours = quality.neighbourhoodPreservation(result.layout);
+        std::printf("%-5s %7d %8zu %-5s %9.3f %9.3f", kind.c_str(), graph.n, graph.edges.size(), tool.c_str(),
+                    result.seconds, result.cpu);
         if (tool == "sfdp") {
-          sfdpSeconds = result.seconds, sfdpStress = stress, sfdpNeighbours = neighbours;
-          std::printf("%-5s %7d %8zu %-5s %9.3f %7s %9.4f %8.4f\n", kind.c_str(), graph.n, graph.edges.size(),
-                      tool.c_str(), result.seconds, "-", stress, neighbours);
+          sfdpSeconds = result.seconds, sfdpCpu = result.cpu, sfdpStress = stress, sfdpNeighbours = neighbours;
+          std::printf(" %7s %9.4f %8.4f\n", "-", stress, neighbours);
         } else {
-          std::printf("%-5s %7d %8zu %-5s %9.3f %7d %9.4f %8.4f", kind.c_str(), graph.n, graph.edges.size(),
-                      tool.c_str(), result.seconds, result.iterations, stress, neighbours);
+          std::printf(" %7d %9.4f %8.4f", result.iterations, stress, neighbours);
           if (sfdpSeconds > 0)
-            std::printf(" %10.3f %4.2f/%4.2f", result.seconds / sfdpSeconds, stress / sfdpStress,
-                        neighbours / sfdpNeighbours);
+            std::printf(" %10.3f %9.3f %4.2f/%4.2f", result.seconds / sfdpSeconds, result.cpu / sfdpCpu,
+                        stress / sfdpStress, neighbours / sfdpNeighbours);
           std::printf("\n");
         }
         std::fflush(stdout);

@@ -1,8 +1,7 @@
 #pragma once
 #include "handlers/layout/RepulsionSolver.h"
 
-// Repulsion by walking the KD tree on the CPU, one point after the other, leaf by
-// leaf: consecutive walks then share most of their nodes in the cache.
+// Repulsion by walking the KD tree on the CPU.
 class CpuRepulsion : public RepulsionSolver {
  public:
   void beginStage(const KdTree&, const float*, int) override {}

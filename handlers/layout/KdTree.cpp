@@ -12,6 +12,16 @@ float coordinate(const float* positions, int point, int axis) {
   return positions[4 * static_cast<size_t>(point) + static_cast<size_t>(axis)];
 }
 
+// The largest float s with sqrt(s) <= radius: sqrt(d) > radius exactly when d > s.
+float reachOf(float radius) {
+  float s = radius * radius;
+  while (s > 0.0f && std::sqrt(s) > radius) s = std::nextafter(s, 0.0f);
+  for (float up = std::nextafter(s, HUGE_VALF); up > s && std::sqrt(up) <= radius;
+       up = std::nextafter(s, HUGE_VALF))
+    s = up;
+  return s;
+}
+
 }  // namespace
 
 void KdTree::allocate(int n) {
@@ -32,6 +42,34 @@ void KdTree::build(const float* positions, int dims, const std::vector<int>& ord
   initNode(1, 0, rootBox, 0);
   used_ = 1;
   for (int p : order) insert(p, positions);
+  buildWalk();
+}
+
+void KdTree::buildWalk() {
+  std::vector<int> entryOf(static_cast<size_t>(used_) + 1);
+  walk_.clear();
+  walkPoints_.clear();
+  for (int k = 1; k != 0;) {
+    const KdNode& nd = node(k);
+    entryOf[static_cast<size_t>(k)] = static_cast<int>(walk_.size());
+    const float count = static_cast<float>(nd.count);
+    WalkNode entry{
+        {nd.sum[0] / count, nd.sum[1] / count, nd.sum[2] / count}, reachOf(nd.radius), count, 0, -1, 0};
+    if (nd.left == 0) {
+      entry.first = static_cast<int>(walkPoints_.size());
+      entry.points = nd.count;
+      walkPoints_.insert(walkPoints_.end(), nd.bucket, nd.bucket + nd.count);
+    }
+    walk_.push_back(entry);
+    k = nd.left != 0 ? nd.left : nd.next;
+  }
+  const int end = static_cast<int>(walk_.size());
+  for (int k = 1; k != 0;) {
+    const KdNode& nd = node(k);
+    walk_[static_cast<size_t>(entryOf[static_cast<size_t>(k)])].skip =
+        nd.next != 0 ? entryOf[static_cast<size_t>(nd.next)] : end;
+    k = nd.left != 0 ? nd.left : nd.next;
+  }
 }
 
 void KdTree::initNode(int k, int axis, const float* box, int next) {
@@ -109,43 +147,47 @@ void KdTree::split(int k, const float* positions) {
   }
 }
 
-void KdTree::repulsion(int i, const float* positions, float r, float* out) const {
-  const float* p = positions + 4 * static_cast<size_t>(i);
-  float dx = 0.0f, dy = 0.0f, dz = 0.0f;
-  int k = 1;
-  while (k != 0) {
-    const KdNode& nd = nodes_[static_cast<size_t>(k) - 1];
-    const float count = static_cast<float>(nd.count);
-    const float vx = p[0] - nd.sum[0] / count;
-    const float vy = p[1] - nd.sum[1] / count;
-    const float vz = p[2] - nd.sum[2] / count;
-    const float dist = std::sqrt(vx * vx + vy * vy + vz * vz);
-    if (dist > nd.radius) {
-      const float f = count * r / (dist * (dist * dist));
-      dx += vx * f;
-      dy += vy * f;
-      dz += vz * f;
-      k = nd.next;
-    } else if (nd.left == 0) {
-      for (int b = 0; b < nd.count; ++b) {
-        const int j = nd.bucket[b];
-        if (j == i) continue;
-        const float* q = positions + 4 * static_cast<size_t>(j);
-        const float ex = p[0] - q[0];
-        const float ey = p[1] - q[1];
-        const float ez = p[2] - q[2];
-        const float len = std::max(std::sqrt(ex * ex + ey * ey + ez * ez), 1e-10f);
-        const float f = r / (len * len);
-        dx += ex * f;
-        dy += ey * f;
-        dz += ez * f;
+void KdTree::repulsion(const float* positions, float r, float* displacements) const {
+  const size_t end = walk_.size();
+  for (int i : walkPoints_) {
+    const float* p = positions + 4 * static_cast<size_t>(i);
+    float dx = 0.0f, dy = 0.0f, dz = 0.0f;
+    for (size_t w = 0; w < end;) {
+      const WalkNode& nd = walk_[w];
+      const float vx = p[0] - nd.centre[0];
+      const float vy = p[1] - nd.centre[1];
+      const float vz = p[2] - nd.centre[2];
+      const float squared = vx * vx + vy * vy + vz * vz;
+      if (squared > nd.reach) {
+        const float dist = std::sqrt(squared);
+        const float f = nd.count * r / (dist * (dist * dist));
+        dx += vx * f;
+        dy += vy * f;
+        dz += vz * f;
+        w = static_cast<size_t>(nd.skip);
+      } else if (nd.first >= 0) {
+        const int* bucket = &walkPoints_[static_cast<size_t>(nd.first)];
+        for (int b = 0; b < nd.points; ++b) {
+          const int j = bucket[b];
+          if (j == i) continue;
+          const float* q = positions + 4 * static_cast<size_t>(j);
+          const float ex = p[0] - q[0];
+          const float ey = p[1] - q[1];
+          const float ez = p[2] - q[2];
+          const float len = std::max(std::sqrt(ex * ex + ey * ey + ez * ez), 1e-10f);
+          const float f = r / (len * len);
+          dx += ex * f;
+          dy += ey * f;
+          dz += ez * f;
+        }
+        w = static_cast<size_t>(nd.skip);
+      } else {
+        ++w;
       }
-      k = nd.next;
-    } else {
-      k = nd.left;
     }
+    float* out = displacements + 3 * static_cast<size_t>(i);
+    out[0] = dx;
+    out[1] = dy;
+    out[2] = dz;
   }
-  out[0] = dx;
-  out[1] = dy;
-  out[2] = dz;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 #include "handlers/layout/Coarsening.h"
 
@@ -13,9 +14,47 @@ constexpr float kMinLength = 1e-10f;
 // Points enter the KD tree in a fixed random order: vertex numbers often follow the
 // network's shape, and inserting in spatial order gives a deep one-sided tree.
 constexpr unsigned kInsertionSeed = 10;
+// Spread of coincident points: radius of the first ring as a share of the mean
+// spacing of the points, and the angle between consecutive members.
+constexpr float kSpreadShare = 0.01f;
+constexpr float kGoldenAngle = 2.3999632f;
 
 // True at every multiple of a period; a period of 0 or less acts at every iteration.
 bool atPeriod(int iteration, int period) { return period <= 0 || iteration % period == 0; }
+
+// Coincident points exert no force on each other, so points that share a position
+// keep sharing it for good. Prolongation puts all fine vertices of a coarse vertex on
+// one position, and smoothing parts them only where their neighbours differ in
+// position: the leaves of a hub, or a whole component that coarsened to one vertex,
+// would stay one point. Every point after the first of such a group moves onto a
+// small sunflower disc around the shared position, in the x-y plane.
+void spreadCoincident(std::vector<float>& positions, int n) {
+  auto at = [&](int i) { return &positions[4 * static_cast<size_t>(i)]; };
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return std::make_tuple(at(a)[0], at(a)[1], at(a)[2], a) <
+           std::make_tuple(at(b)[0], at(b)[1], at(b)[2], b);
+  });
+  float low[2] = {HUGE_VALF, HUGE_VALF}, high[2] = {-HUGE_VALF, -HUGE_VALF};
+  for (int i = 0; i < n; ++i)
+    for (int a = 0; a < 2; ++a) {
+      low[a] = std::min(low[a], at(i)[a]);
+      high[a] = std::max(high[a], at(i)[a]);
+    }
+  const float spacing = std::hypot(high[0] - low[0], high[1] - low[1]) / std::sqrt(static_cast<float>(n));
+  const float step = kSpreadShare * (spacing > 0.0f ? spacing : 1.0f);
+  for (size_t first = 0, k = 1; k <= order.size(); ++k) {
+    if (k < order.size() && std::equal(at(order[first]), at(order[first]) + 3, at(order[k]))) {
+      const float member = static_cast<float>(k - first);
+      const float radius = step * std::sqrt(member);
+      at(order[k])[0] += radius * std::cos(kGoldenAngle * member);
+      at(order[k])[1] += radius * std::sin(kGoldenAngle * member);
+    } else {
+      first = k;
+    }
+  }
+}
 
 }  // namespace
 
@@ -65,12 +104,11 @@ void SpringLayout::startStage() {
   insertionOrder_.resize(static_cast<size_t>(n_));
   std::iota(insertionOrder_.begin(), insertionOrder_.end(), 0);
   std::shuffle(insertionOrder_.begin(), insertionOrder_.end(), std::mt19937(kInsertionSeed));
-  edges_.clear();
-  for (int index : stageNetwork_->allLines(LINE_EDGE)) {
-    const Line& l = stageNetwork_->line(index);
-    edges_.emplace_back(l.from - 1, l.to - 1);
-  }
+  vertexOf_.resize(static_cast<size_t>(n_));
+  std::iota(vertexOf_.begin(), vertexOf_.end(), 0);
   readCoordinates();
+  if (stage_ > 0) spreadCoincident(positions_, n_);
+  orderPointsSpatially();
   solver_->beginStage(tree_, positions_.data(), n_);
   stageActive_ = true;
 }
@@ -115,6 +153,7 @@ void SpringLayout::resume() {
 void SpringLayout::releaseStage() {
   if (!stageActive_) return;
   solver_->endStage();
+  vertexOf_ = {};
   positions_ = {};
   displacements_ = {};
   edges_ = {};
@@ -123,16 +162,38 @@ void SpringLayout::releaseStage() {
   stageActive_ = false;
 }
 
+// Renumbers the points; the tree, insertion order and edges follow, so every sum is
+// taken over the same vertices in the same order as before.
+void SpringLayout::orderPointsSpatially() {
+  tree_.build(positions_.data(), settings_.dimensions, insertionOrder_);
+  vertexOf_ = tree_.pointsInWalkOrder();
+  std::vector<int> pointOf(static_cast<size_t>(n_));
+  std::vector<float> positions(positions_.size());
+  for (int p = 0; p < n_; ++p) {
+    const size_t v = static_cast<size_t>(vertexOf_[static_cast<size_t>(p)]);
+    pointOf[v] = p;
+    std::copy_n(&positions_[4 * v], 4, &positions[4 * static_cast<size_t>(p)]);
+  }
+  positions_ = std::move(positions);
+  for (int& point : insertionOrder_) point = pointOf[static_cast<size_t>(point)];
+  edges_.clear();
+  for (int index : stageNetwork_->allLines(LINE_EDGE)) {
+    const Line& l = stageNetwork_->line(index);
+    edges_.emplace_back(pointOf[static_cast<size_t>(l.from - 1)], pointOf[static_cast<size_t>(l.to - 1)]);
+  }
+}
+
 void SpringLayout::readCoordinates() {
   const float* x = stageNetwork_->x->raw();
   const float* y = stageNetwork_->y->raw();
   const float* z = stageNetwork_->z->raw();
   const bool spatial = settings_.dimensions == 3;
   for (int i = 0; i < n_; ++i) {
+    const int v = vertexOf_[static_cast<size_t>(i)] + 1;
     float* p = &positions_[4 * static_cast<size_t>(i)];
-    p[0] = x[i + 1];
-    p[1] = y[i + 1];
-    p[2] = spatial ? z[i + 1] : 0.0f;
+    p[0] = x[v];
+    p[1] = y[v];
+    p[2] = spatial ? z[v] : 0.0f;
   }
 }
 
@@ -141,10 +202,11 @@ void SpringLayout::writeCoordinates() {
   float* y = stageNetwork_->y->raw();
   float* z = stageNetwork_->z->raw();
   for (int i = 0; i < n_; ++i) {
+    const int v = vertexOf_[static_cast<size_t>(i)] + 1;
     const float* p = &positions_[4 * static_cast<size_t>(i)];
-    x[i + 1] = p[0];
-    y[i + 1] = p[1];
-    z[i + 1] = p[2];
+    x[v] = p[0];
+    y[v] = p[1];
+    z[v] = p[2];
   }
 }
 

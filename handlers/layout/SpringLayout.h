@@ -49,6 +49,7 @@ class SpringLayout {
   bool endStage();
   void releaseStage();
   void finishRun();
+  void orderPointsSpatially();
   void readCoordinates();
   void writeCoordinates();
   void attract(float attraction);
@@ -67,6 +68,9 @@ class SpringLayout {
   bool finished_ = false;
   Network* stageNetwork_;
   int n_ = 0;
+  // Points are the stage's vertices in the leaf order of a KD tree over their starting
+  // positions, so that walks touch memory in spatial order; vertexOf_ maps them back.
+  std::vector<int> vertexOf_;
   std::vector<float> positions_;
   std::vector<float> displacements_;
   std::vector<std::pair<int, int>> edges_;

@@ -186,10 +186,11 @@ TEST(KdTree, RepulsionWalkMatchesAWalkOverExplicitChildren) {
     SCOPED_TRACE(dims);
     const auto positions = randomPositions(2000, dims, 11);
     const KdTree tree = buildTree(positions, dims);
+    std::vector<float> displacements(3 * 2000);
+    tree.repulsion(positions.data(), 10.0f, displacements.data());
     int groups = 0;
     for (int i = 0; i < 2000; i += 37) {
-      float got[3];
-      tree.repulsion(i, positions.data(), 10.0f, got);
+      const float* got = &displacements[3 * i];
       double expected[3] = {0, 0, 0};
       referenceWalk(tree, positions.data(), i, 10.0f, 1, expected, groups);
       for (int a = 0; a < 3; ++a) EXPECT_NEAR(got[a], expected[a], 1e-3 * (1 + std::fabs(expected[a])));
@@ -221,8 +222,9 @@ TEST(KdTree, RepulsionOfSinglePointsAndOfGroups) {
     SCOPED_TRACE(c.name);
     const auto positions = points(c.points);
     const KdTree tree = buildTree(positions, 3);
-    float got[3];
-    tree.repulsion(c.point, positions.data(), 10.0f, got);
+    std::vector<float> displacements(positions.size() / 4 * 3);
+    tree.repulsion(positions.data(), 10.0f, displacements.data());
+    const float* got = &displacements[3 * c.point];
     EXPECT_FLOAT_EQ(got[0], c.expectedX);
     EXPECT_FLOAT_EQ(got[1], 0.0f);
     EXPECT_FLOAT_EQ(got[2], 0.0f);

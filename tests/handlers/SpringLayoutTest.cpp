@@ -115,6 +115,31 @@ TEST(SpringLayout, CoincidentVerticesStayPut) {
   }
 }
 
+TEST(SpringLayout, VerticesProlongedOntoOnePositionPartAgain) {
+  // Leaves of a hub coarsen into the hub and smooth onto its position; a pair that is a
+  // component of its own coarsens to one vertex.
+  std::vector<std::pair<int, int>> star, pairs;
+  for (int v = 2; v <= 61; ++v) star.emplace_back(1, v);
+  for (int v = 1; v <= 120; v += 2) pairs.emplace_back(v, v + 1);
+  const struct {
+    const char* name;
+    int n;
+    std::vector<std::pair<int, int>> edges;
+  } cases[] = {{"star", 61, star}, {"pairs", 120, pairs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto network = networkWithEdges(c.n, c.edges);
+    LayoutSettings settings;
+    settings.dimensions = 2;
+    SpringLayout layout = cpuLayout(*network, settings);
+    ASSERT_GT(layout.stageCount(), 1);
+    runToEnd(layout);
+    std::set<std::pair<float, float>> positions;
+    for (int v = 1; v <= c.n; ++v) positions.emplace(network->x->element(v), network->y->element(v));
+    EXPECT_EQ(static_cast<int>(positions.size()), c.n);
+  }
+}
+
 TEST(SpringLayout, MultilevelRunIsRepeatableAndFlatInTwoDimensions) {
   for (int dims : {2, 3}) {
     SCOPED_TRACE(dims);
