@@ -116,7 +116,7 @@ void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
                    joined.push_back(hi);
                    h.neighbours.push_back(ci);
                  });
-  // c takes the joined list and the scratch a's buffer, so that a merge
+  // c takes the joined list and the scratch takes a's buffer, so that a merge
   // allocates only when the scratch has to grow.
   c.neighbours.swap(joined);
   joined.swap(a.neighbours);
