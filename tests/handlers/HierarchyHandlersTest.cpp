@@ -24,16 +24,6 @@
 
 namespace {
 
-const std::string kCompleted = "Analysis completed in 0.000 seconds!\n";
-const std::string kFailed = "Analysis terminated by error (0.000 seconds)!\n";
-
-std::vector<std::wstring> pinTexts(const PinList& pins) {
-  std::vector<std::wstring> out;
-  for (const auto& pin : pins)
-    out.push_back(pin->name + L"|" + pin->label + L"|" + std::to_wstring(pin->type));
-  return out;
-}
-
 // Triangle 1-2-3 with a tail 3-4-5: all six adjacent edge pairs tie at 16/81.
 Network* triangleWithTail() { return edgeNetwork(5, {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}}).release(); }
 

@@ -13,20 +13,6 @@
 #include "handlers/linkclustering/ZarnLinkClusteringTrivial.h"
 #include "tests/handlers/LinkClusteringNetworks.h"
 
-namespace {
-
-const std::string kCompleted = "Analysis completed in 0.000 seconds!\n";
-const std::string kFailed = "Analysis terminated by error (0.000 seconds)!\n";
-
-std::vector<std::wstring> pinTexts(const PinList& pins) {
-  std::vector<std::wstring> out;
-  for (const auto& pin : pins)
-    out.push_back(pin->name + L"|" + pin->label + L"|" + std::to_wstring(pin->type));
-  return out;
-}
-
-}  // namespace
-
 using LinkClusteringHandlers = PlanTest;
 
 TEST_F(LinkClusteringHandlers, TypesAndPins) {

@@ -18,7 +18,6 @@
 #include "handlers/parameters/ZarnUserDefinedVector.h"
 
 namespace {
-const std::string kCompleted = "Analysis completed in 0.000 seconds!\n";
 const std::string kPrepared = "Performing Analysis:\nStatic check...\nInitializing handlers...\n";
 
 double doubleValue(const ZarnObject* object) { return dynamic_cast<const SimpleDouble&>(*object).value; }

@@ -108,3 +108,13 @@ inline std::unique_ptr<HandlerContext> contextWith(
 
 const std::string kRunStart =
     "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n";
+const std::string kCompleted = "Analysis completed in 0.000 seconds!\n";
+const std::string kFailed = "Analysis terminated by error (0.000 seconds)!\n";
+
+// "name|label|type" of each pin.
+inline std::vector<std::wstring> pinTexts(const PinList& pins) {
+  std::vector<std::wstring> out;
+  for (const auto& pin : pins)
+    out.push_back(pin->name + L"|" + pin->label + L"|" + std::to_wstring(pin->type));
+  return out;
+}

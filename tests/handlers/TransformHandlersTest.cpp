@@ -18,8 +18,6 @@
 #include "handlers/transforms/ZarnShrinkNetworkByPartition.h"
 
 namespace {
-const std::string kCompleted = "Analysis completed in 0.000 seconds!\n";
-const std::string kFailed = "Analysis terminated by error (0.000 seconds)!\n";
 
 struct PinSpec {
   std::wstring name, label;
