@@ -89,12 +89,7 @@ class PlanTest : public ::testing::Test {
     return p;
   }
   // Runs the plan to its end and returns what it logged.
-  std::string run() {
-    plan.logged.clear();
-    plan.postEvent(EVENT_RUN);
-    plan.runTicks();
-    return plan.logged;
-  }
+  std::string run() { return plan.run(); }
 
   RecordingManager plan;
 };

@@ -42,12 +42,7 @@ struct LoadSave {
     setPinType(type, saver->inputs[0]);
   }
   // Runs to the end; the lines logged by this run.
-  std::string run() {
-    plan.logged.clear();
-    plan.postEvent(EVENT_RUN);
-    plan.runTicks();
-    return plan.logged;
-  }
+  std::string run() { return plan.run(); }
 
   RecordingManager plan;
   ZarnStructureLoader* loader;

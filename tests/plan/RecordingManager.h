@@ -21,6 +21,13 @@ class RecordingManager : public ZarnExecutionManager {
     }
     return ticks;
   }
+  // Runs the plan to its end; what this run logged.
+  std::string run() {
+    logged.clear();
+    postEvent(EVENT_RUN);
+    runTicks();
+    return logged;
+  }
 
   std::string logged;
   int repaints = 0;
