@@ -9,8 +9,6 @@
 
 namespace {
 
-using layout_test::networkWithEdges;
-
 std::vector<std::pair<int, int>> coarseEdges(const Network& coarse) {
   std::vector<std::pair<int, int>> edges;
   for (int index : coarse.allLines()) {
@@ -83,7 +81,7 @@ TEST(Coarsening, GroupsNeighboursAroundCentresBreadthFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto network = networkWithEdges(c.n, c.edges);
+    auto network = edgeNetwork(c.n, c.edges);
     const CoarseLevel level = coarsen(*network);
     EXPECT_EQ(level.fine, network.get());
     EXPECT_EQ(fromOne(level.state), c.state);
@@ -116,7 +114,7 @@ TEST(Coarsening, PyramidEndsWhenCoarseningNoLongerShrinks) {
   // Without lines every vertex is its own centre; a limit of 0 can never be met.
   auto isolated = std::make_unique<Network>(200);
   EXPECT_TRUE(buildPyramid(*isolated, 50).empty());
-  auto path = networkWithEdges(3, {{1, 2}, {2, 3}});
+  auto path = edgeNetwork(3, {{1, 2}, {2, 3}});
   const auto pyramid = buildPyramid(*path, 0);
   ASSERT_EQ(pyramid.size(), 2u);
   EXPECT_EQ(pyramid[1].coarse->vertexCount, 1);
@@ -124,7 +122,7 @@ TEST(Coarsening, PyramidEndsWhenCoarseningNoLongerShrinks) {
 
 TEST(Coarsening, ProlongCopiesCoarsePositionsAndSmoothAveragesNeighboursInPlace) {
   // Path 1-2-3 with a loop on 1, and the isolated vertex 4.
-  auto network = networkWithEdges(4, {{1, 2}, {2, 3}, {1, 1}});
+  auto network = edgeNetwork(4, {{1, 2}, {2, 3}, {1, 1}});
   CoarseLevel level = coarsen(*network);
   ASSERT_EQ(fromOne(level.coarseVertex), (std::vector<int>{1, 2, 2, 3}));
   Network& coarse = *level.coarse;

@@ -8,6 +8,7 @@
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
+#include "tests/handlers/TestNetworks.h"
 
 namespace layout_test {
 
@@ -24,13 +25,6 @@ inline std::vector<float> randomPositions(int n, int dims, unsigned seed, float 
   return positions;
 }
 
-// A network of n vertices with the given edges.
-inline std::unique_ptr<Network> networkWithEdges(int n, const std::vector<std::pair<int, int>>& edges) {
-  auto network = std::make_unique<Network>(n);
-  for (const auto& [u, v] : edges) network->addLine(u, v, LINE_EDGE, 0, 1.0);
-  return network;
-}
-
 // A rows x columns grid, vertices numbered row by row.
 inline std::unique_ptr<Network> grid(int rows, int columns) {
   std::vector<std::pair<int, int>> edges;
@@ -40,7 +34,7 @@ inline std::unique_ptr<Network> grid(int rows, int columns) {
       if (c + 1 < columns) edges.emplace_back(v, v + 1);
       if (r + 1 < rows) edges.emplace_back(v, v + columns);
     }
-  return networkWithEdges(rows * columns, edges);
+  return edgeNetwork(rows * columns, edges);
 }
 
 }  // namespace layout_test

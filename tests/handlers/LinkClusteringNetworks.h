@@ -4,15 +4,7 @@
 #include <vector>
 
 #include "model/Network.h"
-
-using EdgeList = std::vector<std::pair<int, int>>;
-
-// A network of n vertices with the given edges as lines 1, 2, ...
-inline std::unique_ptr<Network> edgeNetwork(int n, const EdgeList& edges) {
-  auto net = std::make_unique<Network>(n);
-  for (const auto& e : edges) net->addLine(e.first, e.second, LINE_EDGE, 0, 1.0);
-  return net;
-}
+#include "tests/handlers/TestNetworks.h"
 
 // Zachary's karate club: 34 members, 78 friendships.
 inline const EdgeList& karateClubEdges() {

@@ -11,7 +11,6 @@
 namespace {
 
 using layout_test::grid;
-using layout_test::networkWithEdges;
 
 SpringLayout cpuLayout(Network& network, const LayoutSettings& settings) {
   return SpringLayout(network, settings, std::make_unique<CpuRepulsion>());
@@ -40,7 +39,7 @@ TEST(SpringLayout, OneIterationAppliesRepulsionAttractionAndTheCutMove) {
   } cases[] = {{10.0f, 0.05f * 3}, {1.0f, 0.05f * 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.t0);
-    auto network = networkWithEdges(2, {{1, 2}});
+    auto network = edgeNetwork(2, {{1, 2}});
     place(*network, 1, 0, 0, 7);
     place(*network, 2, 2, 0, 7);
     LayoutSettings settings;
@@ -57,7 +56,7 @@ TEST(SpringLayout, OneIterationAppliesRepulsionAttractionAndTheCutMove) {
 }
 
 TEST(SpringLayout, TemperatureCoolsWithTheIteration) {
-  auto network = networkWithEdges(3, {{1, 2}, {2, 3}});
+  auto network = edgeNetwork(3, {{1, 2}, {2, 3}});
   place(*network, 2, 1, 0, 0);
   place(*network, 3, 0, 1, 0);
   LayoutSettings settings;
@@ -88,7 +87,7 @@ TEST(SpringLayout, StageEndsAtConvergenceTestsOrTheIterationCap) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto network = networkWithEdges(4, {{1, 2}, {2, 3}, {3, 4}});
+    auto network = edgeNetwork(4, {{1, 2}, {2, 3}, {3, 4}});
     for (int v = 1; v <= 4; ++v) place(*network, v, float(v), float(v * v % 3), 0);
     LayoutSettings settings;
     settings.maxIterations = c.maxIterations;
@@ -128,7 +127,7 @@ TEST(SpringLayout, VerticesProlongedOntoOnePositionPartAgain) {
   } cases[] = {{"star", 61, star}, {"pairs", 120, pairs}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto network = networkWithEdges(c.n, c.edges);
+    auto network = edgeNetwork(c.n, c.edges);
     LayoutSettings settings;
     settings.dimensions = 2;
     SpringLayout layout = cpuLayout(*network, settings);
@@ -183,7 +182,7 @@ TEST(SpringLayout, MultilevelRunIsRepeatableAndFlatInTwoDimensions) {
 }
 
 TEST(SpringLayout, SmallNetworkStartsFromItsOwnCoordinates) {
-  auto network = networkWithEdges(3, {{1, 2}, {2, 3}});
+  auto network = edgeNetwork(3, {{1, 2}, {2, 3}});
   place(*network, 1, 100, 100, 100);
   place(*network, 2, 101, 100, 100);
   place(*network, 3, 100, 101, 100);

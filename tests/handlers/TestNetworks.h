@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/Network.h"
@@ -23,6 +24,15 @@ struct LineSpec {
            std::make_tuple(o.from, o.to, o.kind, o.relation, o.weight);
   }
 };
+
+using EdgeList = std::vector<std::pair<int, int>>;
+
+// A network of n vertices with the given edges as lines 1, 2, ...
+inline std::unique_ptr<Network> edgeNetwork(int n, const EdgeList& edges) {
+  auto net = std::make_unique<Network>(n);
+  for (const auto& e : edges) net->addLine(e.first, e.second, LINE_EDGE, 0, 1.0);
+  return net;
+}
 
 inline std::ostream& operator<<(std::ostream& out, const LineSpec& l) {
   return out << "(" << l.from << (l.kind == LINE_ARC ? "->" : "--") << l.to << " r" << l.relation << " w"
