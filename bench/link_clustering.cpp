@@ -25,10 +25,10 @@
 
 #include "BenchUtil.h"
 #include "LfrLikeNetwork.h"
-#include "handlers/hierarchy/DissimilarityCut.h"
-#include "handlers/hierarchy/PartitionDensity.h"
-#include "handlers/hierarchy/PartitionDensityProfile.h"
-#include "handlers/linkclustering/LinkClusteringTrivial.h"
+#include "handlers/hierarchy/engine/DissimilarityCut.h"
+#include "handlers/hierarchy/engine/PartitionDensity.h"
+#include "handlers/hierarchy/engine/PartitionDensityProfile.h"
+#include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 
 namespace {
 

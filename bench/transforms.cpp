@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "handlers/transforms/LineMerge.h"
-#include "handlers/transforms/LineRemoval.h"
-#include "handlers/transforms/SortedLines.h"
+#include "handlers/transforms/engine/LineMerge.h"
+#include "handlers/transforms/engine/LineRemoval.h"
+#include "handlers/transforms/engine/SortedLines.h"
 
 namespace {
 struct EdgeRecord {

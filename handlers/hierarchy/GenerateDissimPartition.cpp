@@ -5,7 +5,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/hierarchy/DissimilarityCut.h"
+#include "handlers/hierarchy/engine/DissimilarityCut.h"
 #include "model/HierarchyTree.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"

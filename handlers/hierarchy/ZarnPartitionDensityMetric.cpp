@@ -5,7 +5,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/hierarchy/PartitionDensityProfile.h"
+#include "handlers/hierarchy/engine/PartitionDensityProfile.h"
 #include "model/Network.h"
 
 ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface* owner,

@@ -5,7 +5,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/hierarchy/HierarchyLeafOrder.h"
+#include "handlers/hierarchy/engine/HierarchyLeafOrder.h"
 
 ZarnReorderHierarchy::ZarnReorderHierarchy(ExecutionManagerInterface* owner,
                                            std::unique_ptr<HandlerContext> context, int x, int y)

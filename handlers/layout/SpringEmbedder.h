@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "framework/Algorithm.h"
-#include "handlers/layout/LayoutForces.h"
+#include "handlers/layout/engine/LayoutForces.h"
 
 class Network;
 class ParameterSlider;

@@ -2,7 +2,7 @@
 
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/linkclustering/LinkClusteringKW.h"
+#include "handlers/linkclustering/engine/LinkClusteringKW.h"
 
 ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
                                            std::unique_ptr<HandlerContext> context, int x, int y)

@@ -2,7 +2,7 @@
 
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/linkclustering/LinkClusteringKey.h"
+#include "handlers/linkclustering/engine/LinkClusteringKey.h"
 
 ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
                                              std::unique_ptr<HandlerContext> context, int x, int y)

@@ -1,7 +1,7 @@
 #include "handlers/linkclustering/ZarnLinkClusteringTrivial.h"
 
 #include "framework/ZarnHandlerType.h"
-#include "handlers/linkclustering/LinkClusteringTrivial.h"
+#include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 
 ZarnLinkClusteringTrivial::ZarnLinkClusteringTrivial(ExecutionManagerInterface* owner,
                                                      std::unique_ptr<HandlerContext> context, int x, int y)

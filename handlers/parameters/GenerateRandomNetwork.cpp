@@ -5,7 +5,7 @@
 
 #include "framework/ZarnHandlerType.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/parameters/RandomNetworkGrower.h"
+#include "handlers/parameters/engine/RandomNetworkGrower.h"
 
 GenerateRandomNetwork::GenerateRandomNetwork(ExecutionManagerInterface* owner,
                                              std::unique_ptr<HandlerContext> context, int x, int y)

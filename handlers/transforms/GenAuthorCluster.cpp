@@ -4,7 +4,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/transforms/AuthorClusterNetwork.h"
+#include "handlers/transforms/engine/AuthorClusterNetwork.h"
 
 GenAuthorCluster::GenAuthorCluster(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                    int x, int y)

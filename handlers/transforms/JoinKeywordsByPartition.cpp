@@ -4,7 +4,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/transforms/KeywordClusterJoin.h"
+#include "handlers/transforms/engine/KeywordClusterJoin.h"
 
 JoinKeywordsByPartition::JoinKeywordsByPartition(ExecutionManagerInterface* owner,
                                                  std::unique_ptr<HandlerContext> context, int x, int y)

@@ -6,8 +6,8 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/transforms/LineMerge.h"
-#include "handlers/transforms/LineRemoval.h"
+#include "handlers/transforms/engine/LineMerge.h"
+#include "handlers/transforms/engine/LineRemoval.h"
 #include "model/SimpleValues.h"
 
 RemoveFromNetwork::RemoveFromNetwork(ExecutionManagerInterface* owner,

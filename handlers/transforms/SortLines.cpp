@@ -6,7 +6,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/transforms/SortedLines.h"
+#include "handlers/transforms/engine/SortedLines.h"
 #include "model/SimpleValues.h"
 
 SortLines::SortLines(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)

@@ -4,7 +4,7 @@
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
-#include "handlers/transforms/LineLabels.h"
+#include "handlers/transforms/engine/LineLabels.h"
 
 ZarnLineLabelsFromEndings::ZarnLineLabelsFromEndings(ExecutionManagerInterface* owner,
                                                      std::unique_ptr<HandlerContext> context, int x, int y)

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "handlers/hierarchy/PartitionDensity.h"
+#include "handlers/hierarchy/engine/PartitionDensity.h"
 #include "io/StructureReader.h"
 #include "model/Hierarchy.h"
 #include "model/TextConversion.h"

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "handlers/linkclustering/CandidateHeap.h"
-#include "handlers/linkclustering/FreeListCandidateStore.h"
-#include "handlers/linkclustering/PagedCandidateStore.h"
+#include "handlers/linkclustering/engine/CandidateHeap.h"
+#include "handlers/linkclustering/engine/FreeListCandidateStore.h"
+#include "handlers/linkclustering/engine/PagedCandidateStore.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <numeric>
 #include <random>
 
-#include "handlers/layout/ClEnvironment.h"
-#include "handlers/layout/ClRepulsion.h"
-#include "handlers/layout/CpuRepulsion.h"
-#include "handlers/layout/KdTree.h"
-#include "handlers/layout/SpringLayout.h"
+#include "handlers/layout/engine/ClEnvironment.h"
+#include "handlers/layout/engine/ClRepulsion.h"
+#include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/KdTree.h"
+#include "handlers/layout/engine/SpringLayout.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "TestNetworks.h"
 #include "handlers/ClusterColor.h"
-#include "handlers/transforms/AuthorClusterNetwork.h"
-#include "handlers/transforms/KeywordClusterJoin.h"
-#include "handlers/transforms/LinkPartitionCheck.h"
+#include "handlers/transforms/engine/AuthorClusterNetwork.h"
+#include "handlers/transforms/engine/KeywordClusterJoin.h"
+#include "handlers/transforms/engine/LinkPartitionCheck.h"
 #include "model/Exceptions.h"
 
 namespace {

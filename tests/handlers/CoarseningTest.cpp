@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "handlers/layout/Coarsening.h"
+#include "handlers/layout/engine/Coarsening.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // tree must keep its stack on the heap: here the tree is 10^6 merges deep.
 #include <gtest/gtest.h>
 
-#include "handlers/hierarchy/DissimilarityCut.h"
-#include "handlers/hierarchy/HierarchyLeafOrder.h"
-#include "handlers/hierarchy/PartitionDensity.h"
-#include "handlers/hierarchy/PartitionDensityProfile.h"
+#include "handlers/hierarchy/engine/DissimilarityCut.h"
+#include "handlers/hierarchy/engine/HierarchyLeafOrder.h"
+#include "handlers/hierarchy/engine/PartitionDensity.h"
+#include "handlers/hierarchy/engine/PartitionDensityProfile.h"
 #include "model/Network.h"
 #include "model/TreeNode.h"
 #include "tests/handlers/HierarchyFixtures.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "handlers/hierarchy/DissimilarityCut.h"
-#include "handlers/hierarchy/HierarchyLeafOrder.h"
+#include "handlers/hierarchy/engine/DissimilarityCut.h"
+#include "handlers/hierarchy/engine/HierarchyLeafOrder.h"
 #include "tests/handlers/HierarchyFixtures.h"
 #include "tests/handlers/TestNetworks.h"
 

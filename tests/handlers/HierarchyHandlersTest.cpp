@@ -9,7 +9,7 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/ClusterColor.h"
 #include "handlers/hierarchy/GenerateDissimPartition.h"
-#include "handlers/hierarchy/PartitionDensityProfile.h"
+#include "handlers/hierarchy/engine/PartitionDensityProfile.h"
 #include "handlers/hierarchy/SelectClustersFromPartition.h"
 #include "handlers/hierarchy/ZarnHierarchyToTree.h"
 #include "handlers/hierarchy/ZarnHierarchyToTreeNode.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "handlers/layout/KdTree.h"
+#include "handlers/layout/engine/KdTree.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestNetworks.h"
-#include "handlers/transforms/LineLabels.h"
+#include "handlers/transforms/engine/LineLabels.h"
 
 TEST(LineLabels, EdgesInLineOrderLowerEndFirst) {
   auto network = makeNetwork(5, {{5, 2, E, 0, 1.0}, {1, 3, A, 0, 1.0}, {3, 3, E, 0, 1.0}, {1, 4, E, 0, 1.0}},

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TestNetworks.h"
-#include "handlers/transforms/LineOrder.h"
-#include "handlers/transforms/SortedLines.h"
+#include "handlers/transforms/engine/LineOrder.h"
+#include "handlers/transforms/engine/SortedLines.h"
 
 namespace {
 // Lines with many repeats of endpoints, kinds and relations, and loops.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "TestNetworks.h"
-#include "handlers/transforms/LineMerge.h"
-#include "handlers/transforms/LineRemoval.h"
+#include "handlers/transforms/engine/LineMerge.h"
+#include "handlers/transforms/engine/LineRemoval.h"
 
 TEST(LineRemoval, OptionsOtherThanMerging) {
   const std::vector<LineSpec> lines = {{2, 1, E, 0, 1.0}, {1, 1, A, 0, 2.0}, {1, 3, A, 4, 3.0},

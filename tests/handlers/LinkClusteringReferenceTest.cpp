@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
-#include "handlers/linkclustering/LinkClusteringKW.h"
-#include "handlers/linkclustering/LinkClusteringKey.h"
-#include "handlers/linkclustering/LinkClusteringTrivial.h"
+#include "handlers/linkclustering/engine/LinkClusteringKW.h"
+#include "handlers/linkclustering/engine/LinkClusteringKey.h"
+#include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 #include "tests/handlers/LinkClusteringNetworks.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "handlers/hierarchy/DissimilarityCut.h"
-#include "handlers/hierarchy/PartitionDensity.h"
-#include "handlers/hierarchy/PartitionDensityProfile.h"
-#include "handlers/linkclustering/LinkClusteringKW.h"
-#include "handlers/linkclustering/LinkClusteringKey.h"
-#include "handlers/linkclustering/LinkClusteringTrivial.h"
+#include "handlers/hierarchy/engine/DissimilarityCut.h"
+#include "handlers/hierarchy/engine/PartitionDensity.h"
+#include "handlers/hierarchy/engine/PartitionDensityProfile.h"
+#include "handlers/linkclustering/engine/LinkClusteringKW.h"
+#include "handlers/linkclustering/engine/LinkClusteringKey.h"
+#include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 #include "tests/handlers/HierarchyFixtures.h"
 #include "tests/handlers/LinkClusteringNetworks.h"
 #include "tests/handlers/TestNetworks.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestNetworks.h"
-#include "handlers/parameters/RandomNetworkGrower.h"
+#include "handlers/parameters/engine/RandomNetworkGrower.h"
 
 namespace {
 // Sum over lines k of k * (1000 * from + to), modulo 2^61.

@@ -4,8 +4,8 @@
 #include <set>
 #include <tuple>
 
-#include "handlers/layout/CpuRepulsion.h"
-#include "handlers/layout/SpringLayout.h"
+#include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/SpringLayout.h"
 #include "tests/handlers/LayoutTestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "TestNetworks.h"
-#include "handlers/transforms/SubnetworkExtraction.h"
+#include "handlers/transforms/engine/SubnetworkExtraction.h"
 #include "model/Exceptions.h"
 
 TEST(SubnetworkExtraction, SelectedVerticesAndTheLinesBetweenThem) {

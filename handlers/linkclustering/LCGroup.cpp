@@ -1,9 +1,0 @@
-#include "handlers/linkclustering/LCGroup.h"
-
-LCGroup::~LCGroup() = default;
-
-void LCGroup::init(int groupId) {
-  dead = false;
-  id = groupId;
-  neighbours.clear();
-}

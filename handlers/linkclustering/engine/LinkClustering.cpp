@@ -1,0 +1,154 @@
+#include "handlers/linkclustering/engine/LinkClustering.h"
+
+#include <algorithm>
+
+#include "model/Exceptions.h"
+
+LinkClustering::~LinkClustering() = default;
+
+void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+  network_ = &network;
+  if (network.arcCount() > 0 || network.loopCount() > 0)
+    throw ZarnException(L"LinkClustering: Loops and arcs are forbidden...");
+  edgeCount_ = network.edgeCount();
+  if (edgeCount_ == 0) throw ZarnException(L"LinkClustering: The network has no lines.");
+  groups_.assign(static_cast<size_t>(edgeCount_), nullptr);
+  shareCount.assign(static_cast<size_t>(network.vertexCount) + 1, 0);
+  try {
+    prepare();
+    createLeaves(hierarchy);
+    finishInit();
+    addInitialCandidates();
+    mergeAll(hierarchy, dissimilarities);
+  } catch (...) {
+    releaseRun();
+    throw;
+  }
+  releaseRun();
+  normalise(dissimilarities);
+}
+
+void LinkClustering::releaseRun() {
+  release();
+  groups_ = std::vector<LCGroup*>();
+  boundaryScratch_ = std::vector<int>();
+  neighbourScratch_ = std::vector<int>();
+  shareCount = std::vector<int>();
+}
+
+void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
+  const Network& net = *network_;
+  // Lines incident to each vertex, ascending: lines are walked in order.
+  std::vector<int> start(static_cast<size_t>(net.vertexCount) + 2, 0);
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = net.line(k);
+    ++start[static_cast<size_t>(line.from) + 1];
+    ++start[static_cast<size_t>(line.to) + 1];
+  }
+  for (size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+  std::vector<int> incident(static_cast<size_t>(start.back()));
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = net.line(k);
+    incident[static_cast<size_t>(fill[static_cast<size_t>(line.from)]++)] = k;
+    incident[static_cast<size_t>(fill[static_cast<size_t>(line.to)]++)] = k;
+  }
+  auto linesAt = [&](int v) {
+    return std::make_pair(incident.data() + start[static_cast<size_t>(v)],
+                          incident.data() + start[static_cast<size_t>(v) + 1]);
+  };
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = net.line(k);
+    LCGroup* g = newGroup();
+    groups_[static_cast<size_t>(k - 1)] = g;
+    initGroup(*g, k, line.from, line.to);
+    const auto [s, sEnd] = linesAt(line.from);
+    const auto [t, tEnd] = linesAt(line.to);
+    g->neighbours.reserve(static_cast<size_t>((sEnd - s) + (tEnd - t) - 2));
+    mergeAscending(s, sEnd, t, tEnd, [g, k](int other) {
+      if (other != k) g->neighbours.push_back(other - 1);
+    });
+    hierarchy.element(k) = 0;
+  }
+}
+
+void LinkClustering::addInitialCandidates() {
+  for (int i = 0; i < edgeCount_; ++i) {
+    LCGroup& g = group(i);
+    for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
+         ++it)
+      addCandidate(g, group(*it));
+  }
+}
+
+void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+  const int m = edgeCount_;
+  for (int node = m + 1; node <= 2 * m - 1; ++node) {
+    LCGroup* a = nullptr;
+    LCGroup* b = nullptr;
+    const double key = popBest(a, b);
+    hierarchy.element(b->id) = node;
+    hierarchy.element(a->id) = node;
+    hierarchy.element(node) = 0;
+    dissimilarities.element(node - m) = key;
+    LCGroup* c = newGroup();
+    c->id = node;
+    mergeGroups(*a, *b, *c);
+    groups_.push_back(c);
+    for (int h : c->neighbours) addCandidate(*c, group(h));
+  }
+}
+
+// The neighbours of c become (a's ∪ b's) minus the dead groups, ascending, and
+// each of them gains c at the end of its list.
+void LinkClustering::mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c) {
+  b.dead = true;
+  a.dead = true;
+  c.dead = false;
+  const int ci = c.index();
+  std::vector<int>& joined = neighbourScratch_;
+  joined.clear();
+  joined.reserve(a.neighbours.size() + b.neighbours.size());
+  mergeAscending(a.neighbours.data(), a.neighbours.data() + a.neighbours.size(), b.neighbours.data(),
+                 b.neighbours.data() + b.neighbours.size(), [this, &joined, ci](int hi) {
+                   LCGroup& h = group(hi);
+                   if (h.dead) return;
+                   joined.push_back(hi);
+                   h.neighbours.push_back(ci);
+                 });
+  // c takes the joined list and the scratch takes a's buffer, so that a merge
+  // allocates only when the scratch has to grow.
+  c.neighbours.swap(joined);
+  joined.swap(a.neighbours);
+  std::vector<int>().swap(b.neighbours);
+}
+
+void LinkClustering::initLeaf(LCGroup& group, int line, int first, int second) {
+  ++shareCount[static_cast<size_t>(first)];
+  ++shareCount[static_cast<size_t>(second)];
+  group.init(line);
+  group.boundary.assign({std::min(first, second), std::max(first, second)});
+}
+
+void LinkClustering::pruneLeafBoundaries() {
+  for (int i = 0; i < edgeCount_; ++i) {
+    std::vector<int>& boundary = group(i).boundary;
+    boundary.erase(std::remove_if(boundary.begin(), boundary.end(),
+                                  [this](int v) {
+                                    int& share = shareCount[static_cast<size_t>(v)];
+                                    if (share != 1) return false;
+                                    share = 0;
+                                    return true;
+                                  }),
+                   boundary.end());
+  }
+}
+
+void LinkClustering::normalise(VectorDouble& dissimilarities) {
+  double x = 1.0;
+  const int size = dissimilarities.size();
+  double* d = dissimilarities.raw();
+  for (int i = 1; i <= size; ++i)
+    if (x < d[i]) x = d[i];
+  for (int i = 1; i <= size; ++i) d[i] /= x;
+}

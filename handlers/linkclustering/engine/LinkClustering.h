@@ -1,0 +1,100 @@
+#pragma once
+#include <vector>
+
+#include "handlers/linkclustering/engine/AscendingUnion.h"
+#include "handlers/linkclustering/engine/LCGroup.h"
+#include "model/Hierarchy.h"
+#include "model/Network.h"
+#include "model/TypedVectors.h"
+
+// Agglomerative clustering of the edges of an undirected network: every edge
+// starts as a group, adjacent groups (sharing a vertex) are candidates, and the
+// live candidate pair with the smallest key is merged until one group is left.
+// The engines differ in what a group remembers and how a pair is scored.
+//
+// Node numbers: 1..m are the edges (leaf k is line k), m+j is the j-th merge.
+class LinkClustering {
+ public:
+  virtual ~LinkClustering();
+
+  // Fills hierarchy (2m-1 parents, 0 for the root) and dissimilarities (m-1 merge
+  // keys, normalised). Requires edges numbered 1..m; throws ZarnException.
+  void run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+
+  // Candidate pairs inserted into the heap by the last run.
+  virtual long long candidatesInserted() const = 0;
+
+ protected:
+  // Makes c out of a and b with the key of the last popBest. The base updates the
+  // neighbour sets; engines call it first and then merge their own data.
+  virtual void mergeGroups(LCGroup& a, LCGroup& b, LCGroup& c);
+  // Makes the leaf group of line number line with endpoints first and second.
+  virtual void initGroup(LCGroup& group, int line, int first, int second) = 0;
+  // Scores the pair and inserts it into the candidate heap.
+  virtual void addCandidate(LCGroup& a, LCGroup& b) = 0;
+  // Allocates the per-run structures for edgeCount() edges.
+  virtual void prepare() = 0;
+  virtual void release() = 0;
+  // Runs once after all leaf groups and neighbour sets exist.
+  virtual void finishInit() = 0;
+  // Removes the best live candidate; returns the first double of its key.
+  virtual double popBest(LCGroup*& a, LCGroup*& b) = 0;
+  // Hands out the group objects in index order.
+  virtual LCGroup* newGroup() = 0;
+
+  const Network& network() const { return *network_; }
+  int edgeCount() const { return edgeCount_; }
+  LCGroup& group(int index) { return *groups_[index]; }
+
+  // Adds 1 to the share counts of both endpoints and gives the leaf its boundary.
+  void initLeaf(LCGroup& group, int line, int first, int second);
+  // Drops from every leaf boundary the vertices that belong to that edge only.
+  void pruneLeafBoundaries();
+  // Merges b's boundary into c's (which holds a's); calls onShared(v) for every
+  // vertex v that a and b shared. Vertices no other live group holds are dropped.
+  template <typename OnShared>
+  void mergeBoundary(LCGroup& c, LCGroup& b, OnShared onShared);
+
+  // How many live groups contain each vertex (index 1..n), 0 once interior.
+  std::vector<int> shareCount;
+
+ private:
+  void releaseRun();
+  void createLeaves(LinkHierarchy& hierarchy);
+  void addInitialCandidates();
+  void mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+  static void normalise(VectorDouble& dissimilarities);
+
+  const Network* network_ = nullptr;
+  std::vector<int> boundaryScratch_;
+  std::vector<int> neighbourScratch_;
+  int edgeCount_ = 0;
+  std::vector<LCGroup*> groups_;
+};
+
+template <typename OnShared>
+void LinkClustering::mergeBoundary(LCGroup& c, LCGroup& b, OnShared onShared) {
+  std::vector<int>& joined = boundaryScratch_;
+  joined.clear();
+  const std::vector<int>& own = c.boundary;
+  auto it = own.begin();
+  for (int v : b.boundary) {
+    while (it != own.end() && *it < v) joined.push_back(*it++);
+    if (it == own.end() || *it != v) {
+      joined.push_back(v);
+      continue;
+    }
+    ++it;
+    int& share = shareCount[static_cast<size_t>(v)];
+    if (share == 2) {
+      share = 0;
+    } else {
+      --share;
+      joined.push_back(v);
+    }
+    onShared(v);
+  }
+  joined.insert(joined.end(), it, own.end());
+  c.boundary.swap(joined);
+  std::vector<int>().swap(b.boundary);
+}
