@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "tests/support/TestDescriptions.h"
+
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
 #include "tests/support/TestHandlers.h"
@@ -31,7 +33,7 @@ TEST(HandlerXml, WritesAttributesBoxAndContext) {
   class Described : public ZarnHandler {
    public:
     explicit Described(std::unique_ptr<HandlerContext> context)
-        : ZarnHandler(nullptr, 0, 17, 5, -7, std::move(context)) {}
+        : ZarnHandler(testDescription<17, HandlerKind::SOURCE_OR_SINK>(), nullptr, std::move(context), 5, -7) {}
     void applyContext() override {}
     void execute() override {}
   };
