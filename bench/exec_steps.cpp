@@ -38,7 +38,8 @@ const HandlerDescription& benchDescription() {
 // Publishes its input + 1 (or 0 without input) when its output is obsolete.
 class Relay : public ZarnHandler {
  public:
-  Relay(ExecutionManagerInterface* owner, bool hasInput) : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
+  Relay(ExecutionManagerInterface* owner, bool hasInput)
+      : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
     if (hasInput) {
       inputs.append(1);
       setPinType(INTEGER, inputs[0]);
@@ -59,7 +60,8 @@ class Relay : public ZarnHandler {
 
 class Stuck : public ZarnHandler {
  public:
-  explicit Stuck(ExecutionManagerInterface* owner) : ZarnHandler(benchDescription<1001>(), owner, nullptr, 0, 0) {}
+  explicit Stuck(ExecutionManagerInterface* owner)
+      : ZarnHandler(benchDescription<1001>(), owner, nullptr, 0, 0) {}
   void applyContext() override {}
   void execute() override {}
 };

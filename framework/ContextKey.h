@@ -45,8 +45,12 @@ class ContextKey : public ContextKeyBase {
 
   ContextKey(const wchar_t* name, Value fallback) : ContextKeyBase(name), fallback(std::move(fallback)) {}
 
-  void reset(HandlerContext& context) const override { context.setParameter(name, std::make_unique<T>(fallback)); }
-  bool holdsOwnType(const HandlerContext& context) const override { return context.parameter<T>(name) != nullptr; }
+  void reset(HandlerContext& context) const override {
+    context.setParameter(name, std::make_unique<T>(fallback));
+  }
+  bool holdsOwnType(const HandlerContext& context) const override {
+    return context.parameter<T>(name) != nullptr;
+  }
 
   // The value under the key, or the fallback when there is no context or the
   // key holds no T.

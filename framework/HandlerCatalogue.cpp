@@ -43,13 +43,16 @@ class CatalogueBuilder {
   // The leaf of a type with a class, named and described by its description.
   void described(CatalogueNode& parent, int type) {
     const HandlerDescription* description = factory_.description(type);
-    if (!description) throw std::logic_error("catalogue lists a type without a class: " + std::to_string(type));
+    if (!description)
+      throw std::logic_error("catalogue lists a type without a class: " + std::to_string(type));
     catalogue.leaf(parent, description->catalogueName, type, description->catalogueDescription);
   }
-  CatalogueNode& folder(CatalogueNode& parent, const std::wstring& name, const std::wstring& description = L"") {
+  CatalogueNode& folder(CatalogueNode& parent, const std::wstring& name,
+                        const std::wstring& description = L"") {
     return catalogue.folder(parent, name, description);
   }
-  void leaf(CatalogueNode& parent, const std::wstring& name, int type, const std::wstring& description = L"") {
+  void leaf(CatalogueNode& parent, const std::wstring& name, int type,
+            const std::wstring& description = L"") {
     catalogue.leaf(parent, name, type, description);
   }
   CatalogueNode& groupRoot(int number) { return catalogue.groupRoot(number); }

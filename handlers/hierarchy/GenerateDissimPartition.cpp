@@ -10,9 +10,17 @@
 
 const HandlerDescription& GenerateDissimPartition::describe() {
   static const HandlerDescription description{
-      HT_GENERATE_DISSIM_PARTITION, &createHandlerOf<GenerateDissimPartition>, HandlerKind::ALGORITHM,
-      L"Generate Dissim Partition", L"", L"Calc dissimilarity partition", DefinitionPanel::BLANK, {},
-      {{L"Hierarchy tree", L"tree", HIERARCHY_TREE}, {L"Dissimilarity vector", L"dissim", VECTORDOUBLE}, {L"Treshold value", L"tresh", DOUBLE}},
+      HT_GENERATE_DISSIM_PARTITION,
+      &createHandlerOf<GenerateDissimPartition>,
+      HandlerKind::ALGORITHM,
+      L"Generate Dissim Partition",
+      L"",
+      L"Calc dissimilarity partition",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Hierarchy tree", L"tree", HIERARCHY_TREE},
+       {L"Dissimilarity vector", L"dissim", VECTORDOUBLE},
+       {L"Treshold value", L"tresh", DOUBLE}},
       {{L"Partition", L"partit", PARTITION}, {L"Number of clusters", L"num", INTEGER}}};
   return description;
 }

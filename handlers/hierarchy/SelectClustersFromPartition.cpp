@@ -9,8 +9,14 @@
 
 const HandlerDescription& SelectClustersFromPartition::describe() {
   static const HandlerDescription description{
-      HT_SELECT_CLUSTERS_FROM_PARTITION, &createHandlerOf<SelectClustersFromPartition>, HandlerKind::CONVERSION,
-      L"Select Cluster(s) from partition", L"", L"", DefinitionPanel::BLANK, {},
+      HT_SELECT_CLUSTERS_FROM_PARTITION,
+      &createHandlerOf<SelectClustersFromPartition>,
+      HandlerKind::CONVERSION,
+      L"Select Cluster(s) from partition",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Partition", L"clu", PARTITION}, {L"Cluster(s) vector", L"sel", VECTORINT}},
       {{L"Partition", L"sclu", PARTITION}}};
   return description;

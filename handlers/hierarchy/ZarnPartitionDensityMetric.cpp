@@ -7,11 +7,18 @@
 #include "model/Network.h"
 
 const HandlerDescription& ZarnPartitionDensityMetric::describe() {
-  static const HandlerDescription description{
-      HT_PARTITION_DENSITY_METRIC, &createHandlerOf<ZarnPartitionDensityMetric>, HandlerKind::CONVERSION,
-      L"Generate Partition Density Metric", L"", L"", DefinitionPanel::BLANK, {},
-      {{L"Input tree hierarchy", L"tree", HIERARCHY_TREE}, {L"Input dissimilarity", L"dissim", VECTORDOUBLE}, {L"Network", L"net", NETWORK}},
-      {{L"Partition density metric", L"pd", VECTORDOUBLE}}};
+  static const HandlerDescription description{HT_PARTITION_DENSITY_METRIC,
+                                              &createHandlerOf<ZarnPartitionDensityMetric>,
+                                              HandlerKind::CONVERSION,
+                                              L"Generate Partition Density Metric",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Input tree hierarchy", L"tree", HIERARCHY_TREE},
+                                               {L"Input dissimilarity", L"dissim", VECTORDOUBLE},
+                                               {L"Network", L"net", NETWORK}},
+                                              {{L"Partition density metric", L"pd", VECTORDOUBLE}}};
   return description;
 }
 
@@ -20,7 +27,7 @@ ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface
     : Algorithm(describe(), owner, std::move(context), x, y) {}
 
 void ZarnPartitionDensityMetric::compute() {
-  PartitionDensityProfile profile(inputObject<HierarchyTree>(*this, 0),
-                                  inputObject<VectorDouble>(*this, 1), inputObject<Network>(*this, 2));
+  PartitionDensityProfile profile(inputObject<HierarchyTree>(*this, 0), inputObject<VectorDouble>(*this, 1),
+                                  inputObject<Network>(*this, 2));
   publish(profile.run().release(), outputs[0]);
 }

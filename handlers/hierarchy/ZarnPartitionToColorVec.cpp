@@ -8,8 +8,14 @@
 
 const HandlerDescription& ZarnPartitionToColorVec::describe() {
   static const HandlerDescription description{
-      HT_PARTITION_TO_COLOR_VEC, &createHandlerOf<ZarnPartitionToColorVec>, HandlerKind::CONVERSION,
-      L"Partition -> Color Vector", L"Handler which converts partition to a vector of fixed colors.", L"", DefinitionPanel::BLANK, {},
+      HT_PARTITION_TO_COLOR_VEC,
+      &createHandlerOf<ZarnPartitionToColorVec>,
+      HandlerKind::CONVERSION,
+      L"Partition -> Color Vector",
+      L"Handler which converts partition to a vector of fixed colors.",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Input partition", L"clu", PARTITION}},
       {{L"Output color vector", L"col_vec", VECTORINT}}};
   return description;

@@ -80,8 +80,14 @@ ZarnObject* reorderedCopy(const ZarnObject& structure, const Permutation& order)
 
 const HandlerDescription& ZarnReorder::describe() {
   static const HandlerDescription description{
-      HT_REORDER, &createHandlerOf<ZarnReorder>, HandlerKind::ALGORITHM,
-      L"Reorder structure", L"", L"", DefinitionPanel::BLANK, {},
+      HT_REORDER,
+      &createHandlerOf<ZarnReorder>,
+      HandlerKind::ALGORITHM,
+      L"Reorder structure",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Input structure", L"?", UNKNOWN}, {L"Permutation", L"per", PERMUTATION}},
       {{L"Reordered structure", L"?", UNKNOWN}}};
   return description;

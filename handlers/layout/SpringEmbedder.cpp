@@ -69,7 +69,6 @@ const HandlerDescription& SpringEmbedder::describe() {
 SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                int x, int y)
     : ZarnHandler(describe(), owner, orEmptyContext(std::move(context)), x, y) {
-
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto previewContainer = widgets.createContainer(owner);
   preview_ = &widgets.createSpringEmbedPreview(*previewContainer);
@@ -93,8 +92,7 @@ void SpringEmbedder::applyContext() {
 }
 
 void SpringEmbedder::parametersChanged() {
-  for (int i = 0; i < kSliderCount; ++i)
-    kSliders[i].key.store(*context(), sliders_[i]->value());
+  for (int i = 0; i < kSliderCount; ++i) kSliders[i].key.store(*context(), sliders_[i]->value());
 }
 
 void SpringEmbedder::pinDisconnected(HandlerPin& pin) {
@@ -149,8 +147,7 @@ void SpringEmbedder::startLayout(Network& network) {
   settings.dispIterations = Definition::kDispIterations.read(c);
   settings.limitSize = Definition::kLimitSize.read(c);
   sliders_[kTemperatureSlider]->showStatusText(true);
-  layout_ = std::make_unique<SpringLayout>(network, settings,
-                                           createSolver(Definition::kUseGpu.read(c)));
+  layout_ = std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
   layoutInput_ = &network;
 }
 
@@ -167,8 +164,7 @@ std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) co
 LayoutForces SpringEmbedder::forces() const {
   LayoutForces f;
   float* values[kSliderCount] = {&f.temperature, &f.attraction, &f.repulsion, &f.stepFactor, &f.minMaxDisp};
-  for (int i = 0; i < kSliderCount; ++i)
-    *values[i] = static_cast<float>(kSliders[i].key.read(context()));
+  for (int i = 0; i < kSliderCount; ++i) *values[i] = static_cast<float>(kSliders[i].key.read(context()));
   return f;
 }
 

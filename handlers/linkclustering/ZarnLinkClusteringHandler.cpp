@@ -5,7 +5,8 @@
 
 HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, HandlerDescription::Creator create,
                                                                  const wchar_t* catalogueName,
-                                                                 const wchar_t* boxDescription, bool keywords) {
+                                                                 const wchar_t* boxDescription,
+                                                                 bool keywords) {
   std::vector<PinDescription> inputs{{L"Network", L"net", NETWORK}};
   if (keywords) inputs.push_back({L"Keywords", L"net", NETWORK});
   return {type,

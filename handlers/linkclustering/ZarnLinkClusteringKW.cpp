@@ -6,7 +6,8 @@
 
 const HandlerDescription& ZarnLinkClusteringKW::describe() {
   static const HandlerDescription description =
-      describeClustering(HT_LINK_CLUSTERING_KW, &createHandlerOf<ZarnLinkClusteringKW>, L"Link Clustering Keywords", L"Link clustering with keywords", true);
+      describeClustering(HT_LINK_CLUSTERING_KW, &createHandlerOf<ZarnLinkClusteringKW>,
+                         L"Link Clustering Keywords", L"Link clustering with keywords", true);
   return description;
 }
 

@@ -6,7 +6,8 @@
 
 const HandlerDescription& ZarnLinkClusteringKey::describe() {
   static const HandlerDescription description =
-      describeClustering(HT_LINK_CLUSTERING_KEY, &createHandlerOf<ZarnLinkClusteringKey>, L"Link Clustering Keys", L"Link clustering with keys", true);
+      describeClustering(HT_LINK_CLUSTERING_KEY, &createHandlerOf<ZarnLinkClusteringKey>,
+                         L"Link Clustering Keys", L"Link clustering with keys", true);
   return description;
 }
 

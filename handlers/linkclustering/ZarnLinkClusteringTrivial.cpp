@@ -5,7 +5,8 @@
 
 const HandlerDescription& ZarnLinkClusteringTrivial::describe() {
   static const HandlerDescription description =
-      describeClustering(HT_LINK_CLUSTERING_TRIVIAL, &createHandlerOf<ZarnLinkClusteringTrivial>, L"Link Clustering Trivial", L"Link clustering trivial", false);
+      describeClustering(HT_LINK_CLUSTERING_TRIVIAL, &createHandlerOf<ZarnLinkClusteringTrivial>,
+                         L"Link Clustering Trivial", L"Link clustering trivial", false);
   return description;
 }
 

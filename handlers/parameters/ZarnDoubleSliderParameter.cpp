@@ -44,7 +44,8 @@ ZarnDoubleSliderParameter::ZarnDoubleSliderParameter(ExecutionManagerInterface* 
 void ZarnDoubleSliderParameter::applyContext() {
   const HandlerContext* c = context();
   slider_->setup(kDecimals, DoubleSliderDefinition::kSteps.read(c), DoubleSliderDefinition::kMin.read(c),
-                 DoubleSliderDefinition::kMax.read(c), DoubleSliderDefinition::kDefault.read(c), kValue.read(c));
+                 DoubleSliderDefinition::kMax.read(c), DoubleSliderDefinition::kDefault.read(c),
+                 kValue.read(c));
 }
 
 void ZarnDoubleSliderParameter::parametersChanged() {

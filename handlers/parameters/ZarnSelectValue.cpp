@@ -10,17 +10,22 @@
 #include "handlers/ContextAccess.h"
 #include "handlers/HandlerInputs.h"
 #include "model/SimpleValues.h"
-#include "model/TypedVectors.h"
 #include "model/TextConversion.h"
+#include "model/TypedVectors.h"
 
 const ContextKey<SimpleInt> ZarnSelectValue::kId{L"ID", 1};
 
 const HandlerDescription& ZarnSelectValue::describe() {
-  static const HandlerDescription description{
-      HT_SELECT_VALUE, &createHandlerOf<ZarnSelectValue>, HandlerKind::PARAMETER,
-      L"Value Selector parameter", L"", L"", DefinitionPanel::BLANK, {&kId},
-      {{L"Input vector", L"vec", VECTORDOUBLE}},
-      {{L"Output value", L"val", DOUBLE}}};
+  static const HandlerDescription description{HT_SELECT_VALUE,
+                                              &createHandlerOf<ZarnSelectValue>,
+                                              HandlerKind::PARAMETER,
+                                              L"Value Selector parameter",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {&kId},
+                                              {{L"Input vector", L"vec", VECTORDOUBLE}},
+                                              {{L"Output value", L"val", DOUBLE}}};
   return description;
 }
 

@@ -9,11 +9,16 @@
 #include "model/TypedVectors.h"
 
 const HandlerDescription& ZarnSortVector::describe() {
-  static const HandlerDescription description{
-      HT_SORT_VECTOR, &createHandlerOf<ZarnSortVector>, HandlerKind::CONVERSION,
-      L"Sort Vector", L"", L"", DefinitionPanel::BLANK, {},
-      {{L"Unsorted Vector", L"vec", VECTORDOUBLE}},
-      {{L"Sorted Vector", L"vec", VECTORDOUBLE}}};
+  static const HandlerDescription description{HT_SORT_VECTOR,
+                                              &createHandlerOf<ZarnSortVector>,
+                                              HandlerKind::CONVERSION,
+                                              L"Sort Vector",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Unsorted Vector", L"vec", VECTORDOUBLE}},
+                                              {{L"Sorted Vector", L"vec", VECTORDOUBLE}}};
   return description;
 }
 

@@ -6,8 +6,8 @@
 class Dijkstra : public PlaceholderAlgorithm {
  public:
   static const HandlerDescription& describe() {
-    static const HandlerDescription description =
-        describePlaceholder(HT_DIJKSTRA, &createHandlerOf<Dijkstra>, L"Dijkstra", L"Dijkstra's algorithm.", L"Dijkstra");
+    static const HandlerDescription description = describePlaceholder(
+        HT_DIJKSTRA, &createHandlerOf<Dijkstra>, L"Dijkstra", L"Dijkstra's algorithm.", L"Dijkstra");
     return description;
   }
 

@@ -16,7 +16,15 @@ class PlaceholderAlgorithm : public ZarnHandler {
                                                 const wchar_t* catalogueName,
                                                 const wchar_t* catalogueDescription,
                                                 const wchar_t* boxDescription) {
-    return {type,           create, HandlerKind::ALGORITHM, catalogueName, catalogueDescription,
-            boxDescription, DefinitionPanel::BLANK, {},    {},            {}};
+    return {type,
+            create,
+            HandlerKind::ALGORITHM,
+            catalogueName,
+            catalogueDescription,
+            boxDescription,
+            DefinitionPanel::BLANK,
+            {},
+            {},
+            {}};
   }
 };

@@ -74,9 +74,7 @@ ZarnStructureLoader::ZarnStructureLoader(ExecutionManagerInterface* owner,
   applyContext();
 }
 
-std::wstring ZarnStructureLoader::typedPath() const {
-  return kStructurePath.read(context());
-}
+std::wstring ZarnStructureLoader::typedPath() const { return kStructurePath.read(context()); }
 
 void ZarnStructureLoader::applyContext() {
   path_->setPath(typedPath());

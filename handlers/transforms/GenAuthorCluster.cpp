@@ -7,8 +7,14 @@
 
 const HandlerDescription& GenAuthorCluster::describe() {
   static const HandlerDescription description{
-      HT_GEN_AUTHOR_CLUSTER, &createHandlerOf<GenAuthorCluster>, HandlerKind::CONVERSION,
-      L"Generate Author x Cluster network", L"", L"", DefinitionPanel::BLANK, {},
+      HT_GEN_AUTHOR_CLUSTER,
+      &createHandlerOf<GenAuthorCluster>,
+      HandlerKind::CONVERSION,
+      L"Generate Author x Cluster network",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Network", L"net", NETWORK}, {L"Link partition", L"clu", PARTITION}},
       {{L"Authors x Clusters", L"acnet", NETWORK}}};
   return description;
@@ -19,7 +25,6 @@ GenAuthorCluster::GenAuthorCluster(ExecutionManagerInterface* owner, std::unique
     : Algorithm(describe(), owner, std::move(context), x, y) {}
 
 void GenAuthorCluster::compute() {
-  publish(
-      authorClusterNetwork(inputObject<Network>(*this, 0), inputObject<Partition>(*this, 1)).release(),
-      outputs[0]);
+  publish(authorClusterNetwork(inputObject<Network>(*this, 0), inputObject<Partition>(*this, 1)).release(),
+          outputs[0]);
 }

@@ -7,9 +7,17 @@
 
 const HandlerDescription& JoinKeywordsByPartition::describe() {
   static const HandlerDescription description{
-      HT_JOIN_KEYWORDS_BY_PARTITION, &createHandlerOf<JoinKeywordsByPartition>, HandlerKind::CONVERSION,
-      L"Join Keywords by partition", L"", L"", DefinitionPanel::BLANK, {},
-      {{L"Network", L"net", NETWORK}, {L"Keywords", L"kNet", NETWORK}, {L"Link partition", L"clu", PARTITION}},
+      HT_JOIN_KEYWORDS_BY_PARTITION,
+      &createHandlerOf<JoinKeywordsByPartition>,
+      HandlerKind::CONVERSION,
+      L"Join Keywords by partition",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Network", L"net", NETWORK},
+       {L"Keywords", L"kNet", NETWORK},
+       {L"Link partition", L"clu", PARTITION}},
       {{L"Joined keywords", L"jnet", NETWORK}, {L"Output color vector", L"col_vec", VECTORINT}}};
   return description;
 }

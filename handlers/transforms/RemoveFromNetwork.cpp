@@ -9,11 +9,16 @@
 #include "model/TextConversion.h"
 
 const HandlerDescription& RemoveFromNetwork::describe() {
-  static const HandlerDescription description{
-      HT_REMOVE_FROM_NETWORK, &createHandlerOf<RemoveFromNetwork>, HandlerKind::ALGORITHM,
-      L"Remove lines", L"", L"Remove lines", DefinitionPanel::REMOVE_FROM_NETWORK, {},
-      {{L"Network", L"net", NETWORK}},
-      {{L"Clean network", L"net", NETWORK}}};
+  static const HandlerDescription description{HT_REMOVE_FROM_NETWORK,
+                                              &createHandlerOf<RemoveFromNetwork>,
+                                              HandlerKind::ALGORITHM,
+                                              L"Remove lines",
+                                              L"",
+                                              L"Remove lines",
+                                              DefinitionPanel::REMOVE_FROM_NETWORK,
+                                              {},
+                                              {{L"Network", L"net", NETWORK}},
+                                              {{L"Clean network", L"net", NETWORK}}};
   return description;
 }
 

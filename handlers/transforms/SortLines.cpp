@@ -8,11 +8,16 @@
 #include "model/TextConversion.h"
 
 const HandlerDescription& SortLines::describe() {
-  static const HandlerDescription description{
-      HT_SORT_LINES, &createHandlerOf<SortLines>, HandlerKind::ALGORITHM,
-      L"Sort Lines", L"Alter line order", L"Sort Lines", DefinitionPanel::SORT_LINES, {},
-      {{L"Network", L"net", NETWORK}},
-      {{L"Network with sorted lines", L"net", NETWORK}}};
+  static const HandlerDescription description{HT_SORT_LINES,
+                                              &createHandlerOf<SortLines>,
+                                              HandlerKind::ALGORITHM,
+                                              L"Sort Lines",
+                                              L"Alter line order",
+                                              L"Sort Lines",
+                                              DefinitionPanel::SORT_LINES,
+                                              {},
+                                              {{L"Network", L"net", NETWORK}},
+                                              {{L"Network with sorted lines", L"net", NETWORK}}};
   return description;
 }
 

@@ -7,8 +7,14 @@
 
 const HandlerDescription& ZarnExtractFromNetwork::describe() {
   static const HandlerDescription description{
-      HT_EXTRACT_FROM_NETWORK, &createHandlerOf<ZarnExtractFromNetwork>, HandlerKind::ALGORITHM,
-      L"Extract from network", L"", L"Extract from network", DefinitionPanel::BLANK, {},
+      HT_EXTRACT_FROM_NETWORK,
+      &createHandlerOf<ZarnExtractFromNetwork>,
+      HandlerKind::ALGORITHM,
+      L"Extract from network",
+      L"",
+      L"Extract from network",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
       {{L"Extracted network", L"extnet", NETWORK}, {L"Extracted partition", L"extpar", PARTITION}}};
   return description;

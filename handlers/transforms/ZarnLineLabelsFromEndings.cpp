@@ -7,8 +7,14 @@
 
 const HandlerDescription& ZarnLineLabelsFromEndings::describe() {
   static const HandlerDescription description{
-      HT_LINE_LABELS_FROM_ENDINGS, &createHandlerOf<ZarnLineLabelsFromEndings>, HandlerKind::CONVERSION,
-      L"Generate line names", L"Generates line labels from their vertex ending labels", L"", DefinitionPanel::BLANK, {},
+      HT_LINE_LABELS_FROM_ENDINGS,
+      &createHandlerOf<ZarnLineLabelsFromEndings>,
+      HandlerKind::CONVERSION,
+      L"Generate line names",
+      L"Generates line labels from their vertex ending labels",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Input network", L"net", NETWORK}},
       {{L"Line names formed from its ending names", L"labels", VECTORSTRING}}};
   return description;

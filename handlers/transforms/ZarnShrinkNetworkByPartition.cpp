@@ -6,8 +6,14 @@
 
 const HandlerDescription& ZarnShrinkNetworkByPartition::describe() {
   static const HandlerDescription description{
-      HT_SHRINK_NETWORK_BY_PARTITION, &createHandlerOf<ZarnShrinkNetworkByPartition>, HandlerKind::ALGORITHM,
-      L"Shrink network by partition", L"", L"Shrink network by partition", DefinitionPanel::BLANK, {},
+      HT_SHRINK_NETWORK_BY_PARTITION,
+      &createHandlerOf<ZarnShrinkNetworkByPartition>,
+      HandlerKind::ALGORITHM,
+      L"Shrink network by partition",
+      L"",
+      L"Shrink network by partition",
+      DefinitionPanel::BLANK,
+      {},
       {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
       {{L"Shrunken network", L"snet", UNKNOWN}, {L"Shrunken partition", L"spar", UNKNOWN}}};
   return description;

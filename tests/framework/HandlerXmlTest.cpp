@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "tests/support/TestDescriptions.h"
-
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
+#include "tests/support/TestDescriptions.h"
 #include "tests/support/TestHandlers.h"
 
 using namespace testing_handlers;
@@ -33,7 +32,8 @@ TEST(HandlerXml, WritesAttributesBoxAndContext) {
   class Described : public ZarnHandler {
    public:
     explicit Described(std::unique_ptr<HandlerContext> context)
-        : ZarnHandler(testDescription<17, HandlerKind::SOURCE_OR_SINK>(), nullptr, std::move(context), 5, -7) {}
+        : ZarnHandler(testDescription<17, HandlerKind::SOURCE_OR_SINK>(), nullptr, std::move(context), 5,
+                      -7) {}
     void applyContext() override {}
     void execute() override {}
   };

@@ -39,7 +39,8 @@ std::string treeText(HandlerCatalogue& catalogue) {
     text += "group " + std::to_string(g) + "\n";
     walk(catalogue.group(g), 1);
   }
-  for (int type = 0; type <= 41; ++type) text += std::to_string(type) + "=" + toNarrow(catalogue.displayName(type)) + "\n";
+  for (int type = 0; type <= 41; ++type)
+    text += std::to_string(type) + "=" + toNarrow(catalogue.displayName(type)) + "\n";
   return text;
 }
 }  // namespace
@@ -55,10 +56,17 @@ TEST(HandlerCatalogue, DisplayNamesAfterBuilding) {
     int type;
     const wchar_t* name;
   } rows[] = {
-      {3, L"Critical Path Method"}, {14, L"Multiple relations"}, {17, L"Structure loader"},
-      {9, L"Link Clustering Trivial"}, {38, L"Degree Partition"}, {37, L"Sort Lines"},
-      {40, L"Hierarchy -> TreeNode"}, {39, L"Hierarchy viewer (complex view)"},
-      {30, L"Value Selector parameter"}, {2, L""}, {41, L""},
+      {3, L"Critical Path Method"},
+      {14, L"Multiple relations"},
+      {17, L"Structure loader"},
+      {9, L"Link Clustering Trivial"},
+      {38, L"Degree Partition"},
+      {37, L"Sort Lines"},
+      {40, L"Hierarchy -> TreeNode"},
+      {39, L"Hierarchy viewer (complex view)"},
+      {30, L"Value Selector parameter"},
+      {2, L""},
+      {41, L""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
@@ -71,8 +79,9 @@ TEST(HandlerCatalogue, GroupTrees) {
   EXPECT_EQ(outline(catalogue.group(0)),
             L"Structure loader(17),User defined vector(26),Structure saver(18),Generate random network(19)");
   EXPECT_EQ(outline(catalogue.group(3)), L"Slider parameter (double)(16),Value Selector parameter(30)");
-  EXPECT_EQ(outline(catalogue.group(4)),
-            L"Network Viewer / Editor(15),Hierarchy viewer (dendrogram)(23),Hierarchy viewer (complex view)(39)");
+  EXPECT_EQ(
+      outline(catalogue.group(4)),
+      L"Network Viewer / Editor(15),Hierarchy viewer (dendrogram)(23),Hierarchy viewer (complex view)(39)");
   const CatalogueNode& g1 = catalogue.group(1);
   ASSERT_EQ(g1.children.size(), 4u);
   EXPECT_EQ(g1.children[0]->children.size(), 15u);

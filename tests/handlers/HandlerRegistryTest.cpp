@@ -80,9 +80,11 @@ TEST(HandlerRegistry, DescriptionsKnowEveryKeyTheirHandlersStore) {
   RecordingManager plan;
   for (const HandlerDescription* described : handlerRegistry().descriptions()) {
     SCOPED_TRACE(described->type);
-    auto handler = handlerRegistry().createHandler(&plan, definedContext(described->type), described->type, 0, 0);
+    auto handler =
+        handlerRegistry().createHandler(&plan, definedContext(described->type), described->type, 0, 0);
     handler->parametersChanged();
-    for (const auto& entry : *handler->context()) EXPECT_TRUE(described->knowsKey(entry.first)) << toNarrow(entry.first);
+    for (const auto& entry : *handler->context())
+      EXPECT_TRUE(described->knowsKey(entry.first)) << toNarrow(entry.first);
     for (const ContextKeyBase* key : createDefinitionModel(described->panel)->keys())
       EXPECT_TRUE(described->knowsKey(key->name));
     EXPECT_FALSE(described->knowsKey(L"NO_SUCH_KEY"));
@@ -95,11 +97,16 @@ TEST(HandlerRegistry, DefinitionPanelOfEachType) {
     DefinitionPanel panel;
     bool editableFlag;
   } rows[] = {
-      {12, DefinitionPanel::SPRING_EMBEDDER, false},     {16, DefinitionPanel::DOUBLE_SLIDER, false},
-      {17, DefinitionPanel::STRUCTURE_LOADER, true},     {18, DefinitionPanel::STRUCTURE_SAVER, false},
-      {32, DefinitionPanel::REMOVE_FROM_NETWORK, true},  {37, DefinitionPanel::SORT_LINES, true},
-      {39, DefinitionPanel::HIERARCHY_EDITOR, false},    {38, DefinitionPanel::BLANK, false},
-      {14, DefinitionPanel::BLANK, false},               {23, DefinitionPanel::BLANK, false},
+      {12, DefinitionPanel::SPRING_EMBEDDER, false},
+      {16, DefinitionPanel::DOUBLE_SLIDER, false},
+      {17, DefinitionPanel::STRUCTURE_LOADER, true},
+      {18, DefinitionPanel::STRUCTURE_SAVER, false},
+      {32, DefinitionPanel::REMOVE_FROM_NETWORK, true},
+      {37, DefinitionPanel::SORT_LINES, true},
+      {39, DefinitionPanel::HIERARCHY_EDITOR, false},
+      {38, DefinitionPanel::BLANK, false},
+      {14, DefinitionPanel::BLANK, false},
+      {23, DefinitionPanel::BLANK, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);

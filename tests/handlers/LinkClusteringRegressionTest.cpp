@@ -82,7 +82,8 @@ std::vector<std::string> firstMerges(const LinkHierarchy& hierarchy, const Vecto
   std::vector<std::string> merges;
   for (int k = 1; k <= kShownMerges && k <= dissimilarities.size(); ++k) {
     std::string pair;
-    for (int child : children[static_cast<size_t>(k - 1)]) pair += (pair.empty() ? "" : "+") + std::to_string(child);
+    for (int child : children[static_cast<size_t>(k - 1)])
+      pair += (pair.empty() ? "" : "+") + std::to_string(child);
     merges.push_back(pair + formatText("@%.17g", dissimilarities.element(k)));
   }
   return merges;

@@ -41,7 +41,8 @@ Network* placedGrid(int rows, int columns) {
 // Reports done without ever publishing.
 class SilentSource : public ZarnHandler {
  public:
-  explicit SilentSource(ExecutionManagerInterface* owner) : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
+  explicit SilentSource(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
     setPinType(NETWORK, outputs[0]);
   }
@@ -53,7 +54,8 @@ class SilentSource : public ZarnHandler {
 // reports done.
 class RepublishingSource : public ZarnHandler {
  public:
-  explicit RepublishingSource(ExecutionManagerInterface* owner) : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
+  explicit RepublishingSource(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
     setPinType(NETWORK, outputs[0]);
   }

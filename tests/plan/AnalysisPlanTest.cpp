@@ -19,7 +19,8 @@ class Box : public ZarnHandler {
  public:
   static const HandlerDescription& describe() {
     static const HandlerDescription description{
-        90, &createHandlerOf<Box>, HandlerKind::SOURCE_OR_SINK, L"", L"", L"", DefinitionPanel::BLANK, {}, {}, {}};
+        90, &createHandlerOf<Box>, HandlerKind::SOURCE_OR_SINK, L"", L"", L"", DefinitionPanel::BLANK, {}, {},
+        {}};
     return description;
   }
   Box(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
@@ -41,8 +42,16 @@ class Empty : public ZarnHandler {
  public:
   static const ContextKey<SimpleDouble> kMax;
   static const HandlerDescription& describe() {
-    static const HandlerDescription description{
-        91, &createHandlerOf<Empty>, HandlerKind::ALGORITHM, L"", L"", L"", DefinitionPanel::BLANK, {&kMax}, {}, {}};
+    static const HandlerDescription description{91,
+                                                &createHandlerOf<Empty>,
+                                                HandlerKind::ALGORITHM,
+                                                L"",
+                                                L"",
+                                                L"",
+                                                DefinitionPanel::BLANK,
+                                                {&kMax},
+                                                {},
+                                                {}};
     return description;
   }
   Empty(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)

@@ -7,8 +7,8 @@
 
 #include "framework/Algorithm.h"
 #include "framework/PinOperations.h"
-#include "tests/support/TestDescriptions.h"
 #include "model/SimpleValues.h"
+#include "tests/support/TestDescriptions.h"
 
 namespace testing_handlers {
 
@@ -50,7 +50,8 @@ class Source : public ZarnHandler {
 // Publishes value + 1 of its input when its output is obsolete.
 class PassThrough : public Algorithm {
  public:
-  explicit PassThrough(ExecutionManagerInterface* owner) : Algorithm(testDescription<101>(), owner, nullptr, 0, 0) {
+  explicit PassThrough(ExecutionManagerInterface* owner)
+      : Algorithm(testDescription<101>(), owner, nullptr, 0, 0) {
     description = L"Pass";
     inputs.append(1);
     outputs.append(1);
@@ -85,7 +86,8 @@ class Sink : public RunningAlgorithm {
 // Reports a failure once its (optional) input is ready.
 class Failing : public RunningAlgorithm {
  public:
-  explicit Failing(ExecutionManagerInterface* owner) : RunningAlgorithm(testDescription<103>(), owner, L"Fail") {}
+  explicit Failing(ExecutionManagerInterface* owner)
+      : RunningAlgorithm(testDescription<103>(), owner, L"Fail") {}
   void applyContext() override {}
   void run() override { reportFailure(L"broken"); }
 };
@@ -93,7 +95,8 @@ class Failing : public RunningAlgorithm {
 // Throws from its work.
 class Throwing : public RunningAlgorithm {
  public:
-  explicit Throwing(ExecutionManagerInterface* owner) : RunningAlgorithm(testDescription<104>(), owner, L"Throw") {}
+  explicit Throwing(ExecutionManagerInterface* owner)
+      : RunningAlgorithm(testDescription<104>(), owner, L"Throw") {}
   void applyContext() override {}
   void run() override { throw std::runtime_error("two separate parts"); }
 };
@@ -101,7 +104,8 @@ class Throwing : public RunningAlgorithm {
 // Never reports.
 class NeverReady : public ZarnHandler {
  public:
-  explicit NeverReady(ExecutionManagerInterface* owner) : ZarnHandler(testDescription<105>(), owner, nullptr, 0, 0) {}
+  explicit NeverReady(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<105>(), owner, nullptr, 0, 0) {}
   void applyContext() override {}
   void execute() override { ++visits; }
   int visits = 0;
