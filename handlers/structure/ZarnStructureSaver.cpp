@@ -10,6 +10,7 @@
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
+#include "io/ObjectFileWriter.h"
 #include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
@@ -103,7 +104,7 @@ void ZarnStructureSaver::execute() {
   const std::wstring typed = kStructurePath.read(context());
   log(L"Saving structure: " + typed + L"\n");
   try {
-    if (source->data) source->data->saveToFile(ProgramRoot::resolve(typed));
+    if (source->data) ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data);
     reportDone();
   } catch (const std::exception& e) {
     reportFailure(L"Error saving structure: \"" + toWide(e.what()) + L"!");
