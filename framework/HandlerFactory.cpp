@@ -13,3 +13,9 @@ std::unique_ptr<ZarnHandler> HandlerFactory::createHandler(ExecutionManagerInter
   if (it == creators_.end()) throw ZarnException(L"Unknown ID!");
   return it->second(owner, std::move(context), x, y);
 }
+
+std::vector<int> HandlerFactory::types() const {
+  std::vector<int> types;
+  for (const auto& entry : creators_) types.push_back(entry.first);
+  return types;
+}

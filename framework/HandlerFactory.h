@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/HandlerContext.h"
 #include "framework/ZarnHandler.h"
@@ -30,6 +31,8 @@ class HandlerFactory {
                                              std::unique_ptr<HandlerContext> context, int type, int x,
                                              int y) const;
   bool hasClass(int type) const { return creators_.count(type) != 0; }
+  // Every type with a class, ascending.
+  std::vector<int> types() const;
 
   template <typename H>
   static std::unique_ptr<ZarnHandler> create(ExecutionManagerInterface* owner,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "io/XmlObjectWriter.h"
+#include "model/ExactNumberText.h"
 #include "model/TextConversion.h"
 
 void SimpleInt::setFromString(const std::wstring& text) { value = std::atoi(toNarrow(text).c_str()); }
@@ -38,11 +39,11 @@ void SimpleInt::writeXML(xmlTextWriterPtr writer) const {
 }
 
 void SimpleDouble::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%f", value));
+  writeValueObject(writer, type, exactNumberText(value, std::chars_format::fixed, 6));
 }
 
 void SimpleFloat::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%f", static_cast<double>(value)));
+  writeValueObject(writer, type, exactNumberText(value, std::chars_format::fixed, 6));
 }
 
 void SimpleBool::writeXML(xmlTextWriterPtr writer) const {

@@ -3,7 +3,9 @@
 #include "framework/definitions/DefinitionModel.h"
 
 // defStructureSaver: the check box "Allow automatic output file overwrite"
-// (AUTO_OVERWRITE, SimpleBool). The saver replaces files either way.
+// (AUTO_OVERWRITE, SimpleBool; the saver replaces files either way) and the
+// check box "Write networks in the portable form (igraph, networkx)"
+// (PORTABLE, SimpleBool).
 class StructureSaverDefinition : public DefinitionModel {
  public:
   void initContext(HandlerContext& context) override;
@@ -12,4 +14,5 @@ class StructureSaverDefinition : public DefinitionModel {
   bool accepts() const override { return true; }
 
   bool autoOverwrite = false;
+  bool portable = false;
 };

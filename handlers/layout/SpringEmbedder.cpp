@@ -61,6 +61,7 @@ SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr
   for (int i = 0; i < kSliderCount; ++i) {
     auto container = widgets.createContainer(owner);
     sliders_[i] = &widgets.createSlider(*container, kSliders[i].caption);
+    sliders_[i]->contextKey = kSliders[i].key;
     addParameterContainer(std::move(container));
     if (!this->context()->parameter<SimpleDouble>(kSliders[i].key))
       this->context()->setParameter(kSliders[i].key,

@@ -25,6 +25,7 @@ ZarnDoubleSliderParameter::ZarnDoubleSliderParameter(ExecutionManagerInterface* 
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   slider_ = &widgets.createSlider(*container, L"Value:");
+  slider_->contextKey = L"VALUE";
   addParameterContainer(std::move(container));
   if (!this->context()->parameter<SimpleDouble>(L"VALUE"))
     this->context()->setParameter(L"VALUE",

@@ -80,8 +80,14 @@ TEST(XmlObject, WrittenForms) {
 TEST(XmlObject, ReadBackValues) {
   auto d = readXml(objectXml(SimpleDouble(0.1)));
   EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, 0.1);
-  d = readXml(objectXml(SimpleDouble(1e-9)));
-  EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, 0.0);
+  // "%f" text when it reads back, else the shortest fixed text that does.
+  for (double v : {1e-9, 1.0 / 3, 0.123456789, -2.5e-7, 1e300, 5e-324, 1234567.0}) {
+    SCOPED_TRACE(v);
+    d = readXml(objectXml(SimpleDouble(v)));
+    EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, v);
+  }
+  EXPECT_EQ(objectXml(SimpleDouble(1e-9)), "<OBJECT TYPE=\"15\" VALUE=\"0.000000001\"/>");
+  EXPECT_EQ(objectXml(SimpleDouble(0.25)), "<OBJECT TYPE=\"15\" VALUE=\"0.250000\"/>");
 
   const std::wstring text = L"quote \" amp & lt < tab\t line\nfeed \u00e9\u4e2d";
   auto s = readXml(objectXml(SimpleString(text)));
