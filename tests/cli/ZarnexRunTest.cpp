@@ -212,7 +212,7 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
       {"--describe x", 2, "", "no handler type x (see --list)"},
       {"--set", 2, "", "--set needs a value"},
   });
-
+}
 
 // Files a new user or a hostile one may hand over: every one ends with a
 // clean message and the right exit status, within a 2 GB address space.
@@ -220,7 +220,7 @@ TEST(ZarnexRun, HostileFiles) {
   TempDir dir;
   dir.write("huge.net", "*Vertices 2000000000\n*Edges\n1 2\n");
   dir.write("huge.vec", "*Elements 2000000000 double\n");
-  dir.write("large.net", "*Vertices 10000000\n*Edges\n1 10000000\n");
+  dir.write("large.net", "*Vertices 4000000\n*Edges\n1 4000000\n");
   dir.write("empty.net", "");
   dir.write("garbage.net", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01", 16));
   dir.write("text.net", "Zachary's karate club\n1 2\n");

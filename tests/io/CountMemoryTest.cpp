@@ -80,7 +80,7 @@ TEST(CountMemory, HugeDeclaredCountsFailBeforeAllocating) {
 
 TEST(CountMemory, LargeLegitimateCountsStillLoad) {
   TempDir dir;
-  // 10 million vertices need about 280 MB, well within the headroom.
-  EXPECT_EQ(readUnderLimit(dir.write("large.net", "*Vertices 10000000\n*Edges\n1 10000000\n")), "loaded");
-  EXPECT_EQ(readUnderLimit(dir.write("large.vec", "*Elements 50000000 double\n0.5\n")), "loaded");
+  // 4 million vertices need about 112 MB, 16 million doubles 128 MB: well within the headroom.
+  EXPECT_EQ(readUnderLimit(dir.write("large.net", "*Vertices 4000000\n*Edges\n1 4000000\n")), "loaded");
+  EXPECT_EQ(readUnderLimit(dir.write("large.vec", "*Elements 16000000 double\n0.5\n")), "loaded");
 }

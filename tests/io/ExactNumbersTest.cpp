@@ -40,6 +40,7 @@ TEST(ExactNumbers, NetworkWeightsAndCoordinatesReadBack) {
   TempDir dir;
   const int n = static_cast<int>(std::size(kFloats));
   Network network(n);
+  network.labels = std::make_unique<StringPool>(n + 1);
   for (int v = 1; v <= n; ++v) {
     const float f = kFloats[v - 1];
     network.x->element(v) = f;

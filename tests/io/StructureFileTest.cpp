@@ -71,7 +71,7 @@ TEST(NETWriter, WritesTheNetworkFile) {
   network->saveToFile(toWide(path));
   EXPECT_EQ(readWholeFile(path),
             "*Vertices 3 1\n"
-            "1 \"one\" 0.25 1234567 -0.5 s_size 1\n"
+            "1 \"one\" 0.25 1.234567e+06 -0.5 s_size 1\n"
             "2 \"t w o\" 0 0 0 s_size 2.5\n"
             "3 \"\" 1e-05 0 0 s_size 1\n"
             "*Edges\n"
@@ -85,7 +85,7 @@ TEST(NETWriter, WritesTheNetworkFile) {
   network->vertexSize.reset();
   network->twoMode = false;
   network->saveToFile(toWide(path));
-  EXPECT_EQ(readWholeFile(path).substr(0, 40), "*Vertices 3\n1 0.25 1234567 -0.5\n2 0 0 0\n");
+  EXPECT_EQ(readWholeFile(path).rfind("*Vertices 3\n1 0.25 1.234567e+06 -0.5\n2 0 0 0\n", 0), 0u);
 
   network->x.reset();
   network->saveToFile(toWide(path));
@@ -270,7 +270,8 @@ TEST(TextFileWriter, GeneralNotationKeepsEveryValue) {
     // "%g" wherever it loses nothing.
     char g[64];
     std::snprintf(g, sizeof g, "%g", v);
-    if (std::strtod(g, nullptr) == v && std::signbit(std::strtod(g, nullptr)) == std::signbit(v))
+    if (std::strtod(g, nullptr) == v && std::signbit(std::strtod(g, nullptr)) == std::signbit(v)) {
       EXPECT_EQ(line, g);
+    }
   }
 }

@@ -226,9 +226,9 @@ TEST(AnalysisPlan, ReadingToleratesWhatItSkips) {
        "<T><OBJECT TYPE=\"21\" VALUE=\"99999999999\"/></T><OK><OBJECT TYPE=\"15\" VALUE=\"-1.5e3\"/></OK>"
        "</CONTEXT></HANDLER></HANDLERS>",
        "1:91:d@300,300 |",
-       "Warning: handler 1, key B: VALUE does not parse as its type.\n"
        "Warning: handler 1, key MAX: VALUE does not parse as its type.\n"
        "Warning: handler 1, key N: VALUE does not parse as its type.\n"
+       "Warning: handler 1, key B: VALUE does not parse as its type.\n"
        "Warning: handler 1, key T: VALUE does not parse as its type.\n"},
       {"elements elsewhere",
        "<X><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"d\"/></HANDLERS></X>"
