@@ -17,11 +17,15 @@ namespace {
 // What a VALUE of the type looks like, for the message.
 const char* expectedText(int type) {
   switch (type) {
-    case DOUBLE: return "a number";
+    case DOUBLE:
+      return "a number";
     case INTEGER:
-    case TYPE: return "an integer";
-    case BOOL: return "TRUE or FALSE";
-    default: return "a value";
+    case TYPE:
+      return "an integer";
+    case BOOL:
+      return "TRUE or FALSE";
+    default:
+      return "a value";
   }
 }
 

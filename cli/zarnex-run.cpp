@@ -55,7 +55,8 @@ int printListing(const RunOptions& options) {
     const char* text = options.describe.c_str();
     char* end = nullptr;
     const long type = std::strtol(text, &end, 10);
-    if (*end != '\0' || type < 0 || type > 1000 || !describeHandlerType(handlerRegistry(), int(type), stdout)) {
+    if (*end != '\0' || type < 0 || type > 1000 ||
+        !describeHandlerType(handlerRegistry(), int(type), stdout)) {
       std::fprintf(stderr, "zarnex-run: no handler type %s (see --list)\n", text);
       return 2;
     }

@@ -22,7 +22,8 @@ enum class NetFileForm {
 // coordinates are incomplete or the file cannot be written.
 class NETWriter {
  public:
-  static void write(const std::string& path, const Network& network, NetFileForm form = NetFileForm::STANDARD);
+  static void write(const std::string& path, const Network& network,
+                    NetFileForm form = NetFileForm::STANDARD);
 
  private:
   NETWriter(const Network& network, TextFileWriter& out, NetFileForm form);

@@ -50,10 +50,10 @@ void checkSliderRanges(const ZarnHandler& handler, int index, std::vector<std::w
     const auto* value =
         handler.context() ? handler.context()->parameter<SimpleDouble>(slider->contextKey) : nullptr;
     if (!value || (value->value >= slider->minimum() && value->value <= slider->maximum())) continue;
-    warnings.push_back(parameterWarning(
-        index, slider->contextKey,
-        toWide(formatText("VALUE %g is outside the slider's range %g to %g.", value->value, slider->minimum(),
-                          slider->maximum()))));
+    warnings.push_back(
+        parameterWarning(index, slider->contextKey,
+                         toWide(formatText("VALUE %g is outside the slider's range %g to %g.", value->value,
+                                           slider->minimum(), slider->maximum()))));
   }
 }
 
@@ -180,8 +180,7 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   for (const xmlNode* element : selectNodes(document, "/XAP/HANDLERS/HANDLER")) {
     ReadHandler read = readHandler(element, factory_, this);
     if (!read.handler) {
-      warn(toWide(formatText("Warning: HANDLER with INDEX %d skipped: %s.\n", read.index,
-                      read.skipped)));
+      warn(toWide(formatText("Warning: HANDLER with INDEX %d skipped: %s.\n", read.index, read.skipped)));
       continue;
     }
     for (const std::wstring& line : read.warnings) warn(line);
@@ -197,15 +196,16 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
     StreamRecord record = readStream(element);
     auto source = byIndex.find(record.sourceIndex);
     auto sink = byIndex.find(record.sinkIndex);
-    const char* skipped = !record.valid()                                         ? "an attribute is missing or negative"
-                          : source == byIndex.end()                               ? "no source handler"
-                          : sink == byIndex.end()                                 ? "no sink handler"
-                          : record.sourcePin >= source->second->outputs.size()   ? "no such source pin"
-                          : record.sinkPin >= sink->second->inputs.size()        ? "no such sink pin"
-                                                                                  : nullptr;
+    const char* skipped = !record.valid()           ? "an attribute is missing or negative"
+                          : source == byIndex.end() ? "no source handler"
+                          : sink == byIndex.end()   ? "no sink handler"
+                          : record.sourcePin >= source->second->outputs.size() ? "no such source pin"
+                          : record.sinkPin >= sink->second->inputs.size()      ? "no such sink pin"
+                                                                               : nullptr;
     if (skipped) {
       warn(toWide(formatText("Warning: STREAM from handler %d pin %d to handler %d pin %d skipped: %s.\n",
-                      record.sourceIndex, record.sourcePin, record.sinkIndex, record.sinkPin, skipped)));
+                             record.sourceIndex, record.sourcePin, record.sinkIndex, record.sinkPin,
+                             skipped)));
       continue;
     }
     records.push_back(record);

@@ -171,47 +171,49 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
   dir.write("broken.xap", "<XAP><HANDLERS>");
   dir.write("forever.xap",
             "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"3\" DESCRIPTION=\"DFS\"/></HANDLERS></XAP>");
-  checkRuns(dir.root(), {
-      {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
-      {"empty.xap", 0, "...Analysis completed in ", ""},
-      {"--root . root.xap", 0, "...Analysis completed in ", ""},
-      // No kernel under the root: the layout falls back to the CPU and says so.
-      {"--root . layout.xap", 0,
-       "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
-       ""},
-      {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
-      {"missing.xap", 1,
-       "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},
-      {"root.xap", 1, "...File not found: \"#/a.net\"\n", ""},
-      {"failing.xap", 1,
-       "...Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
-       "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error (",
-       ""},
-      {"--max-steps 10 forever.xap", 1, "...Executing...\nAnalysis terminated by user (",
-       "still going after 10 steps"},
-      {"--max-steps 0 ok.xap", 1, "...Analysis terminated by user (", "after 0 steps"},
-      {"unknown.xap", 2, "", "Unknown ID!"},
-      {"broken.xap", 2, "", "Error: unable to parse file..."},
-      {"nothing.xap", 2, "", "zarnex-run: the plan file nothing.xap does not exist"},
-      {"", 2, "", "no plan file given"},
-      {"ok.xap empty.xap", 2, "", "one plan file at a time"},
-      {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
-      {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
-      {"ok.xap --root", 2, "", "--root needs a value"},
-      {"--help", 0, "usage: zarnex-run", ""},
-      {"ok.xap --help", 0, "usage: zarnex-run", ""},
-      {"--frobnicate ok.xap -h", 0, "usage: zarnex-run", ""},
-      {"--max-steps=5 ok.xap", 0, "...Analysis completed in ", ""},
-      {"-- ok.xap", 0, "...Analysis completed in ", ""},
-      {"--max-steps 99999999999999999999 ok.xap", 2, "", "--max-steps needs a number of steps from 0 to"},
-      {"--max-steps=-1 ok.xap", 2, "", "--max-steps needs a number"},
-      {"-- --help", 2, "", "the plan file --help does not exist"},
-      {"--version", 0, "zarnex-run 0.1.0\n", ""},
-      {"--list ok.xap", 2, "", "--version, --list and --describe run no plan"},
-      {"--describe 999", 2, "", "no handler type 999 (see --list)"},
-      {"--describe x", 2, "", "no handler type x (see --list)"},
-      {"--set", 2, "", "--set needs a value"},
-  });
+  checkRuns(
+      dir.root(),
+      {
+          {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
+          {"empty.xap", 0, "...Analysis completed in ", ""},
+          {"--root . root.xap", 0, "...Analysis completed in ", ""},
+          // No kernel under the root: the layout falls back to the CPU and says so.
+          {"--root . layout.xap", 0,
+           "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
+           ""},
+          {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
+          {"missing.xap", 1,
+           "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},
+          {"root.xap", 1, "...File not found: \"#/a.net\"\n", ""},
+          {"failing.xap", 1,
+           "...Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
+           "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error (",
+           ""},
+          {"--max-steps 10 forever.xap", 1, "...Executing...\nAnalysis terminated by user (",
+           "still going after 10 steps"},
+          {"--max-steps 0 ok.xap", 1, "...Analysis terminated by user (", "after 0 steps"},
+          {"unknown.xap", 2, "", "Unknown ID!"},
+          {"broken.xap", 2, "", "Error: unable to parse file..."},
+          {"nothing.xap", 2, "", "zarnex-run: the plan file nothing.xap does not exist"},
+          {"", 2, "", "no plan file given"},
+          {"ok.xap empty.xap", 2, "", "one plan file at a time"},
+          {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
+          {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
+          {"ok.xap --root", 2, "", "--root needs a value"},
+          {"--help", 0, "usage: zarnex-run", ""},
+          {"ok.xap --help", 0, "usage: zarnex-run", ""},
+          {"--frobnicate ok.xap -h", 0, "usage: zarnex-run", ""},
+          {"--max-steps=5 ok.xap", 0, "...Analysis completed in ", ""},
+          {"-- ok.xap", 0, "...Analysis completed in ", ""},
+          {"--max-steps 99999999999999999999 ok.xap", 2, "", "--max-steps needs a number of steps from 0 to"},
+          {"--max-steps=-1 ok.xap", 2, "", "--max-steps needs a number"},
+          {"-- --help", 2, "", "the plan file --help does not exist"},
+          {"--version", 0, "zarnex-run 0.1.0\n", ""},
+          {"--list ok.xap", 2, "", "--version, --list and --describe run no plan"},
+          {"--describe 999", 2, "", "no handler type 999 (see --list)"},
+          {"--describe x", 2, "", "no handler type x (see --list)"},
+          {"--set", 2, "", "--set needs a value"},
+      });
 }
 
 // Files a new user or a hostile one may hand over: every one ends with a
@@ -222,7 +224,9 @@ TEST(ZarnexRun, HostileFiles) {
   dir.write("huge.vec", "*Elements 2000000000 double\n");
   dir.write("large.net", "*Vertices 4000000\n*Edges\n1 4000000\n");
   dir.write("empty.net", "");
-  dir.write("garbage.net", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01", 16));
+  dir.write("garbage.net", std::string("\x7f"
+                                       "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01",
+                                       16));
   dir.write("text.net", "Zachary's karate club\n1 2\n");
   for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net"})
     dir.write(std::string(name) + ".xap", loaderPlan(name));
@@ -255,25 +259,25 @@ TEST(ZarnexRun, SetOverridesContextValues) {
   dir.write("slider.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"0.5\"/></VALUE>"));
   dir.write("outside.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"5\"/></VALUE>"));
   dir.write("abc.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"abc\"/></VALUE>"));
-  checkRuns(dir.root(), {
-                            {"--set 1.PATH=a.net missing.xap", 0, "...Loading structure: \"a.net\"\n", ""},
-                            {"--set=1.PATH=gone.net ok.xap", 1, "...File not found: \"gone.net\"\n", ""},
-                            {"--set 1.PATH=gone.net --set 1.PATH=a.net missing.xap", 0,
-                             "...Analysis completed in ", ""},
-                            {"--set 1.VALUE=0.25 slider.xap", 0, "...Analysis completed in ", ""},
-                            {"--set 9.PATH=x ok.xap", 2, "", "--set 9.PATH=x: the plan has no handler 9"},
-                            {"--set x.PATH=a ok.xap", 2, "", "the plan has no handler x"},
-                            {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},
-                            {"--set 1.TYPE=abc ok.xap", 2, "", "\"abc\" is not an integer (TYPE)"},
-                            {"--set 1.VALUE=0.2x slider.xap", 2, "", "\"0.2x\" is not a number (DOUBLE)"},
-                            {"--set 1.TYPE=99 ok.xap", 2, "", "--set 1.TYPE=99: Unknown type!"},
-                            {"--set oops ok.xap", 2, "", "--set oops: not of the form INDEX.KEY=VALUE"},
-                            // Values the reader takes as the C library reads them, with a warning.
-                            {"outside.xap", 0, "...Analysis completed in ",
-                             "Warning: handler 1, key VALUE: VALUE 5 is outside the slider's range 0 to 1.\n"},
-                            {"abc.xap", 0, "...Analysis completed in ",
-                             "Warning: handler 1, key VALUE: VALUE does not parse as its type.\n"},
-                        });
+  checkRuns(dir.root(),
+            {
+                {"--set 1.PATH=a.net missing.xap", 0, "...Loading structure: \"a.net\"\n", ""},
+                {"--set=1.PATH=gone.net ok.xap", 1, "...File not found: \"gone.net\"\n", ""},
+                {"--set 1.PATH=gone.net --set 1.PATH=a.net missing.xap", 0, "...Analysis completed in ", ""},
+                {"--set 1.VALUE=0.25 slider.xap", 0, "...Analysis completed in ", ""},
+                {"--set 9.PATH=x ok.xap", 2, "", "--set 9.PATH=x: the plan has no handler 9"},
+                {"--set x.PATH=a ok.xap", 2, "", "the plan has no handler x"},
+                {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},
+                {"--set 1.TYPE=abc ok.xap", 2, "", "\"abc\" is not an integer (TYPE)"},
+                {"--set 1.VALUE=0.2x slider.xap", 2, "", "\"0.2x\" is not a number (DOUBLE)"},
+                {"--set 1.TYPE=99 ok.xap", 2, "", "--set 1.TYPE=99: Unknown type!"},
+                {"--set oops ok.xap", 2, "", "--set oops: not of the form INDEX.KEY=VALUE"},
+                // Values the reader takes as the C library reads them, with a warning.
+                {"outside.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE 5 is outside the slider's range 0 to 1.\n"},
+                {"abc.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE does not parse as its type.\n"},
+            });
 }
 
 // The karate plan at another threshold, and on a network of two parts: each
@@ -292,8 +296,7 @@ TEST(ZarnexRun, ThresholdsAndNetworksOfSeveralParts) {
   EXPECT_GT(*std::max_element(low.begin(), low.end()), 15);  // more communities than at 0.53
 
   // Two copies of a triangle with a tail, and an isolated vertex.
-  dir.write("two.net",
-            "*Vertices 9\n*Edges\n1 2\n2 3\n3 1\n3 4\n5 6\n6 7\n7 5\n7 8\n");
+  dir.write("two.net", "*Vertices 9\n*Edges\n1 2\n2 3\n3 1\n3 4\n5 6\n6 7\n7 5\n7 8\n");
   r = run(dir.root(), "--set 1.PATH=two.net karate-link-communities.xap");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const std::vector<int> parts = communities();

@@ -84,12 +84,18 @@ TEST(LinkClustering, SeveralParts) {
   };
   const std::vector<Case> cases = {
       {"two separate edges", [&] { return runTrivial(*twoSeparate); }, {3, 3, 0}, {join}},
-      {"two separate edges, KW", [&] { return runKeywords<LinkClusteringKW>(*twoSeparate, *keywords4); },
-       {3, 3, 0}, {join}},
-      {"two separate edges, Key", [&] { return runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
-       {3, 3, 0}, {join}},
+      {"two separate edges, KW",
+       [&] { return runKeywords<LinkClusteringKW>(*twoSeparate, *keywords4); },
+       {3, 3, 0},
+       {join}},
+      {"two separate edges, Key",
+       [&] { return runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
+       {3, 3, 0},
+       {join}},
       // The triangle merges as on its own (16/81, then 1361/6561); then edge 1 joins it, then edge 5.
-      {"edge, triangle, edge", [&] { return runTrivial(*threeParts); }, {8, 6, 6, 7, 9, 7, 8, 9, 0},
+      {"edge, triangle, edge",
+       [&] { return runTrivial(*threeParts); },
+       {8, 6, 6, 7, 9, 7, 8, 9, 0},
        {16.0 / 81.0, 1361.0 / 6561.0, join, join}},
   };
   for (const Case& c : cases) {
@@ -103,6 +109,7 @@ TEST(LinkClustering, SeveralParts) {
 }
 
 TEST(LinkClustering, ErrorMessages) {
+  auto fourVertices = edgeNetwork(4, {{1, 2}, {3, 4}});
   auto withArc = edgeNetwork(3, {{1, 2}});
   withArc->addLine(2, 3, LINE_ARC, 0, 1.0);
   auto withLoop = edgeNetwork(2, {{1, 2}, {2, 2}});
@@ -129,7 +136,7 @@ TEST(LinkClustering, ErrorMessages) {
        "LinkClusteringKW" + incompatible},
       {"Key, first mode too large", [&] { runKeywords<LinkClusteringKey>(*path, *keywords4); },
        "LinkClusteringKey" + incompatible},
-      {"KW, first mode too small", [&] { runKeywords<LinkClusteringKW>(*twoSeparate, *keywords3); },
+      {"KW, first mode too small", [&] { runKeywords<LinkClusteringKW>(*fourVertices, *keywords3); },
        "LinkClusteringKW" + incompatible},
   };
   for (const Case& c : cases) {

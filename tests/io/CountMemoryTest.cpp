@@ -49,7 +49,8 @@ std::string readUnderLimit(const std::string& path) {
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child ended with status " + std::to_string(status);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "child ended with status " + std::to_string(status);
   return text;
 }
 

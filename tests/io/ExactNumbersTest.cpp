@@ -33,7 +33,8 @@ const double kDoubles[] = {0.123456789,
                            0.30000000000000004,
                            1e22,
                            0.5};
-const float kFloats[] = {12345.678f, 0.1f, 1.0f / 3, 1e-30f, 1.4e-45f, 3.4028235e38f, 16777215.0f, 0.95f, 7.0f};
+const float kFloats[] = {12345.678f,    0.1f,        1.0f / 3, 1e-30f, 1.4e-45f,
+                         3.4028235e38f, 16777215.0f, 0.95f,    7.0f};
 }  // namespace
 
 TEST(ExactNumbers, NetworkWeightsAndCoordinatesReadBack) {
@@ -94,10 +95,30 @@ TEST(ExactNumbers, UsualTextWhereItLosesNothing) {
     std::wstring written, expected;
   } cases[] = {
       {VectorDouble(1).elementToString(1), L"0.0000000000000000"},
-      {[] { VectorDouble v(1); v[1] = 0.5; return v.elementToString(1); }(), L"0.5000000000000000"},
-      {[] { VectorDouble v(1); v[1] = 1e-20; return v.elementToString(1); }(), L"0.00000000000000000001"},
-      {[] { VectorFloat v(1); v[1] = 2.5f; return v.elementToString(1); }(), L"2.50000000"},
-      {[] { VectorFloat v(1); v[1] = 1e-9f; return v.elementToString(1); }(), L"0.000000001"},
+      {[] {
+         VectorDouble v(1);
+         v[1] = 0.5;
+         return v.elementToString(1);
+       }(),
+       L"0.5000000000000000"},
+      {[] {
+         VectorDouble v(1);
+         v[1] = 1e-20;
+         return v.elementToString(1);
+       }(),
+       L"0.00000000000000000001"},
+      {[] {
+         VectorFloat v(1);
+         v[1] = 2.5f;
+         return v.elementToString(1);
+       }(),
+       L"2.50000000"},
+      {[] {
+         VectorFloat v(1);
+         v[1] = 1e-9f;
+         return v.elementToString(1);
+       }(),
+       L"0.000000001"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.written, c.expected);
 }

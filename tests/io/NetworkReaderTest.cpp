@@ -72,7 +72,8 @@ TEST(NetworkReader, RejectedFiles) {
        "Line endpoint out of range.\nParsing error in line No. 3'Line no:'."},
       {"*Vertices 2147483647\n", "Count out of range.\nParsing error in line No. 1'Value:'."},
       // Relation numbers beyond int would merge different relations.
-      {"*Vertices 3\n*Edges :99999999999 \"r\"\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {"*Vertices 3\n*Edges :99999999999 \"r\"\n",
+       "Count out of range.\nParsing error in line No. 2'Value:'."},
       {"*Vertices 3\n*Arcs :2147483647 \"r\"\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
       {"*Vertices 3\n*Arcs\n1 2\n4294967297: 1 2\n",
        "Count out of range.\nParsing error in line No. 4'Value:'."},

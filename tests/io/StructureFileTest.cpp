@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "StructureText.h"
@@ -238,11 +238,27 @@ TEST(StructureFiles, LimitsOfTheFormats) {
 }
 
 TEST(TextFileWriter, GeneralNotationKeepsEveryValue) {
-  std::vector<double> values = {
-      0.0,       -0.0,     1.0,     -1.0,          0.25,   1234567.0, 123456.0,
-      999999.5,  1e6,      1e-5,    0.0001,        1e300,  -1e-300,   5e-324,
-      0.1,       1.0 / 3,  0.123456789, 12345.678, 1e-7,   std::numeric_limits<double>::max(),
-      std::numeric_limits<double>::infinity()};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.25,
+                                1234567.0,
+                                123456.0,
+                                999999.5,
+                                1e6,
+                                1e-5,
+                                0.0001,
+                                1e300,
+                                -1e-300,
+                                5e-324,
+                                0.1,
+                                1.0 / 3,
+                                0.123456789,
+                                12345.678,
+                                1e-7,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity()};
   std::mt19937_64 rng(3);
   for (int i = 0; i < 20000; ++i) {
     const double mantissa = std::uniform_real_distribution<double>(-10, 10)(rng);

@@ -214,8 +214,10 @@ TEST(AnalysisPlan, ReadingToleratesWhatItSkips) {
        "<STREAM SOURCE_INDEX=\"7\" SOURCE_PIN=\"0\" SINK_INDEX=\"9\" SINK_PIN=\"5\"/>"
        "<STREAM SOURCE_INDEX=\"9\" SOURCE_PIN=\"0\" SINK_INDEX=\"7\" SINK_PIN=\"1\"/></STREAMS>",
        "1:90:a@300,300 2:90:b@300,300 | 1.1>2.0 2.0>1.1",
-       "Warning: STREAM from handler 7 pin 0 to handler 9 pin -1 skipped: an attribute is missing or negative.\n"
-       "Warning: STREAM from handler 7 pin -1 to handler 9 pin 0 skipped: an attribute is missing or negative.\n"
+       "Warning: STREAM from handler 7 pin 0 to handler 9 pin -1 skipped: an attribute is missing or "
+       "negative.\n"
+       "Warning: STREAM from handler 7 pin -1 to handler 9 pin 0 skipped: an attribute is missing or "
+       "negative.\n"
        "Warning: STREAM from handler 8 pin 0 to handler 9 pin 0 skipped: no source handler.\n"
        "Warning: STREAM from handler 7 pin 2 to handler 9 pin 0 skipped: no such source pin.\n"
        "Warning: STREAM from handler 7 pin 0 to handler 9 pin 5 skipped: no such sink pin.\n"},
