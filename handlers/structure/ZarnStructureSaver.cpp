@@ -9,7 +9,7 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
-#include "io/NETWriter.h"
+#include "io/ObjectFileWriter.h"
 #include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
@@ -90,12 +90,10 @@ void ZarnStructureSaver::execute() {
   const std::wstring typed = contextValue<SimpleString>(*this, L"PATH", std::wstring());
   log(L"Saving structure: " + typed + L"\n");
   try {
-    const std::wstring resolved = ProgramRoot::resolve(typed);
-    const auto* network = dynamic_cast<const Network*>(source->data.get());
-    if (network && contextValue<SimpleBool>(*this, L"PORTABLE", false))
-      NETWriter::write(toNarrow(resolved), *network, NetFileForm::PORTABLE);
-    else if (source->data)
-      source->data->saveToFile(resolved);
+    const bool portable = contextValue<SimpleBool>(*this, L"PORTABLE", false);
+    if (source->data)
+      ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data,
+                              portable ? NetFileForm::PORTABLE : NetFileForm::STANDARD);
     reportDone();
   } catch (const std::exception& e) {
     reportFailure(L"Error saving structure: \"" + toWide(e.what()) + L"!");

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "io/ObjectFileWriter.h"
 #include "io/StructureReader.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
@@ -50,7 +51,7 @@ TEST(ExactNumbers, NetworkWeightsAndCoordinatesReadBack) {
   }
   for (double w : kDoubles) network.addLine(1, 2, LINE_EDGE, 0, w);
   for (double w : kDoubles) network.addLine(2, 1, LINE_ARC, 0, -w);
-  network.saveToFile(toWide(dir.path("a.net")));
+  ObjectFileWriter::write(toWide(dir.path("a.net")), network);
   auto back = readNetwork(toWide(dir.path("a.net")));
   for (int v = 1; v <= n; ++v) {
     SCOPED_TRACE(kFloats[v - 1]);
@@ -64,7 +65,7 @@ TEST(ExactNumbers, NetworkWeightsAndCoordinatesReadBack) {
     EXPECT_TRUE(sameBits(back->lines.record(i).weight, network.lines.record(i).weight));
   }
   // Saving again gives the same bytes.
-  back->saveToFile(toWide(dir.path("b.net")));
+  ObjectFileWriter::write(toWide(dir.path("b.net")), *back);
   EXPECT_EQ(readWholeFile(dir.path("b.net")), readWholeFile(dir.path("a.net")));
 }
 
@@ -74,8 +75,8 @@ TEST(ExactNumbers, ElementFilesReadBack) {
   for (int i = 1; i <= doubles.size(); ++i) doubles[i] = kDoubles[i - 1];
   VectorFloat floats(static_cast<int>(std::size(kFloats)));
   for (int i = 1; i <= floats.size(); ++i) floats[i] = kFloats[i - 1];
-  doubles.saveToFile(toWide(dir.path("d.vec")));
-  floats.saveToFile(toWide(dir.path("f.vec")));
+  ObjectFileWriter::write(toWide(dir.path("d.vec")), doubles);
+  ObjectFileWriter::write(toWide(dir.path("f.vec")), floats);
   auto backDoubles = readStructure(toWide(dir.path("d.vec")));
   auto backFloats = readStructure(toWide(dir.path("f.vec")));
   auto& d = dynamic_cast<VectorDouble&>(*backDoubles);
