@@ -42,10 +42,10 @@ class Relay : public ZarnHandler {
       : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
     if (hasInput) {
       inputs.append(1);
-      setPinType(INTEGER, inputs[0]);
+      setPinType(ObjectType::INTEGER, inputs[0]);
     }
     outputs.append(1);
-    setPinType(INTEGER, outputs[0]);
+    setPinType(ObjectType::INTEGER, outputs[0]);
   }
   void applyContext() override {}
   void execute() override {

@@ -15,14 +15,14 @@
 
 namespace {
 // What a VALUE of the type looks like, for the message.
-const char* expectedText(int type) {
+const char* expectedText(ObjectType type) {
   switch (type) {
-    case DOUBLE:
+    case ObjectType::DOUBLE:
       return "a number";
-    case INTEGER:
-    case TYPE:
+    case ObjectType::INTEGER:
+    case ObjectType::TYPE:
       return "an integer";
-    case BOOL:
+    case ObjectType::BOOL:
       return "TRUE or FALSE";
     default:
       return "a value";
@@ -55,7 +55,7 @@ std::string applyContextOverride(ZarnExecutionManager& plan, const std::string& 
   if (!context || !context->contains(key))
     return where + "handler " + indexText + " has no context key " + toNarrow(key);
   const ZarnObject* old = context->getParameter(key);
-  const int type = old ? old->getType() : UNKNOWN;
+  const ObjectType type = old ? old->getType() : ObjectType::UNKNOWN;
   std::unique_ptr<ZarnObject> replacement(createSimpleValue(type, toWide(value)));
   if (!replacement) return where + "the value of " + toNarrow(key) + " is not a single value";
   if (!isWholeValueText(type, value))

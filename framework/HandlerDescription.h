@@ -7,6 +7,7 @@
 #include "framework/ContextKey.h"
 #include "framework/HandlerKind.h"
 #include "framework/definitions/DefinitionPanel.h"
+#include "model/ObjectType.h"
 
 class ExecutionManagerInterface;
 class HandlerContext;
@@ -16,7 +17,7 @@ class ZarnHandler;
 struct PinDescription {
   const wchar_t* name;
   const wchar_t* label;
-  int type;  // UNKNOWN on an input accepts any type
+  ObjectType type;  // UNKNOWN on an input accepts any type
   // Whether the static check wants a stream; unset: inputs yes, outputs no.
   std::optional<bool> required = std::nullopt;
 };

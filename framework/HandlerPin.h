@@ -30,7 +30,7 @@ class HandlerPin {
 
   std::unique_ptr<ZarnObject> data;
   std::vector<Stream*> streams;  // in attachment order, each at most once
-  int type = UNKNOWN;            // UNKNOWN on an input pin accepts any type
+  ObjectType type = ObjectType::UNKNOWN;  // UNKNOWN on an input pin accepts any type
   std::wstring name = L"?";
   std::wstring label = L"?";
   bool required;

@@ -4,8 +4,8 @@
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 
-void setPinType(int type, HandlerPin& pin) {
-  const int oldType = pin.type;
+void setPinType(ObjectType type, HandlerPin& pin) {
+  const ObjectType oldType = pin.type;
   pin.type = type;
   for (Stream* stream : pin.streams)
     if (stream->owner) stream->owner->streamChanged(*stream);

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ObjectType.h"
 
 class HandlerPin;
 class PinList;
@@ -9,7 +10,7 @@ class ZarnObject;
 
 // Sets the pin's type, tells the owners of its streams, then the handler
 // (pinTypeChanged with the old type).
-void setPinType(int type, HandlerPin& pin);
+void setPinType(ObjectType type, HandlerPin& pin);
 
 // Stores object on an output pin (taking ownership; the previous object is
 // deleted unless it is the same), makes the pin current and notifies streams.

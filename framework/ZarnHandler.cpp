@@ -77,10 +77,10 @@ void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
 void ZarnHandler::prepareRun() { status_ = RunStatus::PENDING; }
 
 bool ZarnHandler::canConnect(int outIndex, ZarnHandler& target, int inIndex) const {
-  const int sourceType = outputs.at(outIndex).type;
-  const int sinkType = target.inputs.at(inIndex).type;
-  if (sourceType == UNKNOWN) return false;
-  if (sinkType == UNKNOWN) return target.acceptsInputType(sourceType, inIndex);
+  const ObjectType sourceType = outputs.at(outIndex).type;
+  const ObjectType sinkType = target.inputs.at(inIndex).type;
+  if (sourceType == ObjectType::UNKNOWN) return false;
+  if (sinkType == ObjectType::UNKNOWN) return target.acceptsInputType(sourceType, inIndex);
   return sourceType == sinkType;
 }
 

@@ -47,7 +47,7 @@ class ZarnHandler {
   // outputs obsolete.
   virtual void pinConnected(HandlerPin& pin);
   virtual void pinDisconnected(HandlerPin& pin);
-  virtual void pinTypeChanged(HandlerPin& /*pin*/, int /*oldType*/) {}
+  virtual void pinTypeChanged(HandlerPin& /*pin*/, ObjectType /*oldType*/) {}
   // New data (or an obsolete mark) arrived on an input pin.
   virtual void inputChanged(HandlerPin& pin);
   virtual void refreshPanelCaptions();
@@ -68,7 +68,7 @@ class ZarnHandler {
   // Whether output outIndex may feed input inIndex of target.
   virtual bool canConnect(int outIndex, ZarnHandler& target, int inIndex) const;
   // Whether an untyped input pin accepts data of the type.
-  virtual bool acceptsInputType(int /*type*/, int /*inIndex*/) const { return true; }
+  virtual bool acceptsInputType(ObjectType /*type*/, int /*inIndex*/) const { return true; }
   // Static check: every required pin has a stream.
   virtual bool requiredPinsConnected() const;
   // Ends the handler's work in this run; later reports in the same run are ignored.

@@ -29,30 +29,31 @@ std::unique_ptr<ZarnObject> readVectorInt(const xmlNode* element) {
 }  // namespace
 
 std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement) {
-  const int type = intAttribute(objectElement, "TYPE", 0);
+  const int number = intAttribute(objectElement, "TYPE", 0);
+  const ObjectType type = isObjectTypeNumber(number) ? objectTypeFromNumber(number) : ObjectType::UNKNOWN;
   std::string value;
   attributeText(objectElement, "VALUE", value);
   if (ZarnObject* simple = createSimpleValue(type, fromUtf8(value)))
     return std::unique_ptr<ZarnObject>(simple);
-  if (type == VECTORINT) return readVectorInt(objectElement);
+  if (type == ObjectType::VECTORINT) return readVectorInt(objectElement);
   throw ZarnException(L"Can not instantiate ZarnObject from XML!");
 }
 
-bool isWholeValueText(int type, const std::string& text) {
+bool isWholeValueText(ObjectType type, const std::string& text) {
   const char* begin = text.c_str();
   char* end = nullptr;
   switch (type) {
-    case DOUBLE:
+    case ObjectType::DOUBLE:
       std::strtod(begin, &end);
       break;
-    case INTEGER:
-    case TYPE: {
+    case ObjectType::INTEGER:
+    case ObjectType::TYPE: {
       errno = 0;
       const long value = std::strtol(begin, &end, 10);
       if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
       break;
     }
-    case BOOL:
+    case ObjectType::BOOL:
       return text == "TRUE" || text == "FALSE";
     default:
       return true;
@@ -71,7 +72,7 @@ void readContext(const xmlNode* contextElement, ParameterMap& parameters,
     parameters[key] = objectElement ? readObject(objectElement) : nullptr;
     std::string value;
     if (unreadKeys && objectElement && attributeText(objectElement, "VALUE", value) &&
-        !isWholeValueText(intAttribute(objectElement, "TYPE", 0), value))
+        !isWholeValueText(parameters[key]->getType(), value))
       unreadKeys->push_back(key);
   }
 }

@@ -23,5 +23,6 @@ void readContext(const xmlNode* contextElement, ParameterMap& parameters,
                  std::vector<std::wstring>* unreadKeys = nullptr);
 
 // True when text is a whole value of single value type: a decimal number for
-// 15, an integer for 17 and 21, "TRUE" or "FALSE" for 19; any text for others.
-bool isWholeValueText(int type, const std::string& text);
+// DOUBLE, an integer for INTEGER and TYPE, "TRUE" or "FALSE" for BOOL; any
+// text for others.
+bool isWholeValueText(ObjectType type, const std::string& text);

@@ -36,7 +36,7 @@ void writeVectorContent(const npVectorBase& vector, xmlTextWriterPtr writer) {
 
 void writeObject(const ZarnObject& object, xmlTextWriterPtr writer) {
   startXmlElement(writer, "OBJECT");
-  writeXmlAttribute(writer, "TYPE", object.getType());
+  writeXmlAttribute(writer, "TYPE", typeNumber(object.getType()));
   if (auto* vector = dynamic_cast<const npVectorBase*>(&object))
     writeVectorContent(*vector, writer);
   else if (auto value = valueText(object))

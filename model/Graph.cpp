@@ -4,9 +4,9 @@
 
 #include "model/Exceptions.h"
 
-Graph::Graph(int n) : Graph(NETWORK, n) {}
+Graph::Graph(int n) : Graph(ObjectType::NETWORK, n) {}
 
-Graph::Graph(int typeId, int n) : ZarnObject(typeId), lines(this), incidence(this) {
+Graph::Graph(ObjectType typeId, int n) : ZarnObject(typeId), lines(this), incidence(this) {
   if (n >= 0) {
     vertexCount = n;
     vertices.reset(new VertexEntry[static_cast<size_t>(n) + 1]);

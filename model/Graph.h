@@ -82,7 +82,7 @@ class Graph : public ZarnObject,
   int kindCount[3] = {0, 0, 0};
 
  protected:
-  explicit Graph(int typeId, int n);
+  explicit Graph(ObjectType typeId, int n);
   void copyTopologyTo(Graph& copy) const;
 
  private:

@@ -13,13 +13,14 @@ class Hierarchy : public npVector<int> {
 
  protected:
   // 2L - 1 nodes, computed without overflow up to L = 2^30.
-  Hierarchy(int typeId, int leaves) : npVector<int>(typeId, 2 * (leaves - 1) + 1), leafCount_(leaves) {}
+  Hierarchy(ObjectType typeId, int leaves)
+      : npVector<int>(typeId, 2 * (leaves - 1) + 1), leafCount_(leaves) {}
 
  private:
   int leafCount_;
 };
 
-template <typename Derived, int TypeId>
+template <typename Derived, ObjectType TypeId>
 class HierarchyOf : public Hierarchy {
  public:
   explicit HierarchyOf(int leaves = 0) : Hierarchy(TypeId, leaves) {}
@@ -31,13 +32,13 @@ class HierarchyOf : public Hierarchy {
   }
 };
 
-class NodeHierarchy : public HierarchyOf<NodeHierarchy, NODE_HIERARCHY> {
+class NodeHierarchy : public HierarchyOf<NodeHierarchy, ObjectType::NODE_HIERARCHY> {
  public:
   using HierarchyOf::HierarchyOf;
   std::wstring typeWord() const override { return L"nodes"; }
 };
 
-class LinkHierarchy : public HierarchyOf<LinkHierarchy, LINK_HIERARCHY> {
+class LinkHierarchy : public HierarchyOf<LinkHierarchy, ObjectType::LINK_HIERARCHY> {
  public:
   using HierarchyOf::HierarchyOf;
   std::wstring typeWord() const override { return L"links"; }

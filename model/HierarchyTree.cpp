@@ -4,10 +4,10 @@
 
 #include "model/Exceptions.h"
 
-HierarchyTree::HierarchyTree() : ZarnObject(HIERARCHY_TREE), children_(new Children[1]) {}
+HierarchyTree::HierarchyTree() : ZarnObject(ObjectType::HIERARCHY_TREE), children_(new Children[1]) {}
 
 HierarchyTree::HierarchyTree(const Hierarchy& hierarchy)
-    : ZarnObject(HIERARCHY_TREE),
+    : ZarnObject(ObjectType::HIERARCHY_TREE),
       nodeCount_(std::max(hierarchy.size(), 0)),
       leafCount_(hierarchy.leafCount()) {
   children_.reset(new Children[std::max(nodeCount_, 1)]);

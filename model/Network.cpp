@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-Network::Network(int n) : Graph(NETWORK, -1) {
+Network::Network(int n) : Graph(ObjectType::NETWORK, -1) {
   if (n >= 0) Network::setVertexCount(n);
 }
 

@@ -2,7 +2,12 @@
 
 #include "model/Exceptions.h"
 
-std::wstring typeName(int type) {
+ObjectType objectTypeFromNumber(int number) {
+  if (!isObjectTypeNumber(number)) throw ZarnException(L"Undefined type!");
+  return static_cast<ObjectType>(number);
+}
+
+std::wstring typeName(ObjectType type) {
   static const wchar_t* const names[kObjectTypeCount] = {
       L"UNKNOWN",          L"NETWORK",        L"PARTITION",      L"VECTORDOUBLE",
       L"VECTORFLOAT",      L"VECTORINT",      L"VECTORSTRING",   L"VECTORCONSTSTRING",
@@ -10,6 +15,5 @@ std::wstring typeName(int type) {
       L"HIERARCHY_TREE",   L"NODE_HIERARCHY", L"LINK_HIERARCHY", L"DOUBLE",
       L"FLOAT",            L"INTEGER",        L"STRING",         L"BOOL",
       L"STYLE",            L"TYPE",           L"TREE_NODE"};
-  if (type < 0 || type >= kObjectTypeCount) throw ZarnException(L"Undefined type!");
-  return names[type];
+  return names[typeNumber(type)];
 }

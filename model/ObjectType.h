@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 
-// Type identifiers of data objects; 0 also marks an unconnected pin.
-enum ObjectType : int {
+// Type identifiers of data objects; UNKNOWN also marks an unconnected pin.
+// Files store them by number (typeNumber); numbers read back go through
+// objectTypeFromNumber.
+enum class ObjectType : int {
   UNKNOWN = 0,
   NETWORK = 1,
   PARTITION = 2,
@@ -30,5 +32,14 @@ enum ObjectType : int {
 
 constexpr int kObjectTypeCount = 23;
 
-// Name of a type identifier; throws ZarnException "Undefined type!" outside 0..22.
-std::wstring typeName(int type);
+// Whether number is a type identifier's number (0..22).
+constexpr bool isObjectTypeNumber(int number) { return number >= 0 && number < kObjectTypeCount; }
+
+// The type with that number; throws ZarnException "Undefined type!" outside 0..22.
+ObjectType objectTypeFromNumber(int number);
+
+// The number files store for the type.
+constexpr int typeNumber(ObjectType type) { return static_cast<int>(type); }
+
+// Name of a type identifier: "UNKNOWN", "NETWORK", ...
+std::wstring typeName(ObjectType type);

@@ -18,14 +18,14 @@ void SimpleObjectType::setFromString(const std::wstring& text) {
   value = std::atoi(toNarrow(text).c_str());
 }
 
-ZarnObject* createSimpleValue(int type, const std::wstring& valueText) {
+ZarnObject* createSimpleValue(ObjectType type, const std::wstring& valueText) {
   ZarnObject* object = nullptr;
   switch (type) {
-    case DOUBLE: object = new SimpleDouble(); break;
-    case INTEGER: object = new SimpleInt(); break;
-    case STRING: object = new SimpleString(); break;
-    case BOOL: object = new SimpleBool(); break;
-    case TYPE: object = new SimpleObjectType(); break;
+    case ObjectType::DOUBLE: object = new SimpleDouble(); break;
+    case ObjectType::INTEGER: object = new SimpleInt(); break;
+    case ObjectType::STRING: object = new SimpleString(); break;
+    case ObjectType::BOOL: object = new SimpleBool(); break;
+    case ObjectType::TYPE: object = new SimpleObjectType(); break;
     default: return nullptr;
   }
   object->setFromString(valueText);

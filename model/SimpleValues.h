@@ -8,7 +8,7 @@
 
 class SimpleInt : public ZarnObject {
  public:
-  explicit SimpleInt(int v = 0) : ZarnObject(INTEGER), value(v) {}
+  explicit SimpleInt(int v = 0) : ZarnObject(ObjectType::INTEGER), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleInt(); }
   void setFromString(const std::wstring& text) override;
   ZarnObject* clone() const override { return new SimpleInt(value); }
@@ -17,7 +17,7 @@ class SimpleInt : public ZarnObject {
 
 class SimpleDouble : public ZarnObject {
  public:
-  explicit SimpleDouble(double v = 0.0) : ZarnObject(DOUBLE), value(v) {}
+  explicit SimpleDouble(double v = 0.0) : ZarnObject(ObjectType::DOUBLE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleDouble(); }
   void setFromString(const std::wstring& text) override;
   ZarnObject* clone() const override { return new SimpleDouble(value); }
@@ -26,7 +26,7 @@ class SimpleDouble : public ZarnObject {
 
 class SimpleFloat : public ZarnObject {
  public:
-  explicit SimpleFloat(float v = 0.0f) : ZarnObject(FLOAT), value(v) {}
+  explicit SimpleFloat(float v = 0.0f) : ZarnObject(ObjectType::FLOAT), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleFloat(); }
   void setFromString(const std::wstring& text) override;
   ZarnObject* clone() const override { return new SimpleFloat(value); }
@@ -35,7 +35,7 @@ class SimpleFloat : public ZarnObject {
 
 class SimpleBool : public ZarnObject {
  public:
-  explicit SimpleBool(bool v = false) : ZarnObject(BOOL), value(v) {}
+  explicit SimpleBool(bool v = false) : ZarnObject(ObjectType::BOOL), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleBool(); }
   // True exactly for "TRUE".
   void setFromString(const std::wstring& text) override { value = text == L"TRUE"; }
@@ -45,24 +45,25 @@ class SimpleBool : public ZarnObject {
 
 class SimpleString : public ZarnObject {
  public:
-  SimpleString() : ZarnObject(STRING) {}
-  explicit SimpleString(const std::wstring& v) : ZarnObject(STRING), value(v) {}
+  SimpleString() : ZarnObject(ObjectType::STRING) {}
+  explicit SimpleString(const std::wstring& v) : ZarnObject(ObjectType::STRING), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleString(); }
   void setFromString(const std::wstring& text) override { value = text; }
   ZarnObject* clone() const override { return new SimpleString(value); }
   std::wstring value;
 };
 
-// Holds a type identifier as its value; its own type is TYPE.
+// Holds the number of a type identifier as contexts store it (any int; read it
+// with objectTypeFromNumber); its own type is TYPE.
 class SimpleObjectType : public ZarnObject {
  public:
-  explicit SimpleObjectType(int v = 0) : ZarnObject(TYPE), value(v) {}
+  explicit SimpleObjectType(int v = 0) : ZarnObject(ObjectType::TYPE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleObjectType(); }
   void setFromString(const std::wstring& text) override;
   ZarnObject* clone() const override { return new SimpleObjectType(value); }
   int value;
 };
 
-// Creates a single-value object of type 15, 17, 18, 19 or 21 from its value
-// text; nullptr for every other type.
-ZarnObject* createSimpleValue(int type, const std::wstring& valueText);
+// Creates a single-value object of type DOUBLE, INTEGER, STRING, BOOL or TYPE
+// from its value text; nullptr for every other type.
+ZarnObject* createSimpleValue(ObjectType type, const std::wstring& valueText);

@@ -5,7 +5,7 @@
 #include "model/Exceptions.h"
 
 StringPool::StringPool(int slotCount)
-    : ZarnObject(VECTORCONSTSTRING), count_(slotCount > 0 ? slotCount : 0) {
+    : ZarnObject(ObjectType::VECTORCONSTSTRING), count_(slotCount > 0 ? slotCount : 0) {
   blocks_.emplace_back(new char[kBlockSize]);
   current_ = blocks_.back().get();
   current_[0] = '\0';

@@ -4,7 +4,7 @@
 
 #include "model/Exceptions.h"
 
-TreeNode::TreeNode() : ZarnObject(TREE_NODE) {}
+TreeNode::TreeNode() : ZarnObject(ObjectType::TREE_NODE) {}
 
 TreeNode::~TreeNode() {
   for (TreeNode* node : owned_) delete node;
@@ -18,7 +18,7 @@ void TreeNode::addChild(TreeNode* child) {
 }
 
 TreeNode::TreeNode(const Hierarchy& hierarchy, const VectorDouble& dissimilarities)
-    : ZarnObject(TREE_NODE) {
+    : ZarnObject(ObjectType::TREE_NODE) {
   const int n = hierarchy.size();
   if (n < 1) return;
   std::vector<TreeNode*> nodes(static_cast<size_t>(n));

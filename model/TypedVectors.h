@@ -5,7 +5,7 @@
 
 // The concrete typed vectors. Each defines its element text form.
 
-template <typename Derived, typename T, int TypeId>
+template <typename Derived, typename T, ObjectType TypeId>
 class TypedVector : public npVector<T> {
  public:
   explicit TypedVector(int count = 0) : npVector<T>(TypeId, count) {}
@@ -21,7 +21,7 @@ class TypedVector : public npVector<T> {
 std::wstring intElementText(int value);
 int intElementFromText(const char* text);
 
-template <typename Derived, int TypeId>
+template <typename Derived, ObjectType TypeId>
 class IntVector : public TypedVector<Derived, int, TypeId> {
  public:
   using TypedVector<Derived, int, TypeId>::TypedVector;
@@ -31,28 +31,28 @@ class IntVector : public TypedVector<Derived, int, TypeId> {
   std::wstring elementToString(int index) const override { return intElementText((*this)[index]); }
 };
 
-class VectorInt : public IntVector<VectorInt, VECTORINT> {
+class VectorInt : public IntVector<VectorInt, ObjectType::VECTORINT> {
  public:
   using IntVector::IntVector;
   std::wstring typeWord() const override { return L"int"; }
 };
 
-class Partition : public IntVector<Partition, PARTITION> {
+class Partition : public IntVector<Partition, ObjectType::PARTITION> {
  public:
   using IntVector::IntVector;
 };
 
-class Permutation : public IntVector<Permutation, PERMUTATION> {
+class Permutation : public IntVector<Permutation, ObjectType::PERMUTATION> {
  public:
   using IntVector::IntVector;
 };
 
-class Cluster : public IntVector<Cluster, CLUSTER> {
+class Cluster : public IntVector<Cluster, ObjectType::CLUSTER> {
  public:
   using IntVector::IntVector;
 };
 
-class VectorFloat : public TypedVector<VectorFloat, float, VECTORFLOAT> {
+class VectorFloat : public TypedVector<VectorFloat, float, ObjectType::VECTORFLOAT> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;
@@ -60,7 +60,7 @@ class VectorFloat : public TypedVector<VectorFloat, float, VECTORFLOAT> {
   std::wstring typeWord() const override { return L"float"; }
 };
 
-class VectorDouble : public TypedVector<VectorDouble, double, VECTORDOUBLE> {
+class VectorDouble : public TypedVector<VectorDouble, double, ObjectType::VECTORDOUBLE> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;
@@ -68,14 +68,14 @@ class VectorDouble : public TypedVector<VectorDouble, double, VECTORDOUBLE> {
   std::wstring typeWord() const override { return L"double"; }
 };
 
-class VectorBool : public TypedVector<VectorBool, bool, VECTORBOOL> {
+class VectorBool : public TypedVector<VectorBool, bool, ObjectType::VECTORBOOL> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;  // true when atoi is 1
   std::wstring elementToString(int index) const override;         // "1" or "0"
 };
 
-class VectorString : public TypedVector<VectorString, std::wstring, VECTORSTRING> {
+class VectorString : public TypedVector<VectorString, std::wstring, ObjectType::VECTORSTRING> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;

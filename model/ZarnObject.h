@@ -13,7 +13,7 @@ class ZarnObject : public streamable {
   ~ZarnObject() override = default;
 
   ZarnObject* createEmpty() const override = 0;
-  int getType() const { return type; }
+  ObjectType getType() const { return type; }
   virtual int size() const { return 0; }
   virtual void setFromString(const std::wstring& /*text*/) {}
   virtual ZarnObject* clone() const = 0;
@@ -22,9 +22,9 @@ class ZarnObject : public streamable {
   std::unique_ptr<streamable> attachment;
 
  protected:
-  explicit ZarnObject(int typeId) : type(typeId) {}
+  explicit ZarnObject(ObjectType typeId) : type(typeId) {}
   ZarnObject(const ZarnObject&) = delete;
   ZarnObject& operator=(const ZarnObject&) = delete;
 
-  int type;
+  ObjectType type;
 };

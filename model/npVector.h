@@ -43,7 +43,7 @@ class npVector : public npVectorBase {
   const T* raw() const { return data_.get(); }
 
  protected:
-  npVector(int typeId, int count) : npVectorBase(typeId) { allocate(count); }
+  npVector(ObjectType typeId, int count) : npVectorBase(typeId) { allocate(count); }
 
   void allocate(int count) {
     size_ = count;

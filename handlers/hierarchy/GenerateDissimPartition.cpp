@@ -9,19 +9,19 @@
 #include "model/TextConversion.h"
 
 const HandlerDescription& GenerateDissimPartition::describe() {
-  static const HandlerDescription description{
-      HT_GENERATE_DISSIM_PARTITION,
-      &createHandlerOf<GenerateDissimPartition>,
-      HandlerKind::ALGORITHM,
-      L"Generate Dissim Partition",
-      L"",
-      L"Calc dissimilarity partition",
-      DefinitionPanel::BLANK,
-      {},
-      {{L"Hierarchy tree", L"tree", HIERARCHY_TREE},
-       {L"Dissimilarity vector", L"dissim", VECTORDOUBLE},
-       {L"Treshold value", L"tresh", DOUBLE}},
-      {{L"Partition", L"partit", PARTITION}, {L"Number of clusters", L"num", INTEGER}}};
+  static const HandlerDescription description{HT_GENERATE_DISSIM_PARTITION,
+                                              &createHandlerOf<GenerateDissimPartition>,
+                                              HandlerKind::ALGORITHM,
+                                              L"Generate Dissim Partition",
+                                              L"",
+                                              L"Calc dissimilarity partition",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Hierarchy tree", L"tree", ObjectType::HIERARCHY_TREE},
+                                               {L"Dissimilarity vector", L"dissim", ObjectType::VECTORDOUBLE},
+                                               {L"Treshold value", L"tresh", ObjectType::DOUBLE}},
+                                              {{L"Partition", L"partit", ObjectType::PARTITION},
+                                               {L"Number of clusters", L"num", ObjectType::INTEGER}}};
   return description;
 }
 

@@ -17,8 +17,8 @@ const HandlerDescription& SelectClustersFromPartition::describe() {
       L"",
       DefinitionPanel::BLANK,
       {},
-      {{L"Partition", L"clu", PARTITION}, {L"Cluster(s) vector", L"sel", VECTORINT}},
-      {{L"Partition", L"sclu", PARTITION}}};
+      {{L"Partition", L"clu", ObjectType::PARTITION}, {L"Cluster(s) vector", L"sel", ObjectType::VECTORINT}},
+      {{L"Partition", L"sclu", ObjectType::PARTITION}}};
   return description;
 }
 

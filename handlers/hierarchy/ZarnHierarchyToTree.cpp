@@ -6,16 +6,17 @@
 #include "model/HierarchyTree.h"
 
 const HandlerDescription& ZarnHierarchyToTree::describe() {
-  static const HandlerDescription description{HT_HIERARCHY_TO_TREE,
-                                              &createHandlerOf<ZarnHierarchyToTree>,
-                                              HandlerKind::CONVERSION,
-                                              L"Hierarchy -> Tree",
-                                              L"Handler which converts hierarchy into tree.",
-                                              L"",
-                                              DefinitionPanel::BLANK,
-                                              {},
-                                              {{L"Input link hierarchy", L"hie", LINK_HIERARCHY}},
-                                              {{L"Output tree hierarchy", L"tree", HIERARCHY_TREE}}};
+  static const HandlerDescription description{
+      HT_HIERARCHY_TO_TREE,
+      &createHandlerOf<ZarnHierarchyToTree>,
+      HandlerKind::CONVERSION,
+      L"Hierarchy -> Tree",
+      L"Handler which converts hierarchy into tree.",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Input link hierarchy", L"hie", ObjectType::LINK_HIERARCHY}},
+      {{L"Output tree hierarchy", L"tree", ObjectType::HIERARCHY_TREE}}};
   return description;
 }
 

@@ -6,17 +6,17 @@
 #include "model/TreeNode.h"
 
 const HandlerDescription& ZarnHierarchyToTreeNode::describe() {
-  static const HandlerDescription description{
-      HT_HIERARCHY_TO_TREE_NODE,
-      &createHandlerOf<ZarnHierarchyToTreeNode>,
-      HandlerKind::CONVERSION,
-      L"Hierarchy -> TreeNode",
-      L"Handler which converts hierarchy into tree node.",
-      L"",
-      DefinitionPanel::BLANK,
-      {},
-      {{L"Input link hierarchy", L"hie", LINK_HIERARCHY}, {L"Input dissimilarity", L"dissim", VECTORDOUBLE}},
-      {{L"Output tree node", L"tree", TREE_NODE}}};
+  static const HandlerDescription description{HT_HIERARCHY_TO_TREE_NODE,
+                                              &createHandlerOf<ZarnHierarchyToTreeNode>,
+                                              HandlerKind::CONVERSION,
+                                              L"Hierarchy -> TreeNode",
+                                              L"Handler which converts hierarchy into tree node.",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Input link hierarchy", L"hie", ObjectType::LINK_HIERARCHY},
+                                               {L"Input dissimilarity", L"dissim", ObjectType::VECTORDOUBLE}},
+                                              {{L"Output tree node", L"tree", ObjectType::TREE_NODE}}};
   return description;
 }
 

@@ -7,18 +7,19 @@
 #include "model/Network.h"
 
 const HandlerDescription& ZarnPartitionDensityMetric::describe() {
-  static const HandlerDescription description{HT_PARTITION_DENSITY_METRIC,
-                                              &createHandlerOf<ZarnPartitionDensityMetric>,
-                                              HandlerKind::CONVERSION,
-                                              L"Generate Partition Density Metric",
-                                              L"",
-                                              L"",
-                                              DefinitionPanel::BLANK,
-                                              {},
-                                              {{L"Input tree hierarchy", L"tree", HIERARCHY_TREE},
-                                               {L"Input dissimilarity", L"dissim", VECTORDOUBLE},
-                                               {L"Network", L"net", NETWORK}},
-                                              {{L"Partition density metric", L"pd", VECTORDOUBLE}}};
+  static const HandlerDescription description{
+      HT_PARTITION_DENSITY_METRIC,
+      &createHandlerOf<ZarnPartitionDensityMetric>,
+      HandlerKind::CONVERSION,
+      L"Generate Partition Density Metric",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Input tree hierarchy", L"tree", ObjectType::HIERARCHY_TREE},
+       {L"Input dissimilarity", L"dissim", ObjectType::VECTORDOUBLE},
+       {L"Network", L"net", ObjectType::NETWORK}},
+      {{L"Partition density metric", L"pd", ObjectType::VECTORDOUBLE}}};
   return description;
 }
 

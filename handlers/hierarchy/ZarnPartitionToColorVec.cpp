@@ -16,8 +16,8 @@ const HandlerDescription& ZarnPartitionToColorVec::describe() {
       L"",
       DefinitionPanel::BLANK,
       {},
-      {{L"Input partition", L"clu", PARTITION}},
-      {{L"Output color vector", L"col_vec", VECTORINT}}};
+      {{L"Input partition", L"clu", ObjectType::PARTITION}},
+      {{L"Output color vector", L"col_vec", ObjectType::VECTORINT}}};
   return description;
 }
 

@@ -8,38 +8,38 @@
 
 namespace {
 
-bool isReorderable(int type) {
+bool isReorderable(ObjectType type) {
   switch (type) {
-    case PARTITION:
-    case VECTORDOUBLE:
-    case VECTORFLOAT:
-    case VECTORINT:
-    case VECTORSTRING:
-    case VECTORBOOL:
-    case PERMUTATION:
+    case ObjectType::PARTITION:
+    case ObjectType::VECTORDOUBLE:
+    case ObjectType::VECTORFLOAT:
+    case ObjectType::VECTORINT:
+    case ObjectType::VECTORSTRING:
+    case ObjectType::VECTORBOOL:
+    case ObjectType::PERMUTATION:
       return true;
     default:
       return false;
   }
 }
 
-const wchar_t* labelOf(int type) {
+const wchar_t* labelOf(ObjectType type) {
   switch (type) {
-    case UNKNOWN:
+    case ObjectType::UNKNOWN:
       return L"?";
-    case PARTITION:
+    case ObjectType::PARTITION:
       return L"par";
-    case VECTORDOUBLE:
+    case ObjectType::VECTORDOUBLE:
       return L"vecdbl";
-    case VECTORFLOAT:
+    case ObjectType::VECTORFLOAT:
       return L"vecfloat";
-    case VECTORINT:
+    case ObjectType::VECTORINT:
       return L"vecint";
-    case VECTORSTRING:
+    case ObjectType::VECTORSTRING:
       return L"vecstr";
-    case VECTORBOOL:
+    case ObjectType::VECTORBOOL:
       return L"vecbool";
-    case PERMUTATION:
+    case ObjectType::PERMUTATION:
       return L"per";
     default:
       return nullptr;
@@ -57,19 +57,19 @@ ZarnObject* reordered(const ZarnObject& structure, const Permutation& order) {
 
 ZarnObject* reorderedCopy(const ZarnObject& structure, const Permutation& order) {
   switch (structure.getType()) {
-    case PARTITION:
+    case ObjectType::PARTITION:
       return reordered<Partition>(structure, order);
-    case VECTORINT:
+    case ObjectType::VECTORINT:
       return reordered<VectorInt>(structure, order);
-    case PERMUTATION:
+    case ObjectType::PERMUTATION:
       return reordered<Permutation>(structure, order);
-    case VECTORDOUBLE:
+    case ObjectType::VECTORDOUBLE:
       return reordered<VectorDouble>(structure, order);
-    case VECTORFLOAT:
+    case ObjectType::VECTORFLOAT:
       return reordered<VectorFloat>(structure, order);
-    case VECTORBOOL:
+    case ObjectType::VECTORBOOL:
       return reordered<VectorBool>(structure, order);
-    case VECTORSTRING:
+    case ObjectType::VECTORSTRING:
       return reordered<VectorString>(structure, order);
     default:
       throw ZarnException(L"Unsupported type.");
@@ -88,8 +88,8 @@ const HandlerDescription& ZarnReorder::describe() {
       L"",
       DefinitionPanel::BLANK,
       {},
-      {{L"Input structure", L"?", UNKNOWN}, {L"Permutation", L"per", PERMUTATION}},
-      {{L"Reordered structure", L"?", UNKNOWN}}};
+      {{L"Input structure", L"?", ObjectType::UNKNOWN}, {L"Permutation", L"per", ObjectType::PERMUTATION}},
+      {{L"Reordered structure", L"?", ObjectType::UNKNOWN}}};
   return description;
 }
 
@@ -97,31 +97,31 @@ ZarnReorder::ZarnReorder(ExecutionManagerInterface* owner, std::unique_ptr<Handl
                          int y)
     : Algorithm(describe(), owner, std::move(context), x, y) {}
 
-void ZarnReorder::setStructureType(int type) {
+void ZarnReorder::setStructureType(ObjectType type) {
   setPinType(type, inputs[0]);
   setPinType(type, outputs[0]);
 }
 
 void ZarnReorder::pinConnected(HandlerPin& pin) {
-  if (&pin == &inputs[0] && pin.type == UNKNOWN && !pin.streams.empty())
+  if (&pin == &inputs[0] && pin.type == ObjectType::UNKNOWN && !pin.streams.empty())
     setStructureType(pin.streams.back()->sourcePin().type);
-  else if (&pin == &outputs[0] && pin.type == UNKNOWN && !pin.streams.empty())
+  else if (&pin == &outputs[0] && pin.type == ObjectType::UNKNOWN && !pin.streams.empty())
     setStructureType(pin.streams.back()->sinkPin().type);
   ZarnHandler::pinConnected(pin);
 }
 
 void ZarnReorder::pinDisconnected(HandlerPin& pin) {
   if ((&pin == &inputs[0] || &pin == &outputs[0]) && inputs[0].streams.empty() && outputs[0].streams.empty())
-    setStructureType(UNKNOWN);
+    setStructureType(ObjectType::UNKNOWN);
   ZarnHandler::pinDisconnected(pin);
 }
 
-void ZarnReorder::pinTypeChanged(HandlerPin& pin, int /*oldType*/) {
+void ZarnReorder::pinTypeChanged(HandlerPin& pin, ObjectType /*oldType*/) {
   if (&pin != &inputs[0] && &pin != &outputs[0]) return;
   if (const wchar_t* label = labelOf(pin.type)) pin.label = label;
 }
 
-bool ZarnReorder::acceptsInputType(int type, int inIndex) const {
+bool ZarnReorder::acceptsInputType(ObjectType type, int inIndex) const {
   return inIndex != 0 || isReorderable(type);
 }
 

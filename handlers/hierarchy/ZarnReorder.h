@@ -17,8 +17,8 @@ class ZarnReorder : public Algorithm {
   void applyContext() override {}
   void pinConnected(HandlerPin& pin) override;
   void pinDisconnected(HandlerPin& pin) override;
-  void pinTypeChanged(HandlerPin& pin, int oldType) override;
-  bool acceptsInputType(int type, int inIndex) const override;
+  void pinTypeChanged(HandlerPin& pin, ObjectType oldType) override;
+  bool acceptsInputType(ObjectType type, int inIndex) const override;
   // Checks the sizes, also when the output is current, then computes an
   // obsolete output. A size mismatch, an unsupported type or a permutation
   // entry outside 1..size is a reported failure.
@@ -28,5 +28,5 @@ class ZarnReorder : public Algorithm {
   void compute() override;
 
  private:
-  void setStructureType(int type);
+  void setStructureType(ObjectType type);
 };

@@ -6,17 +6,18 @@
 #include "handlers/hierarchy/engine/HierarchyLeafOrder.h"
 
 const HandlerDescription& ZarnReorderHierarchy::describe() {
-  static const HandlerDescription description{HT_REORDER_HIERARCHY,
-                                              &createHandlerOf<ZarnReorderHierarchy>,
-                                              HandlerKind::CONVERSION,
-                                              L"Reorder hierarchy",
-                                              L"Handler which performs DFS to reorder hierarchy tree nodes "
-                                              L"the way that branches of tree will not intersect.",
-                                              L"",
-                                              DefinitionPanel::BLANK,
-                                              {},
-                                              {{L"Input hierarchy tree", L"tree", HIERARCHY_TREE}},
-                                              {{L"Output reorder permutation", L"per", PERMUTATION}}};
+  static const HandlerDescription description{
+      HT_REORDER_HIERARCHY,
+      &createHandlerOf<ZarnReorderHierarchy>,
+      HandlerKind::CONVERSION,
+      L"Reorder hierarchy",
+      L"Handler which performs DFS to reorder hierarchy tree nodes "
+      L"the way that branches of tree will not intersect.",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Input hierarchy tree", L"tree", ObjectType::HIERARCHY_TREE}},
+      {{L"Output reorder permutation", L"per", ObjectType::PERMUTATION}}};
   return description;
 }
 

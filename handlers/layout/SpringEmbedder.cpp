@@ -61,8 +61,8 @@ const HandlerDescription& SpringEmbedder::describe() {
       L"Spring embedder",
       DefinitionPanel::SPRING_EMBEDDER,
       {&kTemperature, &kAttraction, &kRepulsion, &kStepFactor, &kMinMaxDisplacement},
-      {{L"Network input", L"net", NETWORK}},
-      {{L"Laid-out network", L"net", NETWORK}}};
+      {{L"Network input", L"net", ObjectType::NETWORK}},
+      {{L"Laid-out network", L"net", ObjectType::NETWORK}}};
   return description;
 }
 

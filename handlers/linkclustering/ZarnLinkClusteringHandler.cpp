@@ -7,8 +7,8 @@ HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, Handl
                                                                  const wchar_t* catalogueName,
                                                                  const wchar_t* boxDescription,
                                                                  bool keywords) {
-  std::vector<PinDescription> inputs{{L"Network", L"net", NETWORK}};
-  if (keywords) inputs.push_back({L"Keywords", L"net", NETWORK});
+  std::vector<PinDescription> inputs{{L"Network", L"net", ObjectType::NETWORK}};
+  if (keywords) inputs.push_back({L"Keywords", L"net", ObjectType::NETWORK});
   return {type,
           create,
           HandlerKind::ALGORITHM,
@@ -18,7 +18,8 @@ HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, Handl
           DefinitionPanel::BLANK,
           {},
           inputs,
-          {{L"Link hierarchy", L"hie", LINK_HIERARCHY}, {L"Dissimilarity vector", L"d_vec", VECTORDOUBLE}}};
+          {{L"Link hierarchy", L"hie", ObjectType::LINK_HIERARCHY},
+           {L"Dissimilarity vector", L"d_vec", ObjectType::VECTORDOUBLE}}};
 }
 
 void ZarnLinkClusteringHandler::compute() {

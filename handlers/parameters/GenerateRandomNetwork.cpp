@@ -17,7 +17,7 @@ const HandlerDescription& GenerateRandomNetwork::describe() {
                                               DefinitionPanel::BLANK,
                                               {},
                                               {},
-                                              {{L"Scale-free network", L"net", NETWORK}}};
+                                              {{L"Scale-free network", L"net", ObjectType::NETWORK}}};
   return description;
 }
 

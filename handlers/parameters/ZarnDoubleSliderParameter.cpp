@@ -24,7 +24,7 @@ const HandlerDescription& ZarnDoubleSliderParameter::describe() {
                                               DefinitionPanel::DOUBLE_SLIDER,
                                               {&kValue},
                                               {},
-                                              {{L"Output value", L"val", DOUBLE}}};
+                                              {{L"Output value", L"val", ObjectType::DOUBLE}}};
   return description;
 }
 

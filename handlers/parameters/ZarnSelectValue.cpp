@@ -24,8 +24,8 @@ const HandlerDescription& ZarnSelectValue::describe() {
                                               L"",
                                               DefinitionPanel::BLANK,
                                               {&kId},
-                                              {{L"Input vector", L"vec", VECTORDOUBLE}},
-                                              {{L"Output value", L"val", DOUBLE}}};
+                                              {{L"Input vector", L"vec", ObjectType::VECTORDOUBLE}},
+                                              {{L"Output value", L"val", ObjectType::DOUBLE}}};
   return description;
 }
 

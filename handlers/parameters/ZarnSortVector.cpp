@@ -17,8 +17,8 @@ const HandlerDescription& ZarnSortVector::describe() {
                                               L"",
                                               DefinitionPanel::BLANK,
                                               {},
-                                              {{L"Unsorted Vector", L"vec", VECTORDOUBLE}},
-                                              {{L"Sorted Vector", L"vec", VECTORDOUBLE}}};
+                                              {{L"Unsorted Vector", L"vec", ObjectType::VECTORDOUBLE}},
+                                              {{L"Sorted Vector", L"vec", ObjectType::VECTORDOUBLE}}};
   return description;
 }
 

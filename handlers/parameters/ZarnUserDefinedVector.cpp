@@ -20,7 +20,7 @@ const HandlerDescription& ZarnUserDefinedVector::describe() {
                                               DefinitionPanel::BLANK,
                                               {&kVec},
                                               {},
-                                              {{L"User defined vector", L"vec", VECTORINT}}};
+                                              {{L"User defined vector", L"vec", ObjectType::VECTORINT}}};
   return description;
 }
 

@@ -1,27 +1,27 @@
 #include "handlers/structure/StructureFileFilter.h"
 
-const wchar_t* structureFileFilter(int type) {
+const wchar_t* structureFileFilter(ObjectType type) {
   switch (type) {
-    case 1:
+    case ObjectType::NETWORK:
       return L"Network file (*.net)|*.net";
-    case 2:
+    case ObjectType::PARTITION:
       return L"Partition file (*.clu)|*.clu";
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case ObjectType::VECTORDOUBLE:
+    case ObjectType::VECTORFLOAT:
+    case ObjectType::VECTORINT:
+    case ObjectType::VECTORSTRING:
+    case ObjectType::VECTORCONSTSTRING:
+    case ObjectType::VECTORBOOL:
+    case ObjectType::VECTORSTYLE:
       return L"Vector file (*.vec)|*.vec";
-    case 10:
+    case ObjectType::PERMUTATION:
       return L"Permutation file (*.per)|*.per";
-    case 11:
+    case ObjectType::CLUSTER:
       return L"Cluster file (*.cls)|*.cls";
-    case 12:
+    case ObjectType::HIERARCHY_TREE:
       return L"Hierarchy file (*.htr)|*.htr";
-    case 13:
-    case 14:
+    case ObjectType::NODE_HIERARCHY:
+    case ObjectType::LINK_HIERARCHY:
       return L"Hierarchy file (*.hie)|*.hie";
     default:
       return L"";

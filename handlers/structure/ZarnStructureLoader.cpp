@@ -58,7 +58,7 @@ const HandlerDescription& ZarnStructureLoader::describe() {
       DefinitionPanel::STRUCTURE_LOADER,
       {&kStructurePath},
       {},
-      {{L"?", L"?", UNKNOWN}}};  // named and typed by TYPE
+      {{L"?", L"?", ObjectType::UNKNOWN}}};  // named and typed by TYPE
   return description;
 }
 
@@ -78,11 +78,12 @@ std::wstring ZarnStructureLoader::typedPath() const { return kStructurePath.read
 
 void ZarnStructureLoader::applyContext() {
   path_->setPath(typedPath());
-  const int type = StructureLoaderDefinition::kType.read(context());
-  if (type < 1 || type > 14) throw ZarnException(L"Unknown type!");
+  const int number = StructureLoaderDefinition::kType.read(context());
+  if (number < 1 || number > 14) throw ZarnException(L"Unknown type!");
+  const ObjectType type = objectTypeFromNumber(number);
   path_->setWildcard(structureFileFilter(type));
-  outputs[0].name = kOutputs[type].name;
-  outputs[0].label = kOutputs[type].label;
+  outputs[0].name = kOutputs[number].name;
+  outputs[0].label = kOutputs[number].label;
   setPinType(type, outputs[0]);
 }
 

@@ -55,7 +55,7 @@ const HandlerDescription& ZarnStructureSaver::describe() {
                                               L"",
                                               DefinitionPanel::STRUCTURE_SAVER,
                                               {&kType, &kStructurePath},
-                                              {{L"?", L"?", UNKNOWN}},  // named and typed by TYPE
+                                              {{L"?", L"?", ObjectType::UNKNOWN}},  // named and typed by TYPE
                                               {}};
   return description;
 }
@@ -74,29 +74,29 @@ ZarnStructureSaver::ZarnStructureSaver(ExecutionManagerInterface* owner,
 
 void ZarnStructureSaver::applyContext() {
   path_->setPath(kStructurePath.read(context()));
-  setPinType(kType.read(context()), inputs[0]);
+  setPinType(objectTypeFromNumber(kType.read(context())), inputs[0]);
 }
 
 void ZarnStructureSaver::parametersChanged() {
   context()->setParameter(kStructurePath.name, std::make_unique<SimpleString>(path_->path()));
 }
 
-void ZarnStructureSaver::pinTypeChanged(HandlerPin& pin, int /*oldType*/) {
+void ZarnStructureSaver::pinTypeChanged(HandlerPin& pin, ObjectType /*oldType*/) {
   if (!pin.isInput()) return;
-  const int type = pin.type;
-  const bool known = type >= 0 && type <= 14 && kInputs[type].name;
+  const int number = typeNumber(pin.type);
+  const bool known = number <= 14 && kInputs[number].name;
   if (known) {
-    pin.name = kInputs[type].name;
-    pin.label = kInputs[type].label;
+    pin.name = kInputs[number].name;
+    pin.label = kInputs[number].label;
   }
-  path_->setWildcard(known ? structureFileFilter(type) : L"");
-  path_->setEnabled(type != 0);
-  context()->setParameter(kType.name, std::make_unique<SimpleObjectType>(type));
+  path_->setWildcard(known ? structureFileFilter(pin.type) : L"");
+  path_->setEnabled(pin.type != ObjectType::UNKNOWN);
+  context()->setParameter(kType.name, std::make_unique<SimpleObjectType>(number));
 }
 
 void ZarnStructureSaver::pinDisconnected(HandlerPin& pin) {
   ZarnHandler::pinDisconnected(pin);
-  if (pin.isInput()) setPinType(0, pin);
+  if (pin.isInput()) setPinType(ObjectType::UNKNOWN, pin);
 }
 
 void ZarnStructureSaver::execute() {

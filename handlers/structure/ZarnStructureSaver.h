@@ -9,8 +9,9 @@ class ParameterPath;
 
 // Saves whatever data object reaches its input with ObjectFileWriter, to
 // PATH (as typed; "#..." is under the program root). The input pin's type,
-// kept in TYPE, sets its name, label and the path field's filter; the field is
-// disabled while the type is 0.
+// kept in TYPE by its number, sets its name, label and the path field's filter;
+// the field is disabled while the type is UNKNOWN. A TYPE that is no type
+// number (0..22) throws ZarnException "Undefined type!" from applyContext.
 class ZarnStructureSaver : public ZarnHandler {
  public:
   static const ContextKey<SimpleObjectType> kType;
@@ -21,8 +22,8 @@ class ZarnStructureSaver : public ZarnHandler {
   void applyContext() override;
   // Takes the path field's text.
   void parametersChanged() override;
-  void pinTypeChanged(HandlerPin& pin, int oldType) override;
-  // Disconnecting the input resets its type to 0.
+  void pinTypeChanged(HandlerPin& pin, ObjectType oldType) override;
+  // Disconnecting the input resets its type to UNKNOWN.
   void pinDisconnected(HandlerPin& pin) override;
   // Saves once the input is current; a writer error fails the handler.
   void execute() override;

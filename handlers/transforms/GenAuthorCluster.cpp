@@ -15,8 +15,8 @@ const HandlerDescription& GenAuthorCluster::describe() {
       L"",
       DefinitionPanel::BLANK,
       {},
-      {{L"Network", L"net", NETWORK}, {L"Link partition", L"clu", PARTITION}},
-      {{L"Authors x Clusters", L"acnet", NETWORK}}};
+      {{L"Network", L"net", ObjectType::NETWORK}, {L"Link partition", L"clu", ObjectType::PARTITION}},
+      {{L"Authors x Clusters", L"acnet", ObjectType::NETWORK}}};
   return description;
 }
 

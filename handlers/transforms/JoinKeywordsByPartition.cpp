@@ -6,19 +6,19 @@
 #include "handlers/transforms/engine/KeywordClusterJoin.h"
 
 const HandlerDescription& JoinKeywordsByPartition::describe() {
-  static const HandlerDescription description{
-      HT_JOIN_KEYWORDS_BY_PARTITION,
-      &createHandlerOf<JoinKeywordsByPartition>,
-      HandlerKind::CONVERSION,
-      L"Join Keywords by partition",
-      L"",
-      L"",
-      DefinitionPanel::BLANK,
-      {},
-      {{L"Network", L"net", NETWORK},
-       {L"Keywords", L"kNet", NETWORK},
-       {L"Link partition", L"clu", PARTITION}},
-      {{L"Joined keywords", L"jnet", NETWORK}, {L"Output color vector", L"col_vec", VECTORINT}}};
+  static const HandlerDescription description{HT_JOIN_KEYWORDS_BY_PARTITION,
+                                              &createHandlerOf<JoinKeywordsByPartition>,
+                                              HandlerKind::CONVERSION,
+                                              L"Join Keywords by partition",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Network", L"net", ObjectType::NETWORK},
+                                               {L"Keywords", L"kNet", ObjectType::NETWORK},
+                                               {L"Link partition", L"clu", ObjectType::PARTITION}},
+                                              {{L"Joined keywords", L"jnet", ObjectType::NETWORK},
+                                               {L"Output color vector", L"col_vec", ObjectType::VECTORINT}}};
   return description;
 }
 

@@ -17,8 +17,8 @@ const HandlerDescription& RemoveFromNetwork::describe() {
                                               L"Remove lines",
                                               DefinitionPanel::REMOVE_FROM_NETWORK,
                                               {},
-                                              {{L"Network", L"net", NETWORK}},
-                                              {{L"Clean network", L"net", NETWORK}}};
+                                              {{L"Network", L"net", ObjectType::NETWORK}},
+                                              {{L"Clean network", L"net", ObjectType::NETWORK}}};
   return description;
 }
 

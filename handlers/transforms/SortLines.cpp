@@ -16,8 +16,8 @@ const HandlerDescription& SortLines::describe() {
                                               L"Sort Lines",
                                               DefinitionPanel::SORT_LINES,
                                               {},
-                                              {{L"Network", L"net", NETWORK}},
-                                              {{L"Network with sorted lines", L"net", NETWORK}}};
+                                              {{L"Network", L"net", ObjectType::NETWORK}},
+                                              {{L"Network with sorted lines", L"net", ObjectType::NETWORK}}};
   return description;
 }
 

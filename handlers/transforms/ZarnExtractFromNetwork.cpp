@@ -15,8 +15,9 @@ const HandlerDescription& ZarnExtractFromNetwork::describe() {
       L"Extract from network",
       DefinitionPanel::BLANK,
       {},
-      {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
-      {{L"Extracted network", L"extnet", NETWORK}, {L"Extracted partition", L"extpar", PARTITION}}};
+      {{L"Network", L"net", ObjectType::NETWORK}, {L"Partition", L"par", ObjectType::PARTITION}},
+      {{L"Extracted network", L"extnet", ObjectType::NETWORK},
+       {L"Extracted partition", L"extpar", ObjectType::PARTITION}}};
   return description;
 }
 

@@ -15,8 +15,8 @@ const HandlerDescription& ZarnLineLabelsFromEndings::describe() {
       L"",
       DefinitionPanel::BLANK,
       {},
-      {{L"Input network", L"net", NETWORK}},
-      {{L"Line names formed from its ending names", L"labels", VECTORSTRING}}};
+      {{L"Input network", L"net", ObjectType::NETWORK}},
+      {{L"Line names formed from its ending names", L"labels", ObjectType::VECTORSTRING}}};
   return description;
 }
 

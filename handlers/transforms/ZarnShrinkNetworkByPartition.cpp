@@ -14,8 +14,9 @@ const HandlerDescription& ZarnShrinkNetworkByPartition::describe() {
       L"Shrink network by partition",
       DefinitionPanel::BLANK,
       {},
-      {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
-      {{L"Shrunken network", L"snet", UNKNOWN}, {L"Shrunken partition", L"spar", UNKNOWN}}};
+      {{L"Network", L"net", ObjectType::NETWORK}, {L"Partition", L"par", ObjectType::PARTITION}},
+      {{L"Shrunken network", L"snet", ObjectType::UNKNOWN},
+       {L"Shrunken partition", L"spar", ObjectType::UNKNOWN}}};
   return description;
 }
 

@@ -23,8 +23,8 @@ class Tracked : public SimpleInt {
 class TypeWatcher : public Sink {
  public:
   using Sink::Sink;
-  void pinTypeChanged(HandlerPin& pin, int oldType) override { seen.emplace_back(&pin, oldType); }
-  std::vector<std::pair<HandlerPin*, int>> seen;
+  void pinTypeChanged(HandlerPin& pin, ObjectType oldType) override { seen.emplace_back(&pin, oldType); }
+  std::vector<std::pair<HandlerPin*, ObjectType>> seen;
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ TEST(HandlerPin, NewPinsHaveTheDefaultsOfTheirSide) {
       EXPECT_EQ(pin->isInput(), list == &handler.inputs);
       EXPECT_EQ(pin->required, pin->isInput());
       EXPECT_TRUE(pin->obsolete);
-      EXPECT_EQ(pin->type, UNKNOWN);
+      EXPECT_EQ(pin->type, ObjectType::UNKNOWN);
       EXPECT_EQ(pin->name, L"?");
       EXPECT_EQ(pin->label, L"?");
       EXPECT_EQ(pin->data, nullptr);
@@ -108,28 +108,28 @@ TEST(HandlerPin, InputReadsTheFirstStreamsSource) {
 TEST(HandlerPin, CanConnectComparesTypes) {
   struct Case {
     const char* name;
-    int sourceType;
-    int sinkType;
+    ObjectType sourceType;
+    ObjectType sinkType;
     bool accepts;  // the sink's acceptsInputType
     bool expected;
   };
   const Case cases[] = {
-      {"untyped output never connects", UNKNOWN, INTEGER, true, false},
-      {"untyped output to untyped input", UNKNOWN, UNKNOWN, true, false},
-      {"equal types", INTEGER, INTEGER, false, true},
-      {"different types", INTEGER, NETWORK, true, false},
-      {"untyped input that accepts", PARTITION, UNKNOWN, true, true},
-      {"untyped input that refuses", PARTITION, UNKNOWN, false, false},
+      {"untyped output never connects", ObjectType::UNKNOWN, ObjectType::INTEGER, true, false},
+      {"untyped output to untyped input", ObjectType::UNKNOWN, ObjectType::UNKNOWN, true, false},
+      {"equal types", ObjectType::INTEGER, ObjectType::INTEGER, false, true},
+      {"different types", ObjectType::INTEGER, ObjectType::NETWORK, true, false},
+      {"untyped input that accepts", ObjectType::PARTITION, ObjectType::UNKNOWN, true, true},
+      {"untyped input that refuses", ObjectType::PARTITION, ObjectType::UNKNOWN, false, false},
   };
   class Picky : public Sink {
    public:
     using Sink::Sink;
-    bool acceptsInputType(int type, int inIndex) const override {
+    bool acceptsInputType(ObjectType type, int inIndex) const override {
       asked = {type, inIndex};
       return accepts;
     }
     bool accepts = true;
-    mutable std::pair<int, int> asked{-1, -1};
+    mutable std::pair<ObjectType, int> asked{ObjectType::UNKNOWN, -1};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST(HandlerPin, CanConnectComparesTypes) {
     sink.inputs[0].type = c.sinkType;
     sink.accepts = c.accepts;
     EXPECT_EQ(source.canConnect(0, sink, 0), c.expected);
-    if (c.sourceType != UNKNOWN && c.sinkType == UNKNOWN) {
+    if (c.sourceType != ObjectType::UNKNOWN && c.sinkType == ObjectType::UNKNOWN) {
       EXPECT_EQ(sink.asked, std::make_pair(c.sourceType, 0));
     }
   }
@@ -223,11 +223,11 @@ TEST(HandlerPin, SetPinTypeNotifiesStreamsAndHandler) {
   Stream& stream = owner.link(source, 0, sink, 0);
   owner.changed.clear();
   sink.seen.clear();
-  setPinType(NETWORK, sink.inputs[0]);
-  EXPECT_EQ(sink.inputs[0].type, NETWORK);
+  setPinType(ObjectType::NETWORK, sink.inputs[0]);
+  EXPECT_EQ(sink.inputs[0].type, ObjectType::NETWORK);
   EXPECT_EQ(owner.changed, std::vector<Stream*>{&stream});
   ASSERT_EQ(sink.seen.size(), 1u);
-  EXPECT_EQ(sink.seen[0], std::make_pair(&sink.inputs[0], static_cast<int>(INTEGER)));
+  EXPECT_EQ(sink.seen[0], std::make_pair(&sink.inputs[0], ObjectType::INTEGER));
 }
 
 TEST(HandlerPin, ReportsCountOncePerRun) {

@@ -91,7 +91,7 @@ TEST_F(HierarchyHandlers, AnalysisOfALinkClustering) {
                               clusterColor(2)}));
   EXPECT_EQ(valuesOf(selection.last<Partition>()), (std::vector<int>{0, 0, 0, 0, 2}));
   EXPECT_EQ(valuesOf(reordered.last<Partition>()), (std::vector<int>{1, 1, 1, 1, 2}));
-  EXPECT_EQ(reorder.outputs[0].type, PARTITION);
+  EXPECT_EQ(reorder.outputs[0].type, ObjectType::PARTITION);
 }
 
 // Two copies of a triangle with a tail, on vertices 1..4 and 5..8, and a
@@ -222,10 +222,10 @@ TEST(ZarnReorderFailures, SizeTypeAndRange) {
 
 TEST_F(HierarchyHandlers, ReorderPinsFollowTheirStreams) {
   auto& reorder = addHandler<ZarnReorder>();
-  EXPECT_TRUE(reorder.acceptsInputType(VECTORSTRING, 0));
-  EXPECT_FALSE(reorder.acceptsInputType(NETWORK, 0));
-  EXPECT_FALSE(reorder.acceptsInputType(VECTORSTYLE, 0));
-  EXPECT_TRUE(reorder.acceptsInputType(NETWORK, 1));
+  EXPECT_TRUE(reorder.acceptsInputType(ObjectType::VECTORSTRING, 0));
+  EXPECT_FALSE(reorder.acceptsInputType(ObjectType::NETWORK, 0));
+  EXPECT_FALSE(reorder.acceptsInputType(ObjectType::VECTORSTYLE, 0));
+  EXPECT_TRUE(reorder.acceptsInputType(ObjectType::NETWORK, 1));
 
   Stream* in = join(source(vectorOf<VectorDouble>(std::vector<double>{1.0}).release()), reorder);
   EXPECT_EQ(pinTexts(reorder.inputs)[0], L"Input structure|vecdbl|3");

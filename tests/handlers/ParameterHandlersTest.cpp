@@ -47,7 +47,7 @@ TEST_F(ParameterHandlers, UserDefinedVectorPublishesTheList) {
   auto& list = dynamic_cast<HeadlessQuickIntArray&>(user.list());
   EXPECT_EQ(list.columnLabel(), L"Clusters:");
   EXPECT_EQ(list.rows(), (std::vector<std::wstring>{L"4", L"7"}));
-  EXPECT_EQ(user.outputs[0].type, VECTORINT);
+  EXPECT_EQ(user.outputs[0].type, ObjectType::VECTORINT);
   Probe& out = probe(user);
 
   EXPECT_EQ(run(), kPrepared + "Executing...\n" + kCompleted);

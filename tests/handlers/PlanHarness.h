@@ -49,7 +49,7 @@ class Probe : public ZarnHandler {
       : ZarnHandler(testDescription<201, HandlerKind::CONVERSION>(), owner, nullptr, 0, 0) {
     inputs.append(1);
     outputs.append(1);
-    setPinType(INTEGER, outputs[0]);
+    setPinType(ObjectType::INTEGER, outputs[0]);
   }
   void applyContext() override {}
   void execute() override {
@@ -113,6 +113,6 @@ const std::string kFailed = "Analysis terminated by error (0.000 seconds)!\n";
 inline std::vector<std::wstring> pinTexts(const PinList& pins) {
   std::vector<std::wstring> out;
   for (const auto& pin : pins)
-    out.push_back(pin->name + L"|" + pin->label + L"|" + std::to_wstring(pin->type));
+    out.push_back(pin->name + L"|" + pin->label + L"|" + std::to_wstring(typeNumber(pin->type)));
   return out;
 }

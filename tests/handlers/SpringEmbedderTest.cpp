@@ -44,7 +44,7 @@ class SilentSource : public ZarnHandler {
   explicit SilentSource(ExecutionManagerInterface* owner)
       : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
-    setPinType(NETWORK, outputs[0]);
+    setPinType(ObjectType::NETWORK, outputs[0]);
   }
   void applyContext() override {}
   void execute() override { reportDone(); }
@@ -57,7 +57,7 @@ class RepublishingSource : public ZarnHandler {
   explicit RepublishingSource(ExecutionManagerInterface* owner)
       : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
-    setPinType(NETWORK, outputs[0]);
+    setPinType(ObjectType::NETWORK, outputs[0]);
   }
   void applyContext() override {}
   void execute() override {

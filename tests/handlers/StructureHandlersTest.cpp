@@ -39,7 +39,7 @@ struct LoadSave {
     plan.registerHandler(loader);
     plan.registerHandler(saver);
     plan.connect(std::make_unique<Stream>(&plan), loader, saver, 0, 0);
-    setPinType(type, saver->inputs[0]);
+    setPinType(objectTypeFromNumber(type), saver->inputs[0]);
   }
   // Runs to the end; the lines logged by this run.
   std::string run() { return plan.run(); }
@@ -87,7 +87,7 @@ TEST(StructureLoader, OutputPinOfEachType) {
     EXPECT_EQ(loader.inputs.size(), 0);
     EXPECT_EQ(toNarrow(loader.outputs[0].name), row.name);
     EXPECT_EQ(toNarrow(loader.outputs[0].label), row.label);
-    EXPECT_EQ(loader.outputs[0].type, row.type);
+    EXPECT_EQ(typeNumber(loader.outputs[0].type), row.type);
     EXPECT_EQ(toNarrow(headless(loader.pathField()).wildcard()), row.filter);
     EXPECT_EQ(loader.pathField().path(), L"#/x");
     EXPECT_EQ(headless(loader.pathField()).dialog(), PathDialog::OPEN_EXISTING);
@@ -137,7 +137,7 @@ TEST(StructureSaver, InputPinOfEachType) {
   EXPECT_EQ(headless(saver.pathField()).dialog(), PathDialog::SAVE);
   for (const Row& row : rows) {  // each row keeps the name of the row before for types without one
     SCOPED_TRACE(row.type);
-    setPinType(row.type, saver.inputs[0]);
+    setPinType(objectTypeFromNumber(row.type), saver.inputs[0]);
     EXPECT_EQ(toNarrow(saver.inputs[0].name), row.name);
     EXPECT_EQ(toNarrow(saver.inputs[0].label), row.label);
     EXPECT_EQ(toNarrow(headless(saver.pathField()).wildcard()), row.filter);
@@ -170,7 +170,7 @@ TEST(StructureHandlers, LoadAndSaveRoundTrip) {
   headless(p.saver->pathField()).edit(toWide(dir.path("renamed.net")));
   EXPECT_EQ(p.saver->context()->parameter<SimpleString>(L"PATH")->value, toWide(dir.path("renamed.net")));
   p.plan.disconnect(p.plan.streams().begin()->second);
-  EXPECT_EQ(p.saver->inputs[0].type, 0);
+  EXPECT_EQ(p.saver->inputs[0].type, ObjectType::UNKNOWN);
   EXPECT_TRUE(p.loader->isDefinitionEditable());
 }
 
@@ -191,7 +191,7 @@ TEST(StructureHandlers, PublishedObjectIsWhatTheFileHolds) {
   LoadSave p(3, dir.write("ints.vec", "*Elements 2\n4\n7\n"), dir.path("copy.vec"));
   p.run();
   ASSERT_NE(p.loader->outputs[0].data, nullptr);
-  EXPECT_EQ(p.loader->outputs[0].data->getType(), VECTORINT);
+  EXPECT_EQ(p.loader->outputs[0].data->getType(), ObjectType::VECTORINT);
   EXPECT_EQ(readWholeFile(dir.path("copy.vec")), "*Elements 2 int\n4\n7\n");
 }
 

@@ -95,7 +95,7 @@ TEST(Network, NewNetworkAndClone) {
 
   std::unique_ptr<Graph> g(static_cast<Graph*>(Graph(4).clone()));
   EXPECT_EQ(g->vertexCount, 4);
-  EXPECT_EQ(g->getType(), NETWORK);
+  EXPECT_EQ(g->getType(), ObjectType::NETWORK);
 }
 
 TEST(Network, RandomCoordinatesAreSeeded) {

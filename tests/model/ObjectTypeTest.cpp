@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "model/Exceptions.h"
@@ -12,15 +13,31 @@
 #include "model/Summary.h"
 #include "model/TypedVectors.h"
 
-TEST(ObjectType, NamesAndUndefinedTypes) {
-  EXPECT_EQ(typeName(0), L"UNKNOWN");
-  EXPECT_EQ(typeName(7), L"VECTORCONSTSTRING");
-  EXPECT_EQ(typeName(21), L"TYPE");
-  EXPECT_EQ(typeName(22), L"TREE_NODE");
-  for (int bad : {23, -1}) {
+TEST(ObjectType, NumbersNamesAndUndefinedNumbers) {
+  const struct {
+    int number;
+    ObjectType type;
+    const wchar_t* name;
+  } rows[] = {
+      {0, ObjectType::UNKNOWN, L"UNKNOWN"},
+      {1, ObjectType::NETWORK, L"NETWORK"},
+      {7, ObjectType::VECTORCONSTSTRING, L"VECTORCONSTSTRING"},
+      {14, ObjectType::LINK_HIERARCHY, L"LINK_HIERARCHY"},
+      {21, ObjectType::TYPE, L"TYPE"},
+      {22, ObjectType::TREE_NODE, L"TREE_NODE"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.number);
+    EXPECT_TRUE(isObjectTypeNumber(row.number));
+    EXPECT_EQ(objectTypeFromNumber(row.number), row.type);
+    EXPECT_EQ(typeNumber(row.type), row.number);
+    EXPECT_EQ(typeName(row.type), row.name);
+  }
+  for (int bad : {23, -1, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(bad);
+    EXPECT_FALSE(isObjectTypeNumber(bad));
     try {
-      typeName(bad);
+      objectTypeFromNumber(bad);
       FAIL() << "no exception";
     } catch (const ZarnException& e) {
       EXPECT_STREQ(e.what(), "Undefined type!");
@@ -50,16 +67,16 @@ TEST(SimpleValues, SetFromString) {
   SimpleObjectType t;
   t.setFromString(L"14");
   EXPECT_EQ(t.value, 14);
-  EXPECT_EQ(t.getType(), TYPE);
+  EXPECT_EQ(t.getType(), ObjectType::TYPE);
 }
 
 TEST(SimpleValues, CreateFromTypeAndText) {
-  std::unique_ptr<ZarnObject> d(createSimpleValue(DOUBLE, L"1.5"));
+  std::unique_ptr<ZarnObject> d(createSimpleValue(ObjectType::DOUBLE, L"1.5"));
   EXPECT_DOUBLE_EQ(static_cast<SimpleDouble&>(*d).value, 1.5);
-  std::unique_ptr<ZarnObject> s(createSimpleValue(STRING, L"abc"));
+  std::unique_ptr<ZarnObject> s(createSimpleValue(ObjectType::STRING, L"abc"));
   EXPECT_EQ(static_cast<SimpleString&>(*s).value, L"abc");
-  EXPECT_EQ(createSimpleValue(FLOAT, L"1"), nullptr);
-  EXPECT_EQ(createSimpleValue(VECTORINT, L"1"), nullptr);
+  EXPECT_EQ(createSimpleValue(ObjectType::FLOAT, L"1"), nullptr);
+  EXPECT_EQ(createSimpleValue(ObjectType::VECTORINT, L"1"), nullptr);
 }
 
 // Every class's clone keeps its type and is independent of the source.
@@ -108,22 +125,22 @@ TEST(ObjectModel, ClonesKeepTypeAndAreIndependent) {
 }
 
 TEST(Summary, TextsPerType) {
-  EXPECT_EQ(summaryText(L"pin", BOOL, nullptr), L"pin\nType: BOOL");
+  EXPECT_EQ(summaryText(L"pin", ObjectType::BOOL, nullptr), L"pin\nType: BOOL");
   SimpleBool b(true);
-  EXPECT_EQ(summaryText(L"b", BOOL, &b), L"b\nType: BOOL\nValue: True");
+  EXPECT_EQ(summaryText(L"b", ObjectType::BOOL, &b), L"b\nType: BOOL\nValue: True");
   SimpleString s(L"x");
-  EXPECT_EQ(summaryText(L"s", STRING, &s), L"s\nType: STRING");
+  EXPECT_EQ(summaryText(L"s", ObjectType::STRING, &s), L"s\nType: STRING");
   SimpleDouble d(1.0 / 3);
-  EXPECT_EQ(summaryText(L"d", DOUBLE, &d), L"d\nType: DOUBLE\nValue: 0.33333");
+  EXPECT_EQ(summaryText(L"d", ObjectType::DOUBLE, &d), L"d\nType: DOUBLE\nValue: 0.33333");
   SimpleInt i(-4);
-  EXPECT_EQ(summaryText(L"i", INTEGER, &i), L"i\nType: INTEGER\nValue: -4");
+  EXPECT_EQ(summaryText(L"i", ObjectType::INTEGER, &i), L"i\nType: INTEGER\nValue: -4");
   Partition p(7);
-  EXPECT_EQ(summaryText(L"p", PARTITION, &p), L"p\nType: PARTITION\nSize: 7");
+  EXPECT_EQ(summaryText(L"p", ObjectType::PARTITION, &p), L"p\nType: PARTITION\nSize: 7");
   Network n(3);
   n.addLine(1, 2, LINE_ARC, 0, 1.0);
   n.addLine(2, 3, LINE_EDGE, 0, 1.0);
   n.addLine(3, 3, LINE_EDGE, 0, 1.0);
-  EXPECT_EQ(summaryText(L"net", NETWORK, &n),
+  EXPECT_EQ(summaryText(L"net", ObjectType::NETWORK, &n),
             L"net\nType: NETWORK\nNumber of Vertices: 3\nNumber of Arcs: 1\nNumber of Edges: 2"
             L"\nNumber of Loops: 1");
 }

@@ -59,7 +59,7 @@ TEST(StringPool, CloneCopiesSlotsFromOne) {
   EXPECT_STREQ(copy->get(0), "");
   EXPECT_STREQ(copy->get(1), "one");
   EXPECT_STREQ(copy->get(2), "two");
-  EXPECT_EQ(copy->getType(), VECTORCONSTSTRING);
+  EXPECT_EQ(copy->getType(), ObjectType::VECTORCONSTSTRING);
   EXPECT_EQ(copy->size(), 0);
 }
 

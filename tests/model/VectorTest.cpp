@@ -52,16 +52,20 @@ TEST(Vector, ElementTextForms) {
 TEST(Vector, TypeWordsAndTypes) {
   struct Row {
     npVectorBase* vector;
-    int type;
+    ObjectType type;
     const wchar_t* word;
   } rows[] = {
-      {new VectorInt(), VECTORINT, L"int"},     {new Partition(), PARTITION, L""},
-      {new Permutation(), PERMUTATION, L""},    {new Cluster(), CLUSTER, L""},
-      {new VectorFloat(), VECTORFLOAT, L"float"}, {new VectorDouble(), VECTORDOUBLE, L"double"},
-      {new VectorBool(), VECTORBOOL, L""},      {new VectorString(), VECTORSTRING, L"string"},
+      {new VectorInt(), ObjectType::VECTORINT, L"int"},
+      {new Partition(), ObjectType::PARTITION, L""},
+      {new Permutation(), ObjectType::PERMUTATION, L""},
+      {new Cluster(), ObjectType::CLUSTER, L""},
+      {new VectorFloat(), ObjectType::VECTORFLOAT, L"float"},
+      {new VectorDouble(), ObjectType::VECTORDOUBLE, L"double"},
+      {new VectorBool(), ObjectType::VECTORBOOL, L""},
+      {new VectorString(), ObjectType::VECTORSTRING, L"string"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
+    SCOPED_TRACE(typeName(row.type));
     EXPECT_EQ(row.vector->getType(), row.type);
     EXPECT_EQ(row.vector->typeWord(), row.word);
     EXPECT_EQ(row.vector->size(), 0);

@@ -29,8 +29,8 @@ class Box : public ZarnHandler {
     outputs.append(2);
     for (int i = 0; i < 2; ++i) {
       inputs[i].required = false;
-      setPinType(INTEGER, inputs[i]);
-      setPinType(INTEGER, outputs[i]);
+      setPinType(ObjectType::INTEGER, inputs[i]);
+      setPinType(ObjectType::INTEGER, outputs[i]);
     }
   }
   void applyContext() override {}

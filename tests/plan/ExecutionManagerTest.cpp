@@ -311,8 +311,8 @@ TEST_F(ExecutionManager, RemovingAHandlerRemovesItsStreamsAndMarksDownstream) {
   Watcher& middle = add<Watcher>();
   middle.inputs.append(1);
   middle.outputs.append(1);
-  setPinType(INTEGER, middle.inputs[0]);
-  setPinType(INTEGER, middle.outputs[0]);
+  setPinType(ObjectType::INTEGER, middle.inputs[0]);
+  setPinType(ObjectType::INTEGER, middle.outputs[0]);
   PassThrough& after = add<PassThrough>();
   join(source, middle);
   join(middle, after);

@@ -33,7 +33,7 @@ class Source : public ZarnHandler {
     outputs.append(1);
     outputs[0].name = L"Value";
     outputs[0].label = L"val";
-    setPinType(INTEGER, outputs[0]);
+    setPinType(ObjectType::INTEGER, outputs[0]);
   }
   void applyContext() override {}
   void execute() override {
@@ -55,8 +55,8 @@ class PassThrough : public Algorithm {
     description = L"Pass";
     inputs.append(1);
     outputs.append(1);
-    setPinType(INTEGER, inputs[0]);
-    setPinType(INTEGER, outputs[0]);
+    setPinType(ObjectType::INTEGER, inputs[0]);
+    setPinType(ObjectType::INTEGER, outputs[0]);
   }
   void applyContext() override {}
   int computed = 0;
@@ -73,7 +73,7 @@ class Sink : public RunningAlgorithm {
  public:
   explicit Sink(ExecutionManagerInterface* owner) : RunningAlgorithm(testDescription<102>(), owner, L"Sink") {
     inputs.append(1);
-    setPinType(INTEGER, inputs[0]);
+    setPinType(ObjectType::INTEGER, inputs[0]);
   }
   void applyContext() override {}
   void run() override {
