@@ -146,6 +146,26 @@ TEST(StructureSaver, InputPinOfEachType) {
   }
 }
 
+TEST(StructureSaver, TypeFromTheContext) {
+  RecordingManager plan;
+  auto context = std::make_unique<HandlerContext>();
+  context->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(2));
+  ZarnStructureSaver saver(&plan, std::move(context), 0, 0);
+  EXPECT_EQ(saver.inputs[0].type, ObjectType::PARTITION);
+  EXPECT_EQ(toNarrow(saver.inputs[0].name), "Partition file");
+  for (int bad : {23, -1}) {
+    SCOPED_TRACE(bad);
+    auto undefined = std::make_unique<HandlerContext>();
+    undefined->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(bad));
+    try {
+      ZarnStructureSaver rejected(&plan, std::move(undefined), 0, 0);
+      FAIL() << "constructed";
+    } catch (const ZarnException& e) {
+      EXPECT_STREQ(e.what(), "Undefined type!");
+    }
+  }
+}
+
 TEST(StructureHandlers, LoadAndSaveRoundTrip) {
   TempDir dir;
   const std::string in = dir.write("in.net", kNetwork), out = dir.path("out.net");
