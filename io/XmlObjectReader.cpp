@@ -29,8 +29,7 @@ std::unique_ptr<ZarnObject> readVectorInt(const xmlNode* element) {
 }  // namespace
 
 std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement) {
-  const int number = intAttribute(objectElement, "TYPE", 0);
-  const ObjectType type = isObjectTypeNumber(number) ? objectTypeFromNumber(number) : ObjectType::UNKNOWN;
+  const ObjectType type = objectTypeOrUnknown(intAttribute(objectElement, "TYPE", 0));
   std::string value;
   attributeText(objectElement, "VALUE", value);
   if (ZarnObject* simple = createSimpleValue(type, fromUtf8(value)))

@@ -2,9 +2,17 @@
 
 #include "model/Exceptions.h"
 
+namespace {
+bool isObjectTypeNumber(int number) { return number >= 0 && number < kObjectTypeCount; }
+}  // namespace
+
 ObjectType objectTypeFromNumber(int number) {
   if (!isObjectTypeNumber(number)) throw ZarnException(L"Undefined type!");
   return static_cast<ObjectType>(number);
+}
+
+ObjectType objectTypeOrUnknown(int number) {
+  return isObjectTypeNumber(number) ? objectTypeFromNumber(number) : ObjectType::UNKNOWN;
 }
 
 std::wstring typeName(ObjectType type) {

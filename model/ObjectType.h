@@ -3,7 +3,7 @@
 
 // Type identifiers of data objects; UNKNOWN also marks an unconnected pin.
 // Files store them by number (typeNumber); numbers read back go through
-// objectTypeFromNumber.
+// objectTypeFromNumber or objectTypeOrUnknown.
 enum class ObjectType : int {
   UNKNOWN = 0,
   NETWORK = 1,
@@ -32,11 +32,10 @@ enum class ObjectType : int {
 
 constexpr int kObjectTypeCount = 23;
 
-// Whether number is a type identifier's number (0..22).
-constexpr bool isObjectTypeNumber(int number) { return number >= 0 && number < kObjectTypeCount; }
-
 // The type with that number; throws ZarnException "Undefined type!" outside 0..22.
 ObjectType objectTypeFromNumber(int number);
+// The same, UNKNOWN outside 0..22: for readers that take an undefined number as no type.
+ObjectType objectTypeOrUnknown(int number);
 
 // The number files store for the type.
 constexpr int typeNumber(ObjectType type) { return static_cast<int>(type); }

@@ -74,7 +74,7 @@ ZarnStructureSaver::ZarnStructureSaver(ExecutionManagerInterface* owner,
 
 void ZarnStructureSaver::applyContext() {
   path_->setPath(kStructurePath.read(context()));
-  setPinType(objectTypeFromNumber(kType.read(context())), inputs[0]);
+  setPinType(objectTypeOrUnknown(kType.read(context())), inputs[0]);
 }
 
 void ZarnStructureSaver::parametersChanged() {

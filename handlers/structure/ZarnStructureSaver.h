@@ -10,8 +10,8 @@ class ParameterPath;
 // Saves whatever data object reaches its input with ObjectFileWriter, to
 // PATH (as typed; "#..." is under the program root). The input pin's type,
 // kept in TYPE by its number, sets its name, label and the path field's filter;
-// the field is disabled while the type is UNKNOWN. A TYPE that is no type
-// number (0..22) throws ZarnException "Undefined type!" from applyContext.
+// the field is disabled while the type is UNKNOWN, which a TYPE outside 0..22
+// also gives.
 class ZarnStructureSaver : public ZarnHandler {
  public:
   static const ContextKey<SimpleObjectType> kType;

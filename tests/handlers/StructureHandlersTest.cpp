@@ -153,16 +153,13 @@ TEST(StructureSaver, TypeFromTheContext) {
   ZarnStructureSaver saver(&plan, std::move(context), 0, 0);
   EXPECT_EQ(saver.inputs[0].type, ObjectType::PARTITION);
   EXPECT_EQ(toNarrow(saver.inputs[0].name), "Partition file");
-  for (int bad : {23, -1}) {
-    SCOPED_TRACE(bad);
-    auto undefined = std::make_unique<HandlerContext>();
-    undefined->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(bad));
-    try {
-      ZarnStructureSaver rejected(&plan, std::move(undefined), 0, 0);
-      FAIL() << "constructed";
-    } catch (const ZarnException& e) {
-      EXPECT_STREQ(e.what(), "Undefined type!");
-    }
+  for (int undefined : {23, -1}) {
+    SCOPED_TRACE(undefined);
+    auto context = std::make_unique<HandlerContext>();
+    context->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(undefined));
+    ZarnStructureSaver untyped(&plan, std::move(context), 0, 0);
+    EXPECT_EQ(untyped.inputs[0].type, ObjectType::UNKNOWN);
+    EXPECT_EQ(toNarrow(untyped.inputs[0].name), "Type undefined");
   }
 }
 

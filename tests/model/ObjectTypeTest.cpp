@@ -28,14 +28,14 @@ TEST(ObjectType, NumbersNamesAndUndefinedNumbers) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.number);
-    EXPECT_TRUE(isObjectTypeNumber(row.number));
     EXPECT_EQ(objectTypeFromNumber(row.number), row.type);
+    EXPECT_EQ(objectTypeOrUnknown(row.number), row.type);
     EXPECT_EQ(typeNumber(row.type), row.number);
     EXPECT_EQ(typeName(row.type), row.name);
   }
   for (int bad : {23, -1, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(bad);
-    EXPECT_FALSE(isObjectTypeNumber(bad));
+    EXPECT_EQ(objectTypeOrUnknown(bad), ObjectType::UNKNOWN);
     try {
       objectTypeFromNumber(bad);
       FAIL() << "no exception";
