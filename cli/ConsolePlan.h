@@ -1,18 +1,26 @@
 #pragma once
 #include <string>
 
+#include "cli/ConsoleProgress.h"
+#include "cli/QuietLog.h"
 #include "plan/AnalysisPlan.h"
 
-// A plan whose log lines go to standard output as they are logged. It
-// remembers whether the last run completed ("Analysis completed in ...").
+// A plan whose log lines go to standard output as they are logged (with
+// quiet, only the failures) and whose progress goes to a console progress
+// reporter. It remembers whether the last run completed ("Analysis completed
+// in ...").
 class ConsolePlan : public AnalysisPlan {
  public:
-  using AnalysisPlan::AnalysisPlan;
+  // progress (not owned) must outlive the plan.
+  ConsolePlan(const HandlerFactory& factory, bool quiet, ConsoleProgress& progress);
 
   void log(const std::wstring& message) override;
 
   bool completed() const { return completed_; }
 
  private:
+  bool quiet_;
+  QuietLog quietLog_;
+  ConsoleProgress& progress_;
   bool completed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/ExecutionManagerInterface.h"
 #include "framework/PinOperations.h"
+#include "framework/ProgressReporter.h"
 #include "framework/Stream.h"
 #include "io/XmlObjectWriter.h"
 #include "io/XmlWriterCalls.h"
@@ -92,6 +93,11 @@ ZarnObject* ZarnHandler::inputData(int index) const {
 
 void ZarnHandler::log(const std::wstring& message) const {
   if (owner_) owner_->log(message);
+}
+
+void ZarnHandler::reportProgress(const std::wstring& text, std::optional<double> fraction) const {
+  if (ProgressReporter* reporter = owner_ ? owner_->progressReporter() : nullptr)
+    reporter->report(*this, text, fraction);
 }
 
 ParameterContainer& ZarnHandler::addParameterContainer(std::unique_ptr<ParameterContainer> container) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ class ExecutionManagerInterface;
 // pin its name and label, setPinType(type, pin), and `required` where the
 // default (inputs required, outputs not) does not fit. Its execute() must end
 // the work of a run with reportDone() or reportFailure(message); a handler
-// whose inputs are not ready just returns and is asked again next step.
+// whose inputs are not ready just returns and is asked again next step. Long
+// work is split into slices of about kStepBudget (framework/StepBudget.h), one
+// per step, reported with reportProgress between them; Pause and Stop act
+// between steps, and terminateRun() abandons the unfinished work.
 class ZarnHandler {
  public:
   enum Status { PENDING = 0, DONE = 1, FAILED = 2 };
@@ -88,6 +92,9 @@ class ZarnHandler {
   }
   // Writes a line to the output through the owner.
   void log(const std::wstring& message) const;
+  // Tells the owner's progress listener, if any, what this handler's long work
+  // is doing and, when known, the fraction of it that is done.
+  void reportProgress(const std::wstring& text, std::optional<double> fraction = std::nullopt) const;
 
   // Takes ownership of the container and makes this handler its owner.
   ParameterContainer& addParameterContainer(std::unique_ptr<ParameterContainer> container);

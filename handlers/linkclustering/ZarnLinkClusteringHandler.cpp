@@ -1,9 +1,17 @@
 #include "handlers/linkclustering/ZarnLinkClusteringHandler.h"
 
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
+#include "framework/StepBudget.h"
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/PinDeclaration.h"
+
+struct ZarnLinkClusteringHandler::Clustering {
+  std::unique_ptr<LinkHierarchy> hierarchy;
+  std::unique_ptr<VectorDouble> dissimilarities;
+  std::unique_ptr<LinkClustering> engine;
+};
 
 ZarnLinkClusteringHandler::ZarnLinkClusteringHandler(ExecutionManagerInterface* owner, int handlerType,
                                                      const std::wstring& description,
@@ -18,17 +26,58 @@ ZarnLinkClusteringHandler::ZarnLinkClusteringHandler(ExecutionManagerInterface* 
   declarePin(outputs[1], L"Dissimilarity vector", L"d_vec", VECTORDOUBLE);
 }
 
+ZarnLinkClusteringHandler::~ZarnLinkClusteringHandler() = default;
+
 void ZarnLinkClusteringHandler::run() {
-  if (outputs[0].obsolete || outputs[1].obsolete) {
-    reportingFailure(*this, [this] {
-      const Network& network = inputObject<Network>(*this, 0);
-      const int lines = network.lineCount;
-      auto hierarchy = std::make_unique<LinkHierarchy>(lines);
-      auto dissimilarities = std::make_unique<VectorDouble>(lines - 1);
-      cluster(network, *hierarchy, *dissimilarities);
-      publish(hierarchy.release(), outputs[0]);
-      publish(dissimilarities.release(), outputs[1]);
-    });
+  if (!clustering_ && !outputs[0].obsolete && !outputs[1].obsolete) {
+    reportDone();
+    return;
   }
+  const bool worked = reportingFailure(*this, [this] {
+    if (clustering_)
+      continueClustering(kStepBudget);
+    else
+      start();
+  });
+  if (!worked) clustering_.reset();
+}
+
+void ZarnLinkClusteringHandler::start() {
+  const auto started = LinkClustering::Clock::now();
+  const Network& network = inputObject<Network>(*this, 0);
+  const int lines = network.lineCount;
+  auto clustering = std::make_unique<Clustering>();
+  clustering->hierarchy = std::make_unique<LinkHierarchy>(lines);
+  clustering->dissimilarities = std::make_unique<VectorDouble>(lines - 1);
+  clustering->engine = beginClustering(network, *clustering->hierarchy, *clustering->dissimilarities);
+  clustering_ = std::move(clustering);
+  continueClustering(kStepBudget - (LinkClustering::Clock::now() - started));
+}
+
+void ZarnLinkClusteringHandler::continueClustering(LinkClustering::Clock::duration budget) {
+  const LinkClustering& engine = *clustering_->engine;
+  if (!clustering_->engine->runSlice(budget)) {
+    const int lines = clustering_->hierarchy->leafCount();
+    reportProgress(engine.merging()
+                       ? progressText(L"Link clustering", engine.mergesDone(), lines - 1, L"merges")
+                       : progressText(L"Link clustering", engine.leavesPaired(), lines, L"lines paired"),
+                   engine.fractionDone());
+    return;
+  }
+  std::unique_ptr<Clustering> done = std::move(clustering_);
+  publish(done->hierarchy.release(), outputs[0]);
+  publish(done->dissimilarities.release(), outputs[1]);
   reportDone();
 }
+
+void ZarnLinkClusteringHandler::pinConnected(HandlerPin& pin) {
+  if (pin.isInput()) clustering_.reset();
+  Algorithm::pinConnected(pin);
+}
+
+void ZarnLinkClusteringHandler::inputChanged(HandlerPin& pin) {
+  clustering_.reset();
+  Algorithm::inputChanged(pin);
+}
+
+void ZarnLinkClusteringHandler::terminateRun() { clustering_.reset(); }

@@ -9,7 +9,10 @@ ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
     : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KW, L"Link clustering with keywords",
                                 std::move(context), x, y, true) {}
 
-void ZarnLinkClusteringKW::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                   VectorDouble& dissimilarities) {
-  LinkClusteringKW().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringKW::beginClustering(const Network& network,
+                                                                     LinkHierarchy& hierarchy,
+                                                                     VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringKW>();
+  engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+  return engine;
 }

@@ -9,7 +9,10 @@ ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
     : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KEY, L"Link clustering with keys",
                                 std::move(context), x, y, true) {}
 
-void ZarnLinkClusteringKey::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                    VectorDouble& dissimilarities) {
-  LinkClusteringKey().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringKey::beginClustering(const Network& network,
+                                                                     LinkHierarchy& hierarchy,
+                                                                     VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringKey>();
+  engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+  return engine;
 }

@@ -8,7 +8,10 @@ ZarnLinkClusteringTrivial::ZarnLinkClusteringTrivial(ExecutionManagerInterface* 
     : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_TRIVIAL, L"Link clustering trivial",
                                 std::move(context), x, y, false) {}
 
-void ZarnLinkClusteringTrivial::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                        VectorDouble& dissimilarities) {
-  LinkClusteringTrivial().run(network, hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringTrivial::beginClustering(const Network& network,
+                                                                     LinkHierarchy& hierarchy,
+                                                                     VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringTrivial>();
+  engine->begin(network, hierarchy, dissimilarities);
+  return engine;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <vector>
 
 #include "handlers/linkclustering/engine/AscendingUnion.h"
@@ -13,13 +14,39 @@
 // The engines differ in what a group remembers and how a pair is scored.
 //
 // Node numbers: 1..m are the edges (leaf k is line k), m+j is the j-th merge.
+//
+// A clustering runs whole (run) or in slices: begin, then runSlice until it
+// returns true. Either way the merges, their order and keys are the same.
 class LinkClustering {
  public:
+  using Clock = std::chrono::steady_clock;
+
   virtual ~LinkClustering();
 
   // Fills hierarchy (2m-1 parents, 0 for the root) and dissimilarities (m-1 merge
   // keys, normalised). Requires edges numbered 1..m; throws ZarnException.
   void run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+
+  // Starts a clustering as run does: checks the network and makes the leaf
+  // groups. The three arguments must outlive the clustering, unchanged but for
+  // what it writes. Throws ZarnException.
+  void begin(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+  // Continues the begun clustering for about budget (the clock is read once per
+  // kUnitsPerClockRead leaves paired or groups merged); true once it is
+  // complete, with the dissimilarities normalised and the per-run state
+  // released. An exception releases the per-run state too.
+  bool runSlice(Clock::duration budget);
+  // Continues the begun clustering to its end.
+  void runToEnd();
+
+  // Work of the begun clustering: pairing each leaf with its neighbours, then
+  // each merge.
+  int leavesPaired() const { return nextLeaf_; }
+  int mergesDone() const { return nextNode_ - edgeCount_ - 1; }
+  bool merging() const { return nextLeaf_ == edgeCount_; }
+  double fractionDone() const;
+
+  static constexpr int kUnitsPerClockRead = 1024;
 
   // Candidate pairs inserted into the heap by the last run.
   virtual long long candidatesInserted() const = 0;
@@ -59,13 +86,21 @@ class LinkClustering {
   std::vector<int> shareCount;
 
  private:
+  // Works until the deadline or the end; true at the end.
+  bool advance(Clock::time_point deadline);
   void releaseRun();
-  void createLeaves(LinkHierarchy& hierarchy);
-  void addInitialCandidates();
-  void mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+  void createLeaves();
+  // Adds the candidates of leaf i with the neighbours numbered above it.
+  void pairLeaf(int i);
+  // Pops the best pair and merges it into group node.
+  void mergeInto(int node);
   static void normalise(VectorDouble& dissimilarities);
 
   const Network* network_ = nullptr;
+  LinkHierarchy* hierarchy_ = nullptr;
+  VectorDouble* dissimilarities_ = nullptr;
+  int nextLeaf_ = 0;  // leaves 0..nextLeaf_-1 are paired
+  int nextNode_ = 1;  // the node the next merge makes
   std::vector<int> boundaryScratch_;
   std::vector<int> neighbourScratch_;
   int edgeCount_ = 0;
