@@ -32,12 +32,17 @@ void ZarnHandler::setSelected(bool selected) {
 }
 
 void ZarnHandler::pinConnected(HandlerPin& pin) {
-  if (pin.isInput()) markOutputsObsolete(*this);
+  if (!pin.isInput()) return;
+  abandonWork();
+  markOutputsObsolete(*this);
 }
 
 void ZarnHandler::pinDisconnected(HandlerPin& pin) { pinConnected(pin); }
 
-void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this); }
+void ZarnHandler::inputChanged(HandlerPin& /*pin*/) {
+  abandonWork();
+  markOutputsObsolete(*this);
+}
 
 void ZarnHandler::refreshPanelCaptions() {
   for (const auto& container : parameterContainers_) container->refreshCaption();

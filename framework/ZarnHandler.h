@@ -45,12 +45,13 @@ class ZarnHandler {
   virtual void parametersChanged() {}
   // Takes the values of the context after it was defined or edited.
   virtual void applyContext() = 0;
-  // A stream was attached to or detached from the pin; inputs make the
-  // outputs obsolete.
+  // A stream was attached to or detached from the pin; inputs abandon the
+  // work under way and make the outputs obsolete.
   virtual void pinConnected(HandlerPin& pin);
   virtual void pinDisconnected(HandlerPin& pin);
   virtual void pinTypeChanged(HandlerPin& /*pin*/, int /*oldType*/) {}
-  // New data (or an obsolete mark) arrived on an input pin.
+  // New data (or an obsolete mark) arrived on an input pin: abandons the work
+  // under way and makes the outputs obsolete.
   virtual void inputChanged(HandlerPin& pin);
   virtual void refreshPanelCaptions();
   // Called by the execution manager just before it deletes the handler.
@@ -66,7 +67,11 @@ class ZarnHandler {
   virtual void execute() = 0;
   virtual void pauseRun() {}
   virtual void resumeRun() {}
-  virtual void terminateRun() {}
+  // Stopping a run: abandons the work under way.
+  virtual void terminateRun() { abandonWork(); }
+  // Drops work under way across steps, unpublished; called when the run is
+  // stopped and when an input is connected, disconnected or changes.
+  virtual void abandonWork() {}
   // Whether output outIndex may feed input inIndex of target.
   virtual bool canConnect(int outIndex, ZarnHandler& target, int inIndex) const;
   // Whether an untyped input pin accepts data of the type.

@@ -1,6 +1,8 @@
 #include "handlers/hierarchy/ZarnPartitionDensityMetric.h"
 
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
+#include "framework/StepBudget.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
@@ -19,14 +21,32 @@ ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface
   declarePin(outputs[0], L"Partition density metric", L"pd", VECTORDOUBLE);
 }
 
+ZarnPartitionDensityMetric::~ZarnPartitionDensityMetric() = default;
+
 void ZarnPartitionDensityMetric::execute() {
   if (!inputsReady(inputs)) return;
-  if (outputs[0].obsolete) {
-    reportingFailure(*this, [this] {
-      PartitionDensityProfile profile(inputObject<HierarchyTree>(*this, 0),
-                                      inputObject<VectorDouble>(*this, 1), inputObject<Network>(*this, 2));
-      publish(profile.run().release(), outputs[0]);
-    });
+  if (!profile_ && !outputs[0].obsolete) {
+    reportDone();
+    return;
   }
-  reportDone();
+  const bool worked = reportingFailure(*this, [this] {
+    const auto started = PartitionDensityProfile::Clock::now();
+    if (!profile_) {
+      profile_ = std::make_unique<PartitionDensityProfile>(
+          inputObject<HierarchyTree>(*this, 0), inputObject<VectorDouble>(*this, 1), inputObject<Network>(*this, 2));
+      profile_->begin();
+    }
+    if (!profile_->runSlice(kStepBudget - (PartitionDensityProfile::Clock::now() - started))) {
+      reportProgress(progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(),
+                                  L"cuts"),
+                     double(profile_->thresholdsDone()) / profile_->thresholdCount());
+      return;
+    }
+    publish(profile_->takeResult().release(), outputs[0]);
+    profile_.reset();
+    reportDone();
+  });
+  if (!worked) profile_.reset();
 }
+
+void ZarnPartitionDensityMetric::abandonWork() { profile_.reset(); }

@@ -70,14 +70,4 @@ void ZarnLinkClusteringHandler::continueClustering(LinkClustering::Clock::durati
   reportDone();
 }
 
-void ZarnLinkClusteringHandler::pinConnected(HandlerPin& pin) {
-  if (pin.isInput()) clustering_.reset();
-  Algorithm::pinConnected(pin);
-}
-
-void ZarnLinkClusteringHandler::inputChanged(HandlerPin& pin) {
-  clustering_.reset();
-  Algorithm::inputChanged(pin);
-}
-
-void ZarnLinkClusteringHandler::terminateRun() { clustering_.reset(); }
+void ZarnLinkClusteringHandler::abandonWork() { clustering_.reset(); }

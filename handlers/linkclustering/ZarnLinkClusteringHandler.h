@@ -20,9 +20,7 @@ class ZarnLinkClusteringHandler : public Algorithm {
 
   void applyContext() override {}
   void run() override;
-  void pinConnected(HandlerPin& pin) override;
-  void inputChanged(HandlerPin& pin) override;
-  void terminateRun() override;
+  void abandonWork() override;
 
  protected:
   // Declares "Network" and, with keywords, "Keywords" inputs and both outputs.
