@@ -13,11 +13,12 @@ void ConsoleProgress::report(const ZarnHandler& handler, const std::wstring& tex
     handlerStart_ = now;
     lastShown_.reset();
   }
-  const auto interval = mode_ == Mode::Line ? std::chrono::milliseconds(100) : std::chrono::milliseconds(1000);
+  const auto interval =
+      mode_ == Mode::Line ? std::chrono::milliseconds(100) : std::chrono::milliseconds(1000);
   if (lastShown_ && now - *lastShown_ < interval) return;
   lastShown_ = now;
-  const std::string line = toNarrow(
-      progressLine(handler.description, text, fraction, std::chrono::duration<double>(now - handlerStart_).count()));
+  const std::string line = toNarrow(progressLine(handler.description, text, fraction,
+                                                 std::chrono::duration<double>(now - handlerStart_).count()));
   if (mode_ == Mode::Line) {
     std::fprintf(out_, "\r\033[K%s", line.c_str());
     lineShown_ = true;

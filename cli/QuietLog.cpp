@@ -25,6 +25,7 @@ std::wstring QuietLog::pass(const std::wstring& message) {
     }
     return std::wstring();
   }
-  if (startsWith(message, L"Execution error") || startsWith(message, L"Analysis terminated by")) return message;
+  if (startsWith(message, L"Execution error") || startsWith(message, L"Analysis terminated by"))
+    return message;
   return std::wstring();
 }

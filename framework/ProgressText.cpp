@@ -12,7 +12,8 @@ std::wstring groupedCount(long long count) {
   return count < 0 ? L"-" + out : out;
 }
 
-std::wstring progressText(const std::wstring& what, long long done, long long total, const std::wstring& unit) {
+std::wstring progressText(const std::wstring& what, long long done, long long total,
+                          const std::wstring& unit) {
   return what + L": " + groupedCount(done) + L" of " + groupedCount(total) + L" " + unit;
 }
 

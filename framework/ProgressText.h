@@ -7,7 +7,8 @@ std::wstring groupedCount(long long count);
 
 // "<what>: <done> of <total> <unit>", counts grouped ("Link clustering: 412,000
 // of 993,229 merges").
-std::wstring progressText(const std::wstring& what, long long done, long long total, const std::wstring& unit);
+std::wstring progressText(const std::wstring& what, long long done, long long total,
+                          const std::wstring& unit);
 
 // seconds as "m:ss", or "h:mm:ss" from an hour on.
 std::wstring clockText(double seconds);

@@ -32,14 +32,15 @@ void ZarnPartitionDensityMetric::execute() {
   const bool worked = reportingFailure(*this, [this] {
     const auto started = PartitionDensityProfile::Clock::now();
     if (!profile_) {
-      profile_ = std::make_unique<PartitionDensityProfile>(
-          inputObject<HierarchyTree>(*this, 0), inputObject<VectorDouble>(*this, 1), inputObject<Network>(*this, 2));
+      profile_ = std::make_unique<PartitionDensityProfile>(inputObject<HierarchyTree>(*this, 0),
+                                                           inputObject<VectorDouble>(*this, 1),
+                                                           inputObject<Network>(*this, 2));
       profile_->begin();
     }
     if (!profile_->runSlice(kStepBudget - (PartitionDensityProfile::Clock::now() - started))) {
-      reportProgress(progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(),
-                                  L"cuts"),
-                     double(profile_->thresholdsDone()) / profile_->thresholdCount());
+      reportProgress(
+          progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(), L"cuts"),
+          double(profile_->thresholdsDone()) / profile_->thresholdCount());
       return;
     }
     publish(profile_->takeResult().release(), outputs[0]);

@@ -10,8 +10,8 @@ ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
                                 std::move(context), x, y, true) {}
 
 std::unique_ptr<LinkClustering> ZarnLinkClusteringKW::beginClustering(const Network& network,
-                                                                     LinkHierarchy& hierarchy,
-                                                                     VectorDouble& dissimilarities) {
+                                                                      LinkHierarchy& hierarchy,
+                                                                      VectorDouble& dissimilarities) {
   auto engine = std::make_unique<LinkClusteringKW>();
   engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
   return engine;

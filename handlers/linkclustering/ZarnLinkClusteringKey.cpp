@@ -10,8 +10,8 @@ ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
                                 std::move(context), x, y, true) {}
 
 std::unique_ptr<LinkClustering> ZarnLinkClusteringKey::beginClustering(const Network& network,
-                                                                     LinkHierarchy& hierarchy,
-                                                                     VectorDouble& dissimilarities) {
+                                                                       LinkHierarchy& hierarchy,
+                                                                       VectorDouble& dissimilarities) {
   auto engine = std::make_unique<LinkClusteringKey>();
   engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
   return engine;

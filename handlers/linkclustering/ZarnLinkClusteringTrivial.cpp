@@ -9,8 +9,8 @@ ZarnLinkClusteringTrivial::ZarnLinkClusteringTrivial(ExecutionManagerInterface* 
                                 std::move(context), x, y, false) {}
 
 std::unique_ptr<LinkClustering> ZarnLinkClusteringTrivial::beginClustering(const Network& network,
-                                                                     LinkHierarchy& hierarchy,
-                                                                     VectorDouble& dissimilarities) {
+                                                                           LinkHierarchy& hierarchy,
+                                                                           VectorDouble& dissimilarities) {
   auto engine = std::make_unique<LinkClusteringTrivial>();
   engine->begin(network, hierarchy, dissimilarities);
   return engine;

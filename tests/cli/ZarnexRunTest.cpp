@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "bench/LfrLikeNetwork.h"
 #include "handlers/hierarchy/engine/PartitionDensity.h"
 #include "io/StructureReader.h"
 #include "model/Hierarchy.h"
-#include "bench/LfrLikeNetwork.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
 
@@ -233,8 +233,7 @@ TEST(ZarnexRun, InterruptStopsTheRunWithinASecond) {
     for (const auto& e : edges) net << e.first << ' ' << e.second << '\n';
   }
   std::string plan = loaderPlan("big.net");
-  plan.replace(plan.find("</HANDLERS>"), 0,
-               "<HANDLER INDEX=\"2\" TYPE=\"9\" DESCRIPTION=\"links\"/>");
+  plan.replace(plan.find("</HANDLERS>"), 0, "<HANDLER INDEX=\"2\" TYPE=\"9\" DESCRIPTION=\"links\"/>");
   plan.replace(plan.find("</XAP>"), 0,
                "<STREAMS><STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" SINK_PIN=\"0\"/>"
                "</STREAMS>");
@@ -245,7 +244,8 @@ TEST(ZarnexRun, InterruptStopsTheRunWithinASecond) {
   if (child == 0) {
     const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(dir.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.root().c_str()) != 0) _exit(99);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.root().c_str()) != 0)
+      _exit(99);
     execl(ZARNEX_RUN, "zarnex-run", "--progress", "big.xap", static_cast<char*>(nullptr));
     _exit(98);
   }

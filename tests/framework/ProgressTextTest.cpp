@@ -10,8 +10,9 @@ TEST(ProgressText, CountsAndClocks) {
   const struct {
     long long count;
     const wchar_t* grouped;
-  } counts[] = {{0, L"0"}, {999, L"999"}, {1000, L"1,000"}, {993230, L"993,230"}, {1234567, L"1,234,567"},
-                {-1000, L"-1,000"}};
+  } counts[] = {
+      {0, L"0"},         {999, L"999"}, {1000, L"1,000"}, {993230, L"993,230"}, {1234567, L"1,234,567"},
+      {-1000, L"-1,000"}};
   for (const auto& row : counts) {
     SCOPED_TRACE(row.count);
     EXPECT_EQ(groupedCount(row.count), row.grouped);
@@ -19,8 +20,8 @@ TEST(ProgressText, CountsAndClocks) {
   const struct {
     double seconds;
     const wchar_t* text;
-  } clocks[] = {{0.0, L"0:00"}, {-3.0, L"0:00"}, {9.9, L"0:09"}, {75.0, L"1:15"}, {3599.0, L"59:59"},
-                {3600.0, L"1:00:00"}, {86399.0, L"23:59:59"}};
+  } clocks[] = {{0.0, L"0:00"},     {-3.0, L"0:00"},      {9.9, L"0:09"},        {75.0, L"1:15"},
+                {3599.0, L"59:59"}, {3600.0, L"1:00:00"}, {86399.0, L"23:59:59"}};
   for (const auto& row : clocks) {
     SCOPED_TRACE(row.seconds);
     EXPECT_EQ(clockText(row.seconds), row.text);

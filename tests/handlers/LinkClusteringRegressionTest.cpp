@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "handlers/linkclustering/engine/LinkClusteringKW.h"
@@ -87,9 +87,9 @@ TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
         int slices = 1;
         while (!clustering->runSlice(LinkClustering::Clock::duration::zero())) ++slices;
         // Each slice does kUnitsPerClockRead leaves or merges, then finds its budget spent.
-        EXPECT_EQ(slices, (m + LinkClustering::kUnitsPerClockRead - 1) / LinkClustering::kUnitsPerClockRead +
-                              (m - 1 + LinkClustering::kUnitsPerClockRead - 1) /
-                                  LinkClustering::kUnitsPerClockRead);
+        EXPECT_EQ(slices,
+                  (m + LinkClustering::kUnitsPerClockRead - 1) / LinkClustering::kUnitsPerClockRead +
+                      (m - 1 + LinkClustering::kUnitsPerClockRead - 1) / LinkClustering::kUnitsPerClockRead);
       } else if (engine == "trivial") {
         LinkClusteringTrivial().run(*net, hierarchy, dissimilarities);
       } else if (engine == "KW") {

@@ -111,7 +111,8 @@ void LinkClustering::createLeaves() {
 
 void LinkClustering::pairLeaf(int i) {
   LCGroup& g = group(i);
-  for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end(); ++it)
+  for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
+       ++it)
     addCandidate(g, group(*it));
 }
 
