@@ -204,7 +204,7 @@ TEST(ZarnexRun, QuietPrintsOnlyFailures) {
   const struct {
     const char* plan;
     int status;
-    std::string out;  // the whole standard output up to the run time, if any
+    std::string out;  // the whole standard output, but for the run time and what follows it on its line
   } rows[] = {
       {"ok.xap", 0, ""},
       {"missing.xap", 1, "File not found: \"gone.net\"\nStatic check failed!\n"},
@@ -216,7 +216,9 @@ TEST(ZarnexRun, QuietPrintsOnlyFailures) {
     SCOPED_TRACE(row.plan);
     Result r = run(dir.root(), std::string("--quiet ") + row.plan);
     EXPECT_EQ(r.status, row.status);
-    EXPECT_EQ(r.out.substr(0, r.out.find(" seconds)!\n")), row.out);
+    EXPECT_EQ(r.out.substr(0, row.out.size()), row.out);
+    const std::string rest = r.out.substr(std::min(row.out.size(), r.out.size()));
+    EXPECT_TRUE(rest.empty() || rest.find('\n') == rest.size() - 1) << rest;
     EXPECT_EQ(r.err, "");
   }
 }
