@@ -46,7 +46,7 @@ class LinkClustering {
   bool merging() const { return nextLeaf_ == edgeCount_; }
   double fractionDone() const;
 
-  static constexpr int kUnitsPerClockRead = 1024;
+  static constexpr int kUnitsPerClockRead = 64;
 
   // Candidate pairs inserted into the heap by the last run.
   virtual long long candidatesInserted() const = 0;
