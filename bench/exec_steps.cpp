@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchDescription.h"
 #include "framework/Algorithm.h"
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
@@ -30,7 +31,8 @@ using Clock = std::chrono::steady_clock;
 // Publishes its input + 1 (or 0 without input) when its output is obsolete.
 class Relay : public ZarnHandler {
  public:
-  Relay(ExecutionManagerInterface* owner, bool hasInput) : ZarnHandler(owner, 1, 1000, 0, 0, nullptr) {
+  Relay(ExecutionManagerInterface* owner, bool hasInput)
+      : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
     if (hasInput) {
       inputs.append(1);
       setPinType(INTEGER, inputs[0]);
@@ -51,7 +53,8 @@ class Relay : public ZarnHandler {
 
 class Stuck : public ZarnHandler {
  public:
-  explicit Stuck(ExecutionManagerInterface* owner) : ZarnHandler(owner, 1, 1001, 0, 0, nullptr) {}
+  explicit Stuck(ExecutionManagerInterface* owner)
+      : ZarnHandler(benchDescription<1001>(), owner, nullptr, 0, 0) {}
   void applyContext() override {}
   void execute() override {}
 };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "BenchDescription.h"
 #include "BenchUtil.h"
 #include "LfrLikeNetwork.h"
 #include "framework/PinOperations.h"
@@ -30,7 +31,7 @@ namespace {
 class NetworkSource : public ZarnHandler {
  public:
   NetworkSource(ExecutionManagerInterface* owner, const Network& network)
-      : ZarnHandler(owner, 0, 200, 0, 0, nullptr) {
+      : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
     outputs.append(1);
     setPinType(NETWORK, outputs[0]);
     publish(network.clone(), outputs[0]);

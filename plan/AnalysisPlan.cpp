@@ -25,10 +25,12 @@ struct FreeDoc {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 
-// A handler read from a HANDLER element, with its INDEX.
+// A handler read from a HANDLER element, with its INDEX and the keys of its
+// CONTEXT that its type does not know.
 struct ReadHandler {
   int index = 0;
   std::unique_ptr<ZarnHandler> handler;
+  std::vector<std::wstring> unknownKeys;
 };
 
 // One HANDLER element; no handler when it lacks TYPE or DESCRIPTION or has a
@@ -47,6 +49,9 @@ ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
     context = std::make_unique<HandlerContext>();
     readContext(c, context->parameters());
   }
+  if (const HandlerDescription* described = factory.description(type); described && context)
+    for (const auto& entry : *context)
+      if (!described->knowsKey(entry.first)) read.unknownKeys.push_back(entry.first);
   read.handler = factory.createHandler(owner, std::move(context), type, 300, 300);
   read.handler->description = fromUtf8(description);
   read.handler->pinParameters = intAttribute(element, "PIN_PARAMETERS", 0) != 0;
@@ -146,6 +151,9 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
       while (byIndex.count(nextFree)) ++nextFree;
       read.index = nextFree;
     }
+    for (const std::wstring& key : read.unknownKeys)
+      log(L"Warning: handler " + std::to_wstring(read.index) + L" (" + read.handler->description +
+          L") ignores unknown parameter " + key + L"\n");
     byIndex.emplace(read.index, std::move(read.handler));
   }
 

@@ -24,6 +24,8 @@ class AnalysisPlan : public ZarnExecutionManager {
   // missing or negative attribute, or naming a handler or pin that is not
   // there. Throws ZarnException ("Error: unable to parse file...", "Unknown
   // ID!", the object reader's texts, ...) and then leaves the plan unchanged.
+  // Logs "Warning: handler INDEX (DESCRIPTION) ignores unknown parameter KEY"
+  // for each context key the handler's type does not know.
   void readPlan(const std::wstring& file);
 
   // The plan's tab title: the file name of its path, or "Unnamed".

@@ -4,50 +4,65 @@
 #include "framework/ProgressText.h"
 #include "framework/StepBudget.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "handlers/hierarchy/engine/PartitionDensityProfile.h"
 #include "model/Network.h"
 
+const HandlerDescription& ZarnPartitionDensityMetric::describe() {
+  static const HandlerDescription description{HT_PARTITION_DENSITY_METRIC,
+                                              &createHandlerOf<ZarnPartitionDensityMetric>,
+                                              HandlerKind::CONVERSION,
+                                              L"Generate Partition Density Metric",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Input tree hierarchy", L"tree", HIERARCHY_TREE},
+                                               {L"Input dissimilarity", L"dissim", VECTORDOUBLE},
+                                               {L"Network", L"net", NETWORK}},
+                                              {{L"Partition density metric", L"pd", VECTORDOUBLE}}};
+  return description;
+}
+
 ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface* owner,
                                                        std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 2, HT_PARTITION_DENSITY_METRIC, x, y, std::move(context)) {
-  inputs.append(3);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input tree hierarchy", L"tree", HIERARCHY_TREE);
-  declarePin(inputs[1], L"Input dissimilarity", L"dissim", VECTORDOUBLE);
-  declarePin(inputs[2], L"Network", L"net", NETWORK);
-  declarePin(outputs[0], L"Partition density metric", L"pd", VECTORDOUBLE);
-}
+    : Algorithm(describe(), owner, std::move(context), x, y) {}
 
 ZarnPartitionDensityMetric::~ZarnPartitionDensityMetric() = default;
 
-void ZarnPartitionDensityMetric::execute() {
-  if (!inputsReady(inputs)) return;
-  if (!profile_ && !outputs[0].obsolete) {
-    reportDone();
+void ZarnPartitionDensityMetric::run() {
+  try {
+    if (profile_)
+      continueProfile(kStepBudget);
+    else if (outputs[0].obsolete)
+      compute();
+    else
+      reportDone();
+  } catch (...) {
+    profile_.reset();
+    throw;
+  }
+}
+
+void ZarnPartitionDensityMetric::compute() {
+  const auto started = PartitionDensityProfile::Clock::now();
+  profile_ = std::make_unique<PartitionDensityProfile>(inputObject<HierarchyTree>(*this, 0),
+                                                       inputObject<VectorDouble>(*this, 1),
+                                                       inputObject<Network>(*this, 2));
+  profile_->begin();
+  continueProfile(kStepBudget - (PartitionDensityProfile::Clock::now() - started));
+}
+
+void ZarnPartitionDensityMetric::continueProfile(std::chrono::steady_clock::duration budget) {
+  if (!profile_->runSlice(budget)) {
+    reportProgress(
+        progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(), L"cuts"),
+        double(profile_->thresholdsDone()) / profile_->thresholdCount());
     return;
   }
-  const bool worked = reportingFailure(*this, [this] {
-    const auto started = PartitionDensityProfile::Clock::now();
-    if (!profile_) {
-      profile_ = std::make_unique<PartitionDensityProfile>(inputObject<HierarchyTree>(*this, 0),
-                                                           inputObject<VectorDouble>(*this, 1),
-                                                           inputObject<Network>(*this, 2));
-      profile_->begin();
-    }
-    if (!profile_->runSlice(kStepBudget - (PartitionDensityProfile::Clock::now() - started))) {
-      reportProgress(
-          progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(), L"cuts"),
-          double(profile_->thresholdsDone()) / profile_->thresholdCount());
-      return;
-    }
-    publish(profile_->takeResult().release(), outputs[0]);
-    profile_.reset();
-    reportDone();
-  });
-  if (!worked) profile_.reset();
+  publish(profile_->takeResult().release(), outputs[0]);
+  profile_.reset();
+  reportDone();
 }
 
 void ZarnPartitionDensityMetric::abandonWork() { profile_.reset(); }

@@ -1,7 +1,8 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
-#include "framework/ZarnHandler.h"
+#include "framework/Algorithm.h"
 
 class PartitionDensityProfile;
 
@@ -9,16 +10,26 @@ class PartitionDensityProfile;
 // dissimilarity vector, the tree's leaves being the network's edges (see
 // PartitionDensityProfile), computed in slices of about kStepBudget per step.
 // Inputs that do not fit are a reported failure.
-class ZarnPartitionDensityMetric : public ZarnHandler {
+class ZarnPartitionDensityMetric : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   ZarnPartitionDensityMetric(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                              int y);
   ~ZarnPartitionDensityMetric() override;
 
   void applyContext() override {}
-  void execute() override;
+  void run() override;
   void abandonWork() override;
 
+ protected:
+  // Begins the profile and works on it for what is left of the step; the next
+  // steps continue it.
+  void compute() override;
+
  private:
+  // One slice of at most budget; publishes and reports done at the end.
+  void continueProfile(std::chrono::steady_clock::duration budget);
+
   std::unique_ptr<PartitionDensityProfile> profile_;  // the profile under way, if any
 };

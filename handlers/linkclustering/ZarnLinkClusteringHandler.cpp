@@ -3,46 +3,43 @@
 #include "framework/PinOperations.h"
 #include "framework/ProgressText.h"
 #include "framework/StepBudget.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
-
-struct ZarnLinkClusteringHandler::Clustering {
-  std::unique_ptr<LinkHierarchy> hierarchy;
-  std::unique_ptr<VectorDouble> dissimilarities;
-  std::unique_ptr<LinkClustering> engine;
-};
-
-ZarnLinkClusteringHandler::ZarnLinkClusteringHandler(ExecutionManagerInterface* owner, int handlerType,
-                                                     const std::wstring& description,
-                                                     std::unique_ptr<HandlerContext> context, int x, int y,
-                                                     bool keywords)
-    : Algorithm(owner, handlerType, description, std::move(context), x, y) {
-  inputs.append(keywords ? 2 : 1);
-  outputs.append(2);
-  declarePin(inputs[0], L"Network", L"net", NETWORK);
-  if (keywords) declarePin(inputs[1], L"Keywords", L"net", NETWORK);
-  declarePin(outputs[0], L"Link hierarchy", L"hie", LINK_HIERARCHY);
-  declarePin(outputs[1], L"Dissimilarity vector", L"d_vec", VECTORDOUBLE);
-}
 
 ZarnLinkClusteringHandler::~ZarnLinkClusteringHandler() = default;
 
-void ZarnLinkClusteringHandler::run() {
-  if (!clustering_ && !outputs[0].obsolete && !outputs[1].obsolete) {
-    reportDone();
-    return;
-  }
-  const bool worked = reportingFailure(*this, [this] {
-    if (clustering_)
-      continueClustering(kStepBudget);
-    else
-      start();
-  });
-  if (!worked) clustering_.reset();
+HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, HandlerDescription::Creator create,
+                                                                 const wchar_t* catalogueName,
+                                                                 const wchar_t* boxDescription,
+                                                                 bool keywords) {
+  std::vector<PinDescription> inputs{{L"Network", L"net", NETWORK}};
+  if (keywords) inputs.push_back({L"Keywords", L"net", NETWORK});
+  return {type,
+          create,
+          HandlerKind::ALGORITHM,
+          catalogueName,
+          L"",
+          boxDescription,
+          DefinitionPanel::BLANK,
+          {},
+          inputs,
+          {{L"Link hierarchy", L"hie", LINK_HIERARCHY}, {L"Dissimilarity vector", L"d_vec", VECTORDOUBLE}}};
 }
 
-void ZarnLinkClusteringHandler::start() {
+void ZarnLinkClusteringHandler::run() {
+  try {
+    if (clustering_)
+      continueClustering(kStepBudget);
+    else if (outputs[0].obsolete || outputs[1].obsolete)
+      compute();
+    else
+      reportDone();
+  } catch (...) {
+    clustering_.reset();
+    throw;
+  }
+}
+
+void ZarnLinkClusteringHandler::compute() {
   const auto started = LinkClustering::Clock::now();
   const Network& network = inputObject<Network>(*this, 0);
   const int lines = network.lineCount;

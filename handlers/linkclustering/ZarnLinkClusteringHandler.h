@@ -23,10 +23,17 @@ class ZarnLinkClusteringHandler : public Algorithm {
   void abandonWork() override;
 
  protected:
-  // Declares "Network" and, with keywords, "Keywords" inputs and both outputs.
-  ZarnLinkClusteringHandler(ExecutionManagerInterface* owner, int handlerType,
-                            const std::wstring& description, std::unique_ptr<HandlerContext> context, int x,
-                            int y, bool keywords);
+  using Algorithm::Algorithm;
+
+  // The description of a clustering type: "Network" and, with keywords,
+  // "Keywords" inputs, and both outputs.
+  static HandlerDescription describeClustering(int type, HandlerDescription::Creator create,
+                                               const wchar_t* catalogueName, const wchar_t* boxDescription,
+                                               bool keywords);
+
+  // Begins a clustering of the inputs and works on it for what is left of the
+  // step; the next steps continue it.
+  void compute() override;
 
   // Makes the handler's engine and begins clustering network (and the other
   // inputs) into hierarchy and dissimilarities.
@@ -34,10 +41,13 @@ class ZarnLinkClusteringHandler : public Algorithm {
                                                           VectorDouble& dissimilarities) = 0;
 
  private:
-  struct Clustering;
+  // A clustering under way: its engine and the outputs it fills.
+  struct Clustering {
+    std::unique_ptr<LinkHierarchy> hierarchy;
+    std::unique_ptr<VectorDouble> dissimilarities;
+    std::unique_ptr<LinkClustering> engine;
+  };
 
-  // Begins a clustering of the inputs and works on it for what is left of the step.
-  void start();
   // One slice; publishes both outputs and reports done at the end.
   void continueClustering(LinkClustering::Clock::duration budget);
 

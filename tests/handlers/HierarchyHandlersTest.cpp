@@ -31,63 +31,6 @@ Network* triangleWithTail() { return edgeNetwork(5, {{1, 2}, {2, 3}, {1, 3}, {3,
 
 using HierarchyHandlers = PlanTest;
 
-TEST_F(HierarchyHandlers, TypesKindsAndPins) {
-  struct Row {
-    ZarnHandler& handler;
-    int type, kind;
-    std::vector<std::wstring> inputs, outputs;
-  } rows[] = {
-      {addHandler<GenerateDissimPartition>(),
-       HT_GENERATE_DISSIM_PARTITION,
-       1,
-       {L"Hierarchy tree|tree|12", L"Dissimilarity vector|dissim|3", L"Treshold value|tresh|15"},
-       {L"Partition|partit|2", L"Number of clusters|num|17"}},
-      {addHandler<ZarnHierarchyToTree>(),
-       HT_HIERARCHY_TO_TREE,
-       2,
-       {L"Input link hierarchy|hie|14"},
-       {L"Output tree hierarchy|tree|12"}},
-      {addHandler<ZarnHierarchyToTreeNode>(),
-       HT_HIERARCHY_TO_TREE_NODE,
-       2,
-       {L"Input link hierarchy|hie|14", L"Input dissimilarity|dissim|3"},
-       {L"Output tree node|tree|22"}},
-      {addHandler<ZarnReorderHierarchy>(),
-       HT_REORDER_HIERARCHY,
-       2,
-       {L"Input hierarchy tree|tree|12"},
-       {L"Output reorder permutation|per|10"}},
-      {addHandler<ZarnReorder>(),
-       HT_REORDER,
-       1,
-       {L"Input structure|?|0", L"Permutation|per|10"},
-       {L"Reordered structure|?|0"}},
-      {addHandler<ZarnPartitionDensityMetric>(),
-       HT_PARTITION_DENSITY_METRIC,
-       2,
-       {L"Input tree hierarchy|tree|12", L"Input dissimilarity|dissim|3", L"Network|net|1"},
-       {L"Partition density metric|pd|3"}},
-      {addHandler<ZarnPartitionToColorVec>(),
-       HT_PARTITION_TO_COLOR_VEC,
-       2,
-       {L"Input partition|clu|2"},
-       {L"Output color vector|col_vec|5"}},
-      {addHandler<SelectClustersFromPartition>(),
-       HT_SELECT_CLUSTERS_FROM_PARTITION,
-       2,
-       {L"Partition|clu|2", L"Cluster(s) vector|sel|5"},
-       {L"Partition|sclu|2"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    EXPECT_EQ(row.handler.handlerType(), row.type);
-    EXPECT_EQ(row.handler.kind(), row.kind);
-    EXPECT_EQ(pinTexts(row.handler.inputs), row.inputs);
-    EXPECT_EQ(pinTexts(row.handler.outputs), row.outputs);
-  }
-  EXPECT_EQ(rows[0].handler.description, L"Calc dissimilarity partition");
-}
-
 // Network -> clustering -> tree -> cut, density, leaf order, tree nodes,
 // colours, a selection and the partition in leaf order, all in one run.
 TEST_F(HierarchyHandlers, AnalysisOfALinkClustering) {

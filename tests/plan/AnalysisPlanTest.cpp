@@ -17,8 +17,14 @@ namespace {
 // A handler with two optional integer inputs and two integer outputs.
 class Box : public ZarnHandler {
  public:
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description{
+        90, &createHandlerOf<Box>, HandlerKind::SOURCE_OR_SINK, L"", L"", L"", DefinitionPanel::BLANK, {}, {},
+        {}};
+    return description;
+  }
   Box(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-      : ZarnHandler(owner, 0, 90, x, y, std::move(context)) {
+      : ZarnHandler(describe(), owner, std::move(context), x, y) {
     inputs.append(2);
     outputs.append(2);
     for (int i = 0; i < 2; ++i) {
@@ -31,20 +37,43 @@ class Box : public ZarnHandler {
   void execute() override { reportDone(); }
 };
 
-// A handler without pins.
+// A handler without pins that knows the key MAX.
 class Empty : public ZarnHandler {
  public:
+  static const ContextKey<SimpleDouble> kMax;
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description{91,
+                                                &createHandlerOf<Empty>,
+                                                HandlerKind::ALGORITHM,
+                                                L"",
+                                                L"",
+                                                L"",
+                                                DefinitionPanel::BLANK,
+                                                {&kMax},
+                                                {},
+                                                {}};
+    return description;
+  }
   Empty(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-      : ZarnHandler(owner, 1, 91, x, y, std::move(context)) {}
+      : ZarnHandler(describe(), owner, std::move(context), x, y) {}
   void applyContext() override {}
   void execute() override { reportDone(); }
 };
 
+const ContextKey<SimpleDouble> Empty::kMax{L"MAX", 0.0};
+
 const HandlerFactory& testFactory() {
-  static const HandlerFactory factory{{90, &HandlerFactory::create<Box>},
-                                      {91, &HandlerFactory::create<Empty>}};
+  static const HandlerFactory factory({&Box::describe(), &Empty::describe()});
   return factory;
 }
+
+// Keeps what the plan logs.
+class LoggingPlan : public AnalysisPlan {
+ public:
+  LoggingPlan() : AnalysisPlan(testFactory()) {}
+  void log(const std::wstring& message) override { logged += toNarrow(message); }
+  std::string logged;
+};
 
 std::wstring wide(const std::string& s) { return toWide(s); }
 
@@ -271,6 +300,25 @@ TEST(AnalysisPlan, ContextsReadBack) {
   EXPECT_EQ(context->parameter<SimpleDouble>(L"MAX")->value, 2.5);
   EXPECT_TRUE(context->contains(L"NONE"));
   EXPECT_EQ(plan.handlers().at(2)->context(), nullptr);
+}
+
+TEST(AnalysisPlan, UnknownContextKeysAreWarnedAbout) {
+  TempDir dir;
+  LoggingPlan plan;
+  plan.readPlan(
+      wide(dir.write("p.xap",
+                     "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"known\">"
+                     "<CONTEXT><MAX><OBJECT TYPE=\"15\" VALUE=\"2.5\"/></MAX></CONTEXT></HANDLER>"
+                     "<HANDLER TYPE=\"91\" DESCRIPTION=\"typo\"><CONTEXT><MAXX><OBJECT TYPE=\"15\" "
+                     "VALUE=\"2.5\"/></MAXX><NONE/></CONTEXT></HANDLER>"
+                     "<HANDLER INDEX=\"3\" TYPE=\"90\" DESCRIPTION=\"box\"><CONTEXT><MAX/></CONTEXT>"
+                     "</HANDLER></HANDLERS></XAP>")));
+  EXPECT_EQ(plan.logged,
+            "Warning: handler 2 (typo) ignores unknown parameter MAXX\n"
+            "Warning: handler 2 (typo) ignores unknown parameter NONE\n"
+            "Warning: handler 3 (box) ignores unknown parameter MAX\n");
+  EXPECT_EQ(plan.handlers().size(), 3u) << "warned about, still read";
+  EXPECT_TRUE(plan.handlers().at(2)->context()->contains(L"MAXX")) << "and kept for writing";
 }
 
 TEST(AnalysisPlan, UnwritableFile) {
