@@ -4,9 +4,9 @@
 
 #include "model/TextConversion.h"
 
-ConsolePlan::ConsolePlan(const HandlerFactory& factory, bool quiet, ConsoleProgress& progress)
+ConsolePlan::ConsolePlan(const HandlerFactory& factory, bool quiet, ConsoleProgress* progress)
     : AnalysisPlan(factory), quiet_(quiet), progress_(progress) {
-  setProgressReporter(&progress_);
+  setProgressReporter(progress_);
 }
 
 void ConsolePlan::log(const std::wstring& message) {
@@ -14,7 +14,12 @@ void ConsolePlan::log(const std::wstring& message) {
   if (message.rfind(L"Analysis completed in ", 0) == 0) completed_ = true;
   const std::wstring shown = quiet_ ? quietLog_.pass(message) : message;
   if (shown.empty()) return;
-  progress_.clearLine();
+  if (progress_) progress_->clearLine();
   std::fputs(toNarrow(shown).c_str(), stdout);
   std::fflush(stdout);
+}
+
+void ConsolePlan::warn(const std::wstring& line) {
+  if (progress_) progress_->clearLine();
+  std::fputs(toNarrow(line).c_str(), stderr);
 }

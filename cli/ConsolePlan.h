@@ -11,16 +11,19 @@
 // in ...").
 class ConsolePlan : public AnalysisPlan {
  public:
-  // progress (not owned) must outlive the plan.
-  ConsolePlan(const HandlerFactory& factory, bool quiet, ConsoleProgress& progress);
+  // progress (not owned; may be null: no progress) must outlive the plan.
+  explicit ConsolePlan(const HandlerFactory& factory, bool quiet = false,
+                       ConsoleProgress* progress = nullptr);
 
   void log(const std::wstring& message) override;
+  // Warnings about the plan file go to standard error.
+  void warn(const std::wstring& line) override;
 
   bool completed() const { return completed_; }
 
  private:
   bool quiet_;
   QuietLog quietLog_;
-  ConsoleProgress& progress_;
+  ConsoleProgress* progress_;
   bool completed_ = false;
 };

@@ -19,3 +19,9 @@ std::unique_ptr<ZarnHandler> HandlerFactory::createHandler(ExecutionManagerInter
   if (!found) throw ZarnException(L"Unknown ID!");
   return found->create(owner, std::move(context), x, y);
 }
+
+std::vector<int> HandlerFactory::types() const {
+  std::vector<int> types;
+  for (const auto& entry : byType_) types.push_back(entry.first);
+  return types;
+}

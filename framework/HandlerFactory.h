@@ -27,6 +27,8 @@ class HandlerFactory {
   const HandlerDescription* description(int type) const;
   // In the order given.
   const std::vector<const HandlerDescription*>& descriptions() const { return descriptions_; }
+  // Every type with a class, ascending.
+  std::vector<int> types() const;
 
  private:
   std::vector<const HandlerDescription*> descriptions_;

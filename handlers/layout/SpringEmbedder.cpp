@@ -76,6 +76,7 @@ SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr
   for (int i = 0; i < kSliderCount; ++i) {
     auto container = widgets.createContainer(owner);
     sliders_[i] = &widgets.createSlider(*container, kSliders[i].caption);
+    sliders_[i]->contextKey = kSliders[i].key.name;
     addParameterContainer(std::move(container));
     kSliders[i].key.ensure(*this->context());
   }

@@ -54,10 +54,10 @@ void ZarnLinkClusteringHandler::compute() {
 void ZarnLinkClusteringHandler::continueClustering(LinkClustering::Clock::duration budget) {
   const LinkClustering& engine = *clustering_->engine;
   if (!clustering_->engine->runSlice(budget)) {
-    const int lines = clustering_->hierarchy->leafCount();
     reportProgress(engine.merging()
-                       ? progressText(L"Link clustering", engine.mergesDone(), lines - 1, L"merges")
-                       : progressText(L"Link clustering", engine.leavesPaired(), lines, L"lines paired"),
+                       ? progressText(L"Link clustering", engine.mergesDone(), engine.mergeCount(), L"merges")
+                       : progressText(L"Link clustering", engine.leavesPaired(),
+                                      clustering_->hierarchy->leafCount(), L"lines paired"),
                    engine.fractionDone());
     return;
   }

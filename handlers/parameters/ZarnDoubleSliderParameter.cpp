@@ -34,6 +34,7 @@ ZarnDoubleSliderParameter::ZarnDoubleSliderParameter(ExecutionManagerInterface* 
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   slider_ = &widgets.createSlider(*container, L"Value:");
+  slider_->contextKey = kValue.name;
   addParameterContainer(std::move(container));
   // A new slider starts at its definition's default.
   if (!kValue.holdsOwnType(*this->context()))

@@ -117,6 +117,8 @@ void ZarnStructureLoader::execute() {
       throw ZarnException(L"Unable to open file " + typed);
     std::unique_ptr<ZarnObject> object = readStructure(ProgramRoot::resolve(typed));
     if (!object) throw ZarnException(L"No *Elements header in " + typed);
+    if (auto* network = dynamic_cast<Network*>(object.get()); network && !network->vertices)
+      throw ZarnException(L"No *Vertices header in " + typed);
     publish(object.release(), outputs[0]);
     reportDone();
   } catch (const std::exception& e) {

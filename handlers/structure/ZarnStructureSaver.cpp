@@ -7,6 +7,7 @@
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
+#include "framework/definitions/StructureSaverDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
@@ -104,7 +105,10 @@ void ZarnStructureSaver::execute() {
   const std::wstring typed = kStructurePath.read(context());
   log(L"Saving structure: " + typed + L"\n");
   try {
-    if (source->data) ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data);
+    const bool portable = StructureSaverDefinition::kPortable.read(context());
+    if (source->data)
+      ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data,
+                              portable ? NetFileForm::PORTABLE : NetFileForm::STANDARD);
     reportDone();
   } catch (const std::exception& e) {
     reportFailure(L"Error saving structure: \"" + toWide(e.what()) + L"!");

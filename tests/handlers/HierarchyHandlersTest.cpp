@@ -94,6 +94,34 @@ TEST_F(HierarchyHandlers, AnalysisOfALinkClustering) {
   EXPECT_EQ(reorder.outputs[0].type, PARTITION);
 }
 
+// Two copies of a triangle with a tail, on vertices 1..4 and 5..8, and a
+// vertex without lines: each part is cut and ordered as on its own.
+TEST_F(HierarchyHandlers, NetworksOfSeveralParts) {
+  ObjectSource& network =
+      source(edgeNetwork(9, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {5, 6}, {6, 7}, {7, 5}, {7, 8}}).release());
+  auto& clustering = addHandler<ZarnLinkClusteringTrivial>();
+  join(network, clustering);
+  auto& tree = addHandler<ZarnHierarchyToTree>();
+  join(clustering, tree, 0, 0);
+  auto& cut = addHandler<GenerateDissimPartition>();
+  join(tree, cut, 0, 0);
+  join(clustering, cut, 1, 1);
+  join(source(new SimpleDouble(1.5)), cut, 0, 2);
+  auto& order = addHandler<ZarnReorderHierarchy>();
+  join(tree, order);
+  Probe& partition = probe(cut, 0);
+  Probe& leafOrder = probe(order);
+
+  EXPECT_EQ(run(), kRunStart + "Generating dissimilarity partition...\n" + kCompleted);
+  // Below the join each part is one cluster; the first part's leaves come first.
+  EXPECT_EQ(valuesOf(partition.last<Partition>()), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+  const std::vector<int> positions = valuesOf(leafOrder.last<Permutation>());
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_LE(positions[static_cast<size_t>(line)], 4);
+    EXPECT_EQ(positions[static_cast<size_t>(line) + 4], positions[static_cast<size_t>(line)] + 4);
+  }
+}
+
 TEST_F(HierarchyHandlers, InputsThatDoNotFitAreReportedFailures) {
   auto tree3 = [] { return new HierarchyTree(*linkHierarchy(3, {4, 4, 5, 5, 0})); };
   auto& cut = addHandler<GenerateDissimPartition>();

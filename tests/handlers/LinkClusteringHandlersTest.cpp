@@ -63,8 +63,6 @@ TEST(LinkClusteringHandlerErrors, EngineErrorsAreReportedFailures) {
     Network* keywords;
     std::string error;
   } rows[] = {
-      {"disconnected network", HT_LINK_CLUSTERING_TRIVIAL, edgeNetwork(4, {{1, 2}, {3, 4}}).release(),
-       nullptr, "Execution error (handler 9): Error: TREE IS EMPTY\n!\n"},
       {"network without lines", HT_LINK_CLUSTERING_TRIVIAL, edgeNetwork(3, {}).release(), nullptr,
        "Execution error (handler 9): LinkClustering: The network has no lines.!\n"},
       {"keyword network of another size", HT_LINK_CLUSTERING_KW, edgeNetwork(3, {{1, 2}, {2, 3}}).release(),

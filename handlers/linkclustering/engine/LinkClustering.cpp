@@ -21,6 +21,8 @@ void LinkClustering::begin(const Network& network, LinkHierarchy& hierarchy, Vec
   if (edgeCount_ == 0) throw ZarnException(L"LinkClustering: The network has no lines.");
   groups_.assign(static_cast<size_t>(edgeCount_), nullptr);
   shareCount.assign(static_cast<size_t>(network.vertexCount) + 1, 0);
+  firstLines_ = firstLinesOfParts();
+  partMerges_ = edgeCount_ - static_cast<int>(firstLines_.size());
   nextLeaf_ = 0;
   nextNode_ = edgeCount_ + 1;
   try {
@@ -38,7 +40,7 @@ bool LinkClustering::runSlice(Clock::duration budget) { return advance(Clock::no
 void LinkClustering::runToEnd() { advance(Clock::time_point::max()); }
 
 bool LinkClustering::advance(Clock::time_point deadline) {
-  const int lastNode = 2 * edgeCount_ - 1;
+  const int lastNode = edgeCount_ + partMerges_;
   try {
     while (nextLeaf_ < edgeCount_) {
       const int end = std::min(edgeCount_, nextLeaf_ + kUnitsPerClockRead);
@@ -55,13 +57,61 @@ bool LinkClustering::advance(Clock::time_point deadline) {
     throw;
   }
   releaseRun();
-  normalise(*dissimilarities_);
+  normalise(*dissimilarities_, partMerges_);
+  joinParts(*hierarchy_, *dissimilarities_, firstLines_);
+  firstLines_ = std::vector<int>();
   return true;
 }
 
 double LinkClustering::fractionDone() const {
-  const double units = 2.0 * edgeCount_ - 1.0;
+  const double units = double(edgeCount_) + double(partMerges_);
   return units > 0 ? (nextLeaf_ + mergesDone()) / units : 0.0;
+}
+
+std::vector<int> LinkClustering::firstLinesOfParts() const {
+  // Union-find over the vertices; a part is known by its first line.
+  std::vector<int> parent(static_cast<size_t>(network_->vertexCount) + 1);
+  for (size_t v = 0; v < parent.size(); ++v) parent[v] = static_cast<int>(v);
+  auto find = [&parent](int v) {
+    while (parent[static_cast<size_t>(v)] != v) {
+      int& up = parent[static_cast<size_t>(v)];
+      up = parent[static_cast<size_t>(up)];
+      v = up;
+    }
+    return v;
+  };
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = network_->line(k);
+    parent[static_cast<size_t>(find(line.from))] = find(line.to);
+  }
+  std::vector<bool> seen(parent.size(), false);
+  std::vector<int> firstLines;
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const int part = find(network_->line(k).from);
+    if (seen[static_cast<size_t>(part)]) continue;
+    seen[static_cast<size_t>(part)] = true;
+    firstLines.push_back(k);
+  }
+  return firstLines;
+}
+
+void LinkClustering::joinParts(LinkHierarchy& hierarchy, VectorDouble& dissimilarities,
+                               const std::vector<int>& firstLines) {
+  const int m = edgeCount_;
+  auto rootOf = [&hierarchy](int node) {
+    while (hierarchy.element(node) != 0) node = hierarchy.element(node);
+    return node;
+  };
+  int node = m + (m - static_cast<int>(firstLines.size()));
+  int joined = rootOf(firstLines.front());
+  for (size_t i = 1; i < firstLines.size(); ++i) {
+    ++node;
+    hierarchy.element(joined) = node;
+    hierarchy.element(rootOf(firstLines[i])) = node;
+    hierarchy.element(node) = 0;
+    dissimilarities.element(node - m) = kPartJoinDissimilarity;
+    joined = node;
+  }
 }
 
 void LinkClustering::releaseRun() {
@@ -177,9 +227,9 @@ void LinkClustering::pruneLeafBoundaries() {
   }
 }
 
-void LinkClustering::normalise(VectorDouble& dissimilarities) {
+void LinkClustering::normalise(VectorDouble& dissimilarities, int count) {
   double x = 1.0;
-  const int size = dissimilarities.size();
+  const int size = count;
   double* d = dissimilarities.raw();
   for (int i = 1; i <= size; ++i)
     if (x < d[i]) x = d[i];

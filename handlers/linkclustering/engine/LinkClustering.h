@@ -13,6 +13,11 @@
 // live candidate pair with the smallest key is merged until one group is left.
 // The engines differ in what a group remembers and how a pair is scored.
 //
+// A network whose edges fall into several connected parts is clustered part
+// by part in the same way; the parts' roots are then joined at the top, in
+// the order of their smallest line numbers, at kPartJoinDissimilarity, above
+// every normalised merge inside a part.
+//
 // Node numbers: 1..m are the edges (leaf k is line k), m+j is the j-th merge.
 //
 // A clustering runs whole (run) or in slices: begin, then runSlice until it
@@ -22,6 +27,9 @@ class LinkClustering {
   using Clock = std::chrono::steady_clock;
 
   virtual ~LinkClustering();
+
+  // Dissimilarity of the merges that join separate parts.
+  static constexpr double kPartJoinDissimilarity = 2.0;
 
   // Fills hierarchy (2m-1 parents, 0 for the root) and dissimilarities (m-1 merge
   // keys, normalised). Requires edges numbered 1..m; throws ZarnException.
@@ -33,16 +41,17 @@ class LinkClustering {
   void begin(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
   // Continues the begun clustering for about budget (the clock is read once per
   // kUnitsPerClockRead leaves paired or groups merged); true once it is
-  // complete, with the dissimilarities normalised and the per-run state
-  // released. An exception releases the per-run state too.
+  // complete, with the dissimilarities normalised, the parts joined and the
+  // per-run state released. An exception releases the per-run state too.
   bool runSlice(Clock::duration budget);
   // Continues the begun clustering to its end.
   void runToEnd();
 
   // Work of the begun clustering: pairing each leaf with its neighbours, then
-  // each merge.
+  // each merge inside a part.
   int leavesPaired() const { return nextLeaf_; }
   int mergesDone() const { return nextNode_ - edgeCount_ - 1; }
+  int mergeCount() const { return partMerges_; }
   bool merging() const { return nextLeaf_ == edgeCount_; }
   double fractionDone() const;
 
@@ -86,21 +95,28 @@ class LinkClustering {
   std::vector<int> shareCount;
 
  private:
+  void releaseRun();
   // Works until the deadline or the end; true at the end.
   bool advance(Clock::time_point deadline);
-  void releaseRun();
   void createLeaves();
   // Adds the candidates of leaf i with the neighbours numbered above it.
   void pairLeaf(int i);
   // Pops the best pair and merges it into group node.
   void mergeInto(int node);
-  static void normalise(VectorDouble& dissimilarities);
+  // The first line of each connected part of the edges, ascending.
+  std::vector<int> firstLinesOfParts() const;
+  // Joins the roots of the parts that firstLines name, in that order.
+  void joinParts(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, const std::vector<int>& firstLines);
+  // Divides entries 1..count by their maximum when it exceeds 1.
+  static void normalise(VectorDouble& dissimilarities, int count);
 
   const Network* network_ = nullptr;
   LinkHierarchy* hierarchy_ = nullptr;
   VectorDouble* dissimilarities_ = nullptr;
-  int nextLeaf_ = 0;  // leaves 0..nextLeaf_-1 are paired
-  int nextNode_ = 1;  // the node the next merge makes
+  std::vector<int> firstLines_;  // of the parts, see firstLinesOfParts
+  int partMerges_ = 0;           // merges inside the parts: m - parts
+  int nextLeaf_ = 0;             // leaves 0..nextLeaf_-1 are paired
+  int nextNode_ = 1;             // the node the next merge makes
   std::vector<int> boundaryScratch_;
   std::vector<int> neighbourScratch_;
   int edgeCount_ = 0;
