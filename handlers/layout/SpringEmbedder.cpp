@@ -7,6 +7,7 @@
 #include "framework/ParameterSpringEmbedPreview.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/SpringEmbedderDefinition.h"
 #include "handlers/ContextAccess.h"
@@ -42,6 +43,18 @@ const SliderSpec kSliders[SpringEmbedder::kSliderCount] = {
     {SpringEmbedder::kMinMaxDisplacement, L"Min. Max. disp.:", 5, 10000, 0.0, 100.0, 10.0},
 };
 constexpr int kTemperatureSlider = 0;
+
+// "Spring embedder: stage 3 of 7, iteration 120 of 500"; stage is counted from 0.
+std::wstring layoutProgressText(int stage, int stageCount, int iteration, int maxIterations) {
+  return L"Spring embedder: stage " + groupedCount(stage + 1) + L" of " + groupedCount(stageCount) +
+         L", iteration " + groupedCount(iteration) + L" of " + groupedCount(maxIterations);
+}
+
+// The share of the iteration schedule done, every stage counted at its cap; a
+// stage that converges early moves the fraction forward to the next stage.
+double layoutFraction(int stage, int stageCount, int iteration, int maxIterations) {
+  return (stage + static_cast<double>(iteration) / maxIterations) / stageCount;
+}
 
 }  // namespace
 
@@ -149,6 +162,7 @@ void SpringEmbedder::startLayout(Network& network) {
   settings.limitSize = Definition::kLimitSize.read(c);
   sliders_[kTemperatureSlider]->showStatusText(true);
   layout_ = std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
+  maxIterations_ = settings.maxIterations;
   layoutInput_ = &network;
 }
 
@@ -182,9 +196,18 @@ void SpringEmbedder::execute() {
   sliders_[kTemperatureSlider]->setStatusText(toWide(formatText("%.3f", layout_->temperature())));
   if (preview_->shownNetwork() != layout_->stageNetwork()) preview_->showNetwork(layout_->stageNetwork());
   preview_->networkMoved();
-  if (!finished) return;
+  if (!finished) {
+    reportLayoutProgress();
+    return;
+  }
   finishLayout();
   reportDone();
+}
+
+void SpringEmbedder::reportLayoutProgress() const {
+  const int stage = layout_->stageIndex(), stageCount = layout_->stageCount(), iteration = layout_->iteration();
+  reportProgress(layoutProgressText(stage, stageCount, iteration, maxIterations_),
+                 layoutFraction(stage, stageCount, iteration, maxIterations_));
 }
 
 void SpringEmbedder::resumeRun() {

@@ -13,7 +13,8 @@ class RepulsionSolver;
 class SpringLayout;
 
 // Lays out the network on its input pin, writing the coordinates into it, one
-// iteration per execution step, watched in a preview. Five sliders set the force
+// iteration per execution step, watched in a preview and reported as progress
+// ("Spring embedder: stage 3 of 7, iteration 120 of 500"). Five sliders set the force
 // parameters (TEMPERATURE, ATTRACTION, REPULSION, STEP_FACTOR, MM_DISP), read
 // afresh at every iteration; the definition panel sets USE_GPU, SPACIAL,
 // MAX_ITERATIONS, KD_ITERATIONS, DISP_ITERATIONS and LIMIT_SIZE, read when a
@@ -64,6 +65,8 @@ class SpringEmbedder : public ZarnHandler {
   void startLayout(Network& network);
   std::unique_ptr<RepulsionSolver> createSolver(bool useDevice) const;
   LayoutForces forces() const;
+  // The stage and iteration reached, with the share of the schedule done.
+  void reportLayoutProgress() const;
   // Shows the finest positions reached and publishes a copy of the network.
   void finishLayout();
   // Stops showing the input unless a layout of that same network goes on.
@@ -75,4 +78,5 @@ class SpringEmbedder : public ZarnHandler {
   ParameterSlider* sliders_[kSliderCount];
   std::unique_ptr<SpringLayout> layout_;
   Network* layoutInput_ = nullptr;
+  int maxIterations_ = 1;  // iteration cap of every stage of the running layout
 };

@@ -16,6 +16,7 @@
 #include "model/Network.h"
 #include "tests/TempDir.h"
 #include "tests/handlers/LayoutTestSupport.h"
+#include "tests/support/RecordingProgress.h"
 
 namespace {
 
@@ -181,6 +182,46 @@ TEST_F(SpringEmbedderPlan, OneIterationPerStep) {
     EXPECT_EQ(preview(e).moves() - moves, cap + 1);
     moves = preview(e).moves();
   }
+}
+
+TEST_F(SpringEmbedderPlan, ReportsStageAndIterationAfterEveryUnfinishedStep) {
+  // Several stages of 10 iterations each, none ending early: every step but the
+  // last reports, a stage that ends reports the next one at iteration 0.
+  SpringEmbedder& e = embedder({{L"SPACIAL", new SimpleBool(false)},
+                                {L"LIMIT_SIZE", new SimpleInt(20)},
+                                {L"MAX_ITERATIONS", new SimpleInt(10)},
+                                {L"DISP_ITERATIONS", new SimpleInt(100)}});
+  join(source(placedGrid(9, 9)), e);
+  RecordingProgress progress;
+  plan.setProgressReporter(&progress);
+  runTicks();
+  const auto& reports = progress.reports;
+  const size_t stages = (reports.size() + 1) / 10;
+  ASSERT_GE(stages, 2u);
+  ASSERT_EQ(reports.size(), stages * 10 - 1);
+  const std::wstring of = L" of " + std::to_wstring(stages) + L", iteration ";
+  const struct {
+    size_t index;
+    std::wstring text;
+  } expected[] = {
+      {0, L"Spring embedder: stage 1" + of + L"1 of 10"},
+      {9, L"Spring embedder: stage 2" + of + L"0 of 10"},
+      {reports.size() - 1, L"Spring embedder: stage " + std::to_wstring(stages) + of + L"9 of 10"},
+  };
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.index);
+    EXPECT_EQ(reports[row.index].text, row.text);
+  }
+  double before = 0.0;
+  for (const auto& report : reports) {
+    SCOPED_TRACE(std::string(report.text.begin(), report.text.end()));
+    EXPECT_EQ(report.handler, &e);
+    ASSERT_TRUE(report.fraction.has_value());
+    EXPECT_GT(*report.fraction, before);
+    EXPECT_LT(*report.fraction, 1.0);
+    before = *report.fraction;
+  }
+  EXPECT_DOUBLE_EQ(before, (stages - 0.1) / stages);
 }
 
 TEST_F(SpringEmbedderPlan, InputPublishedAfterPreparationIsLaidOutInTheSameRun) {
