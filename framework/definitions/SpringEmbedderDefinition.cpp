@@ -11,6 +11,7 @@ void SpringEmbedderDefinition::initContext(HandlerContext& context) {
   context.setParameter(L"KD_ITERATIONS", std::make_unique<SimpleInt>(4));
   context.setParameter(L"DISP_ITERATIONS", std::make_unique<SimpleInt>(50));
   context.setParameter(L"LIMIT_SIZE", std::make_unique<SimpleInt>(50));
+  context.setParameter(L"MODEL", std::make_unique<SimpleInt>(1));
   loadContext(context);
 }
 
@@ -21,6 +22,7 @@ void SpringEmbedderDefinition::storeContext(HandlerContext& context) const {
   storeValue<SimpleInt>(context, L"KD_ITERATIONS", fieldInt(kdIterationsText));
   storeValue<SimpleInt>(context, L"DISP_ITERATIONS", fieldInt(dispIterationsText));
   storeValue<SimpleInt>(context, L"LIMIT_SIZE", fieldInt(limitSizeText));
+  storeValue<SimpleInt>(context, L"MODEL", model);
 }
 
 void SpringEmbedderDefinition::loadContext(const HandlerContext& context) {
@@ -30,8 +32,10 @@ void SpringEmbedderDefinition::loadContext(const HandlerContext& context) {
   loadField<SimpleInt>(context, L"KD_ITERATIONS", kdIterationsText);
   loadField<SimpleInt>(context, L"DISP_ITERATIONS", dispIterationsText);
   loadField<SimpleInt>(context, L"LIMIT_SIZE", limitSizeText);
+  readValue<SimpleInt>(context, L"MODEL", model);
 }
 
 bool SpringEmbedderDefinition::accepts() const {
-  return acceptsSpringEmbedder(maxIterationsText, kdIterationsText, dispIterationsText, limitSizeText);
+  return (model == 0 || model == 1) &&
+         acceptsSpringEmbedder(maxIterationsText, kdIterationsText, dispIterationsText, limitSizeText);
 }

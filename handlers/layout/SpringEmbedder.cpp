@@ -1,6 +1,7 @@
 #include "handlers/layout/SpringEmbedder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
@@ -13,6 +14,8 @@
 #include "handlers/layout/engine/ClEnvironment.h"
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
+#include "handlers/layout/engine/ParallelRanges.h"
 #include "handlers/layout/engine/SpringLayout.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
@@ -43,6 +46,11 @@ constexpr int kTemperature = 0;
 
 // The definition panel's values, for plan files that lack a key.
 const LayoutSettings kDefinitionDefaults;
+// Values of MODEL; a plan file without the key keeps the plain model.
+constexpr int kPlainModel = 0;
+constexpr int kElectricalModel = 1;
+
+void reportPath(const char* path) { std::fprintf(stderr, "Spring embedder: %s\n", path); }
 
 }  // namespace
 
@@ -137,18 +145,34 @@ void SpringEmbedder::startLayout(Network& network) {
       contextValue<SimpleInt>(*this, L"DISP_ITERATIONS", kDefinitionDefaults.dispIterations);
   settings.limitSize = contextValue<SimpleInt>(*this, L"LIMIT_SIZE", kDefinitionDefaults.limitSize);
   sliders_[kTemperature]->showStatusText(true);
-  layout_ = std::make_unique<SpringLayout>(network, settings,
-                                           createSolver(contextValue<SimpleBool>(*this, L"USE_GPU", true)));
+  layout_ = createLayout(network, settings);
   layoutInput_ = &network;
+}
+
+std::unique_ptr<LayoutRun> SpringEmbedder::createLayout(Network& network, const LayoutSettings& settings) const {
+  if (contextValue<SimpleInt>(*this, L"MODEL", kPlainModel) == kElectricalModel) {
+    const std::string threads = std::to_string(layoutThreads(settings.threads));
+    reportPath(("electrical model, host walk on " + threads + " threads").c_str());
+    return std::make_unique<ElectricalLayout>(network, settings);
+  }
+  return std::make_unique<SpringLayout>(network, settings,
+                                        createSolver(contextValue<SimpleBool>(*this, L"USE_GPU", true)));
 }
 
 std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) const {
   if (useDevice) {
     ClEnvironment& environment = ClEnvironment::shared();
-    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl"))
+    if (environment.hasDevice() && environment.deviceIsCpu()) {
+      reportPath("the OpenCL device is a CPU: repulsion by the host walk on every core");
+      return std::make_unique<CpuRepulsion>();
+    }
+    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl")) {
+      reportPath("repulsion on the OpenCL device");
       return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
+    }
     log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
   }
+  reportPath("repulsion by the host walk on every core");
   return std::make_unique<CpuRepulsion>();
 }
 

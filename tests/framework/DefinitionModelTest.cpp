@@ -60,7 +60,7 @@ TEST(DefinitionModel, DefaultsOfNewHandlers) {
       {DefinitionPanel::REMOVE_FROM_NETWORK, "OPTION=-1 SUB_OPTION=-1 ", false},
       {DefinitionPanel::SORT_LINES, "OPTION=-1 ", false},
       {DefinitionPanel::SPRING_EMBEDDER,
-       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 SPACIAL=true USE_GPU=true ", true},
+       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 MODEL=1 SPACIAL=true USE_GPU=true ", true},
       {DefinitionPanel::STRUCTURE_LOADER, "TYPE=type0 ", false},
       {DefinitionPanel::STRUCTURE_SAVER, "AUTO_OVERWRITE=false ", true},
   };
