@@ -15,7 +15,6 @@
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
 #include "handlers/layout/engine/ElectricalLayout.h"
-#include "handlers/layout/engine/ParallelRanges.h"
 #include "handlers/layout/engine/SpringLayout.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
@@ -150,29 +149,27 @@ void SpringEmbedder::startLayout(Network& network) {
 }
 
 std::unique_ptr<LayoutRun> SpringEmbedder::createLayout(Network& network, const LayoutSettings& settings) const {
-  if (contextValue<SimpleInt>(*this, L"MODEL", kPlainModel) == kElectricalModel) {
-    const std::string threads = std::to_string(layoutThreads(settings.threads));
-    reportPath(("electrical model, host walk on " + threads + " threads").c_str());
+  if (contextValue<SimpleInt>(*this, L"MODEL", kPlainModel) == kElectricalModel)
     return std::make_unique<ElectricalLayout>(network, settings);
-  }
   return std::make_unique<SpringLayout>(network, settings,
                                         createSolver(contextValue<SimpleBool>(*this, L"USE_GPU", true)));
 }
 
+// A device that is a CPU runs the kernel slower than the host walk on the same cores
+// gives the same sums: the host walk runs instead.
 std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) const {
   if (useDevice) {
     ClEnvironment& environment = ClEnvironment::shared();
-    if (environment.hasDevice() && environment.deviceIsCpu()) {
-      reportPath("the OpenCL device is a CPU: repulsion by the host walk on every core");
-      return std::make_unique<CpuRepulsion>();
-    }
     if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl")) {
-      reportPath("repulsion on the OpenCL device");
-      return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
+      if (!environment.deviceIsCpu()) {
+        reportPath("repulsion on the OpenCL device");
+        return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
+      }
+      reportPath("the OpenCL device is a CPU: repulsion by the host walk on every core");
+    } else {
+      log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
     }
-    log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
   }
-  reportPath("repulsion by the host walk on every core");
   return std::make_unique<CpuRepulsion>();
 }
 

@@ -18,7 +18,7 @@ class RepulsionSolver;
 // MAX_ITERATIONS, KD_ITERATIONS, DISP_ITERATIONS, LIMIT_SIZE and MODEL, read when a
 // layout starts. MODEL 1 runs the electrical layout; 0 or no key, the plain spring
 // embedder. Host walks use every core; an OpenCL device that is a CPU gives way to
-// them. Which path computes is written to standard error. When the layout ends, also when the run is stopped, a copy of
+// them. Which device path computes is written to standard error. When the layout ends, also when the run is stopped, a copy of
 // the laid-out network is published on the output pin.
 //
 // A run prepares the layout at once when the input is current, else at the first

@@ -174,6 +174,6 @@ TEST(DefinitionModel, ChoicePanelsStoreTheirChoice) {
   spring.storeContext(context);
   EXPECT_EQ(dump(context),
             "AUTO_OVERWRITE=true DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=1000 MAX_ITERATIONS=500 "
-            "OPTION=1 SPACIAL=true TYPE=type5 USE_GPU=false ");
+            "MODEL=1 OPTION=1 SPACIAL=true TYPE=type5 USE_GPU=false ");
   EXPECT_EQ(std::wstring(StructureLoaderDefinition::kChoices[2].label), L"Vector (Int)");
 }

@@ -13,9 +13,10 @@
 namespace {
 
 constexpr int kSide = 30;
-// Measured on the 30 x 30 grid: stress 0.000, neighbourhood preservation 0.000.
-constexpr double kMaxGridStress = 1.0;
-constexpr double kMinGridNeighbours = 0.0;
+// Measured on the 30 x 30 grid: stress 0.041, neighbourhood preservation 0.84; a
+// grid folded over itself scores far worse on both.
+constexpr double kMaxGridStress = 0.06;
+constexpr double kMinGridNeighbours = 0.75;
 
 std::vector<float> laidOut(Network& network, LayoutSettings settings, int threads) {
   settings.threads = threads;
@@ -128,7 +129,9 @@ TEST(MatchingCoarsening, GridHalvesAndKeepsItsEdgesBetweenGroups) {
   for (int u = 0; u < graph.n; ++u)
     for (const int* w = graph.begin(u); w != graph.end(u); ++w) {
       const int a = level.coarseOf[u], b = level.coarseOf[*w];
-      if (a != b) EXPECT_TRUE(std::binary_search(level.coarse.begin(a), level.coarse.end(a), b));
+      if (a != b) {
+        EXPECT_TRUE(std::binary_search(level.coarse.begin(a), level.coarse.end(a), b));
+      }
     }
 }
 
