@@ -19,6 +19,7 @@
 #include <string>
 
 #include "BenchUtil.h"
+#include "io/ObjectFileWriter.h"
 #include "io/StructureReader.h"
 #include "io/TextFileWriter.h"
 #include "model/TextConversion.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
               peakGrowth / 1048576, ownBytes / 1048576, peakGrowth / ownBytes);
 
   Stopwatch writing;
-  network->saveToFile(toWide(out));
+  ObjectFileWriter::write(toWide(out), *network);
   const Timing write = writing.elapsed();
   const double outMb = std::filesystem::file_size(out) / 1e6;
   std::printf("zarnex write: %.3f s wall (%.1f MB/s), %.3f s cpu (%.1f MB/s)\n", write.wall,

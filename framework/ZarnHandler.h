@@ -1,4 +1,6 @@
 #pragma once
+#include <libxml/xmlwriter.h>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -29,7 +29,7 @@ void checkRoundTrip(const std::string& text, const std::function<std::string(con
 
 std::string objectText(const xmlNode* element) {
   auto object = readObject(element);
-  return written([&](xmlTextWriterPtr w) { object->writeXML(w); });
+  return written([&](xmlTextWriterPtr w) { writeObject(*object, w); });
 }
 
 std::string contextText(const xmlNode* element) {

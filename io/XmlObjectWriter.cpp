@@ -1,35 +1,43 @@
 #include "io/XmlObjectWriter.h"
 
+#include <optional>
+#include <string>
+
 #include "io/XmlWriterCalls.h"
+#include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 #include "model/npVector.h"
 
 namespace {
-void startObject(xmlTextWriterPtr writer, int type) {
-  startXmlElement(writer, "OBJECT");
-  writeXmlAttribute(writer, "TYPE", type);
-}
-}  // namespace
-
-void writeTypeObject(xmlTextWriterPtr writer, int type) {
-  startObject(writer, type);
-  endXmlElement(writer);
-}
-
-void writeValueObject(xmlTextWriterPtr writer, int type, const std::string& value) {
-  startObject(writer, type);
-  writeXmlAttribute(writer, "VALUE", value);
-  endXmlElement(writer);
+// VALUE attribute text of a single-value object; nothing for other classes.
+std::optional<std::string> valueText(const ZarnObject& object) {
+  if (auto* o = dynamic_cast<const SimpleInt*>(&object)) return formatText("%d", o->value);
+  if (auto* o = dynamic_cast<const SimpleDouble*>(&object)) return formatText("%f", o->value);
+  if (auto* o = dynamic_cast<const SimpleFloat*>(&object))
+    return formatText("%f", static_cast<double>(o->value));
+  if (auto* o = dynamic_cast<const SimpleBool*>(&object)) return std::string(o->value ? "TRUE" : "FALSE");
+  if (auto* o = dynamic_cast<const SimpleString*>(&object)) return toUtf8(o->value);
+  if (auto* o = dynamic_cast<const SimpleObjectType*>(&object)) return formatText("%d", o->value);
+  return std::nullopt;
 }
 
-void writeVectorObject(xmlTextWriterPtr writer, const npVectorBase& vector) {
-  startObject(writer, vector.getType());
+void writeVectorContent(const npVectorBase& vector, xmlTextWriterPtr writer) {
   writeXmlAttribute(writer, "SIZE", vector.size());
   for (int i = 1; i <= vector.size(); ++i) {
     startXmlElement(writer, "VALUE");
     checkXml(xmlTextWriterWriteString(writer, xmlText(toUtf8(vector.elementToString(i)).c_str())));
     endXmlElement(writer);
   }
+}
+}  // namespace
+
+void writeObject(const ZarnObject& object, xmlTextWriterPtr writer) {
+  startXmlElement(writer, "OBJECT");
+  writeXmlAttribute(writer, "TYPE", object.getType());
+  if (auto* vector = dynamic_cast<const npVectorBase*>(&object))
+    writeVectorContent(*vector, writer);
+  else if (auto value = valueText(object))
+    writeXmlAttribute(writer, "VALUE", *value);
   endXmlElement(writer);
 }
 
@@ -37,7 +45,7 @@ void writeContext(const ParameterMap& parameters, xmlTextWriterPtr writer) {
   startXmlElement(writer, "CONTEXT");
   for (const auto& [key, object] : parameters) {
     startXmlElement(writer, toUtf8(key).c_str());
-    if (object) object->writeXML(writer);
+    if (object) writeObject(*object, writer);
     endXmlElement(writer);
   }
   endXmlElement(writer);

@@ -56,8 +56,6 @@ int Graph::appendLine(int from, int to, uint32_t kind, int relation, double weig
   l.weight = weight;
   ++lineCount;
   ++kindCount[kind & 3];
-  lastLine = index;
-  if (firstLine == 0) firstLine = index;
   if (firstUnlinked_ == 0) firstUnlinked_ = index;
   return index;
 }

@@ -54,7 +54,6 @@ class Graph : public ZarnObject,
 
   Line& line(int index) { return lines.record(index); }
   const Line& line(int index) const { return lines.record(index); }
-  int lastLineIndex() const { return lines.last(); }
 
   // Throws ZarnException when the line does not contain v; a loop gives v.
   int opposite(int line, int v) const;
@@ -78,8 +77,6 @@ class Graph : public ZarnObject,
   int secondModeCount = 0;
   bool twoMode = false;
   std::unique_ptr<VertexEntry[]> vertices;
-  int firstLine = 0;
-  int lastLine = 0;
   SimpleStructPool<VertexEdge> incidence;
   int lineCount = 0;
   int kindCount[3] = {0, 0, 0};

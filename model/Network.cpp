@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include "io/NETWriter.h"
-#include "model/TextConversion.h"
-
 Network::Network(int n) : Graph(NETWORK, -1) {
   if (n >= 0) Network::setVertexCount(n);
 }
@@ -43,5 +40,3 @@ void Network::randomizeCoordinates() {
     z->element(v) = static_cast<float>((std::rand() % 10000) / 200.0 - 25.0);
   }
 }
-
-void Network::saveToFile(const std::wstring& path) const { NETWriter::write(toNarrow(path), *this); }

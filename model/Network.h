@@ -14,8 +14,6 @@ class Network : public Graph {
   ZarnObject* createEmpty() const override { return new Network(); }
   ZarnObject* clone() const override;
   void setVertexCount(int n) override;
-  // Writes the network file (NETWriter).
-  void saveToFile(const std::wstring& path) const override;
 
   // Label of vertex v (narrow text); requires labels.
   const char* vertexLabel(int v) const { return labels->get(v); }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "io/XmlObjectWriter.h"
 #include "model/TextConversion.h"
 
 void SimpleInt::setFromString(const std::wstring& text) { value = std::atoi(toNarrow(text).c_str()); }
@@ -31,28 +30,4 @@ ZarnObject* createSimpleValue(int type, const std::wstring& valueText) {
   }
   object->setFromString(valueText);
   return object;
-}
-
-void SimpleInt::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%d", value));
-}
-
-void SimpleDouble::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%f", value));
-}
-
-void SimpleFloat::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%f", static_cast<double>(value)));
-}
-
-void SimpleBool::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, value ? "TRUE" : "FALSE");
-}
-
-void SimpleString::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, toUtf8(value));
-}
-
-void SimpleObjectType::writeXML(xmlTextWriterPtr writer) const {
-  writeValueObject(writer, type, formatText("%d", value));
 }

@@ -11,7 +11,6 @@ class SimpleInt : public ZarnObject {
   explicit SimpleInt(int v = 0) : ZarnObject(INTEGER), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleInt(); }
   void setFromString(const std::wstring& text) override;
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleInt(value); }
   int value;
 };
@@ -21,7 +20,6 @@ class SimpleDouble : public ZarnObject {
   explicit SimpleDouble(double v = 0.0) : ZarnObject(DOUBLE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleDouble(); }
   void setFromString(const std::wstring& text) override;
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleDouble(value); }
   double value;
 };
@@ -31,7 +29,6 @@ class SimpleFloat : public ZarnObject {
   explicit SimpleFloat(float v = 0.0f) : ZarnObject(FLOAT), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleFloat(); }
   void setFromString(const std::wstring& text) override;
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleFloat(value); }
   float value;
 };
@@ -42,7 +39,6 @@ class SimpleBool : public ZarnObject {
   ZarnObject* createEmpty() const override { return new SimpleBool(); }
   // True exactly for "TRUE".
   void setFromString(const std::wstring& text) override { value = text == L"TRUE"; }
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleBool(value); }
   bool value;
 };
@@ -53,7 +49,6 @@ class SimpleString : public ZarnObject {
   explicit SimpleString(const std::wstring& v) : ZarnObject(STRING), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleString(); }
   void setFromString(const std::wstring& text) override { value = text; }
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleString(value); }
   std::wstring value;
 };
@@ -64,7 +59,6 @@ class SimpleObjectType : public ZarnObject {
   explicit SimpleObjectType(int v = 0) : ZarnObject(TYPE), value(v) {}
   ZarnObject* createEmpty() const override { return new SimpleObjectType(); }
   void setFromString(const std::wstring& text) override;
-  void writeXML(xmlTextWriterPtr writer) const override;
   ZarnObject* clone() const override { return new SimpleObjectType(value); }
   int value;
 };

@@ -8,7 +8,7 @@ std::string toNarrow(const std::wstring& text);
 std::wstring toWide(const std::string& text);
 std::wstring toWide(const char* text);
 
-// UTF-8 text exchanged with libxml2.
+// Conversions between wide strings and UTF-8.
 std::string toUtf8(const std::wstring& text);
 std::wstring fromUtf8(const std::string& text);
 

@@ -15,10 +15,6 @@ class npVectorBase : public ZarnObject {
   virtual std::wstring elementToString(int /*index*/) const { return std::wstring(); }
   // Word naming the element type in the *Elements header.
   virtual std::wstring typeWord() const { return std::wstring(); }
-  // Writes the element file (ElementWriter).
-  void saveToFile(const std::wstring& path) const override;
-  // OBJECT with TYPE, SIZE and one VALUE child per element.
-  void writeXML(xmlTextWriterPtr writer) const override;
 
  protected:
   using ZarnObject::ZarnObject;

@@ -9,6 +9,7 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
+#include "io/ObjectFileWriter.h"
 #include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
@@ -89,7 +90,7 @@ void ZarnStructureSaver::execute() {
   const std::wstring typed = contextValue<SimpleString>(*this, L"PATH", std::wstring());
   log(L"Saving structure: " + typed + L"\n");
   try {
-    if (source->data) source->data->saveToFile(ProgramRoot::resolve(typed));
+    if (source->data) ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data);
     reportDone();
   } catch (const std::exception& e) {
     reportFailure(L"Error saving structure: \"" + toWide(e.what()) + L"!");

@@ -5,10 +5,10 @@
 
 class ParameterPath;
 
-// Saves whatever data object reaches its input with the object's own
-// saveToFile, to PATH (as typed; "#..." is under the program root). The input
-// pin's type, kept in TYPE, sets its name, label and the path field's filter;
-// the field is disabled while the type is 0.
+// Saves whatever data object reaches its input with ObjectFileWriter, to
+// PATH (as typed; "#..." is under the program root). The input pin's type,
+// kept in TYPE, sets its name, label and the path field's filter; the field is
+// disabled while the type is 0.
 class ZarnStructureSaver : public ZarnHandler {
  public:
   ZarnStructureSaver(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);

@@ -9,6 +9,7 @@
 #include "StructureText.h"
 #include "TestSupport.h"
 #include "io/NETWriter.h"
+#include "io/ObjectFileWriter.h"
 #include "io/StructureReader.h"
 #include "io/TextFileWriter.h"
 #include "model/Hierarchy.h"
@@ -66,7 +67,7 @@ TEST(NETWriter, WritesTheNetworkFile) {
   auto network = sampleNetwork();
   network->twoMode = true;
   network->firstModeCount = 1;
-  network->saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), *network);
   EXPECT_EQ(readWholeFile(path),
             "*Vertices 3 1\n"
             "1 \"one\" 0.25 1.23457e+06 -0.5 s_size 1\n"
@@ -82,21 +83,21 @@ TEST(NETWriter, WritesTheNetworkFile) {
   network->labels.reset();
   network->vertexSize.reset();
   network->twoMode = false;
-  network->saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), *network);
   EXPECT_EQ(readWholeFile(path).substr(0, 40), "*Vertices 3\n1 0.25 1.23457e+06 -0.5\n2 0 ");
 
   network->x.reset();
-  network->saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), *network);
   EXPECT_EQ(readWholeFile(path), "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
 
   // Sections keep the index order of their lines.
   network->addLine(1, 3, LINE_EDGE, 0, 0.5);
-  network->saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), *network);
   EXPECT_EQ(readWholeFile(path),
             "*Vertices 3\n*Edges\n1 2 1\n3 1 -2\n1 3 0.5\n*Arcs\n4:2 3 0.1\n4:3 3 123456\n");
 
   Network empty;
-  empty.saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), empty);
   EXPECT_EQ(readWholeFile(path), "*Vertices 0\n*Edges\n*Arcs\n");
 }
 
@@ -105,13 +106,13 @@ TEST(NETWriter, Failures) {
   const std::string path = folder.path("out.net");
   auto network = sampleNetwork();
   network->z.reset();
-  EXPECT_EQ(thrownText([&] { network->saveToFile(toWide(path)); }),
+  EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(toWide(path), *network); }),
             "NETWriter::writeVerticesNET::x coordinates present, but not both y and z are present as well. "
             "Invalid export.");
   EXPECT_EQ(readWholeFile(path), "*Vertices 3\n");
 
   const std::string missing = folder.path("no/such/folder.net");
-  EXPECT_EQ(thrownText([&] { sampleNetwork()->saveToFile(toWide(missing)); }),
+  EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(toWide(missing), *sampleNetwork()); }),
             "NETWriter::write::cannot create \"" + missing + "\": No such file or directory.");
   EXPECT_EQ(thrownText([&] { NETWriter::write("/dev/full", *sampleNetwork()); }),
             "NETWriter::write::cannot write \"/dev/full\": No space left on device.");
@@ -121,7 +122,7 @@ TEST(ElementWriter, WritesElementFiles) {
   TempDir folder;
   const std::string path = folder.path("out.vec");
   auto write = [&](const ZarnObject& object) {
-    object.saveToFile(toWide(path));
+    ObjectFileWriter::write(toWide(path), object);
     return readWholeFile(path);
   };
   Partition partition(2);
@@ -149,15 +150,15 @@ TEST(ElementWriter, WritesElementFiles) {
 
   // Objects without a file form write nothing.
   std::remove(path.c_str());
-  SimpleInt(3).saveToFile(toWide(path));
-  HierarchyTree().saveToFile(toWide(path));
-  Graph(2).saveToFile(toWide(path));
+  ObjectFileWriter::write(toWide(path), SimpleInt(3));
+  ObjectFileWriter::write(toWide(path), HierarchyTree());
+  ObjectFileWriter::write(toWide(path), Graph(2));
   EXPECT_FALSE(std::filesystem::exists(path));
 
   const std::string missing = folder.path("no/such/folder.clu");
-  EXPECT_EQ(thrownText([&] { partition.saveToFile(toWide(missing)); }),
+  EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(toWide(missing), partition); }),
             "Cannot create element file \"" + missing + "\": No such file or directory.");
-  EXPECT_EQ(thrownText([&] { partition.saveToFile(L"/dev/full"); }),
+  EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(L"/dev/full", partition); }),
             "Cannot write element file \"/dev/full\": No space left on device.");
 }
 
@@ -168,11 +169,11 @@ TEST(StructureFiles, RoundTrips) {
   auto network = sampleNetwork();
   network->vertexSize->fill(1.0f);
   const std::string netPath = folder.path("a.net");
-  network->saveToFile(toWide(netPath));
+  ObjectFileWriter::write(toWide(netPath), *network);
   auto read = readNetwork(toWide(netPath));
   EXPECT_EQ(describe(*read), describe(*network));
   const std::string again = folder.path("b.net");
-  read->saveToFile(toWide(again));
+  ObjectFileWriter::write(toWide(again), *read);
   EXPECT_EQ(readWholeFile(again), readWholeFile(netPath));
 
   struct Case {
@@ -204,7 +205,7 @@ TEST(StructureFiles, RoundTrips) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.vector->saveToFile(toWide(folder.path(c.name)));
+    ObjectFileWriter::write(toWide(folder.path(c.name)), *c.vector);
     auto back = readStructure(toWide(folder.path(c.name)));
     EXPECT_EQ(describe(dynamic_cast<npVectorBase&>(*back)),
               c.readBack.empty() ? describe(*c.vector) : c.readBack);
@@ -216,7 +217,7 @@ TEST(StructureFiles, LimitsOfTheFormats) {
   // Negative float elements are written but the float pattern has no sign.
   VectorDouble negative(1);
   negative[1] = -0.5;
-  negative.saveToFile(toWide(folder.path("n.vec")));
+  ObjectFileWriter::write(toWide(folder.path("n.vec")), negative);
   EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("n.vec"))); }),
             "Wrong element format.\nParsing error in line No. 2'Line no:'.");
 
@@ -224,14 +225,14 @@ TEST(StructureFiles, LimitsOfTheFormats) {
   Network quoted(1);
   quoted.labels = std::make_unique<StringPool>(2);
   quoted.labels->assign(1, "say \"hi\"");
-  quoted.saveToFile(toWide(folder.path("q.net")));
+  ObjectFileWriter::write(toWide(folder.path("q.net")), quoted);
   EXPECT_EQ(describe(*readNetwork(toWide(folder.path("q.net")))), "n=1 | 1\"say \" |");
 
   // Mixed relations: the writer omits relation 0, the reader keeps the last prefix.
   Network mixed(2);
   mixed.addLine(1, 2, LINE_EDGE, 3, 1.0);
   mixed.addLine(2, 1, LINE_EDGE, 0, 1.0);
-  mixed.saveToFile(toWide(folder.path("m.net")));
+  ObjectFileWriter::write(toWide(folder.path("m.net")), mixed);
   EXPECT_EQ(describe(*readNetwork(toWide(folder.path("m.net")))), "n=2 | | E1-2 r3 w1 E2-1 r3 w1");
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 std::string objectXml(const ZarnObject& object) {
-  return xmlText([&](xmlTextWriterPtr w) { object.writeXML(w); });
+  return xmlText([&](xmlTextWriterPtr w) { writeObject(object, w); });
 }
 
 std::unique_ptr<ZarnObject> readXml(const std::string& text) {
@@ -186,7 +186,7 @@ TEST(XmlContext, WriterErrorsThrow) {
   xmlTextWriterPtr writer = xmlNewTextWriter(out);
   VectorInt big(5000);
   EXPECT_EQ(thrownText([&] {
-              for (int i = 0; i < 10; ++i) big.writeXML(writer);
+              for (int i = 0; i < 10; ++i) writeObject(big, writer);
             }),
             "Error reading/writing XML...");
   xmlFreeTextWriter(writer);

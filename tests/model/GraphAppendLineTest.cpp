@@ -17,8 +17,6 @@ void expectSameState(const Graph& a, const Graph& b) {
   ASSERT_EQ(a.lines.last(), b.lines.last());
   ASSERT_EQ(a.incidence.last(), b.incidence.last());
   EXPECT_EQ(a.lineCount, b.lineCount);
-  EXPECT_EQ(a.firstLine, b.firstLine);
-  EXPECT_EQ(a.lastLine, b.lastLine);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(a.kindCount[k], b.kindCount[k]);
   for (int i = 1; i <= a.lines.last(); ++i) {
     const Line &x = a.lines.record(i), &y = b.lines.record(i);
