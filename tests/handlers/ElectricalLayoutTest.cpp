@@ -13,10 +13,10 @@
 namespace {
 
 constexpr int kSide = 30;
-// Measured on the 30 x 30 grid: stress 0.041, neighbourhood preservation 0.84; a
+// Measured on the 30 x 30 grid: stress 0.015, neighbourhood preservation 1.0; a
 // grid folded over itself scores far worse on both.
-constexpr double kMaxGridStress = 0.06;
-constexpr double kMinGridNeighbours = 0.75;
+constexpr double kMaxGridStress = 0.03;
+constexpr double kMinGridNeighbours = 0.9;
 
 std::vector<float> laidOut(Network& network, LayoutSettings settings, int threads) {
   settings.threads = threads;

@@ -1,6 +1,7 @@
 #include "handlers/layout/engine/AdjacencyGraph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/Network.h"
@@ -31,4 +32,18 @@ AdjacencyGraph adjacencyOf(const Network& network) {
     pairs.emplace_back(l.from - 1, l.to - 1);
   }
   return adjacencyFromPairs(network.vertexCount, std::move(pairs));
+}
+
+double meanEdgeLength(const AdjacencyGraph& graph, const float* positions) {
+  double total = 0;
+  for (int v = 0; v < graph.n; ++v)
+    for (const int* w = graph.begin(v); w != graph.end(v); ++w) {
+      double length2 = 0;
+      for (int a = 0; a < 3; ++a) {
+        const double d = positions[3 * static_cast<size_t>(v) + a] - positions[3 * static_cast<size_t>(*w) + a];
+        length2 += d * d;
+      }
+      total += std::sqrt(length2);
+    }
+  return graph.neighbours.empty() ? 0.0 : total / static_cast<double>(graph.neighbours.size());
 }

@@ -21,3 +21,6 @@ struct AdjacencyGraph {
 AdjacencyGraph adjacencyFromPairs(int n, std::vector<std::pair<int, int>> pairs);
 // Every line of the network, arcs included, as an edge between vertices v - 1.
 AdjacencyGraph adjacencyOf(const Network& network);
+// Mean length of the edges of graph laid out at positions (3 floats per vertex);
+// 0 without edges.
+double meanEdgeLength(const AdjacencyGraph& graph, const float* positions);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "handlers/layout/engine/ParallelRanges.h"
+#include "handlers/layout/engine/PivotMds.h"
 #include "model/Network.h"
 
 namespace {
@@ -17,15 +18,19 @@ constexpr float kDefaultTemperature = 10.0f;
 // Far groups act through their centre when their box diagonal is below this share
 // of their distance.
 constexpr float kTheta = 0.8f;
-// Start step of the coarsest level as a share of the side of its random square,
-// and of finer levels in natural lengths.
+// Start step of the coarsest level as a share of the side of a square of n natural
+// lengths' area, and of finer levels in mean edge lengths of the prolonged layout.
 constexpr float kCoarsestStepShare = 0.1f;
-constexpr float kFineStep = 3.0f;
+constexpr float kFineStepEdges = 2.0f;
 constexpr unsigned kRandomSeed = 10;
 // Members of a prolonged group other than its first lie this far apart (in natural
 // lengths, at most) around the group's position.
 constexpr float kJitter = 0.001f;
 constexpr int kMinThreadRange = 512;
+// The coarsest level starts from pivot scaling with this many pivots, each vertex
+// moved by up to this share of a natural length so that twins part.
+constexpr int kPivots = 50;
+constexpr float kStartJitter = 0.1f;
 
 float unitHash(uint32_t v, uint32_t axis) {
   uint64_t z = (static_cast<uint64_t>(v) << 2 | axis) + 0x9E3779B97F4A7C15ull;
@@ -70,7 +75,7 @@ bool ElectricalLayout::step(const LayoutForces& forces) {
 void ElectricalLayout::startLevel() {
   const int n = graphOf(level_).n;
   if (level_ == static_cast<int>(pyramid_.size())) {
-    randomStart(n);
+    coarsestStart(n);
   } else {
     prolongFrom(level_ + 1);
   }
@@ -83,13 +88,22 @@ void ElectricalLayout::startLevel() {
   levelActive_ = true;
 }
 
-void ElectricalLayout::randomStart(int n) {
-  std::mt19937 random(kRandomSeed);
+void ElectricalLayout::coarsestStart(int n) {
+  const AdjacencyGraph& graph = graphOf(level_);
   const float side = std::sqrt(static_cast<float>(std::max(n, 1))) * kNaturalLength;
-  positions_.assign(3 * static_cast<size_t>(n), 0.0f);
-  for (int v = 0; v < n; ++v)
-    for (int a = 0; a < settings_.dimensions; ++a)
-      positions_[3 * static_cast<size_t>(v) + a] = side * static_cast<float>(random() >> 8) / (1u << 24);
+  if (graph.neighbours.empty()) {
+    std::mt19937 random(kRandomSeed);
+    positions_.assign(3 * static_cast<size_t>(n), 0.0f);
+    for (int v = 0; v < n; ++v)
+      for (int a = 0; a < settings_.dimensions; ++a)
+        positions_[3 * static_cast<size_t>(v) + a] = side * static_cast<float>(random() >> 8) / (1u << 24);
+  } else {
+    positions_ = pivotMdsLayout(graph, settings_.dimensions, kPivots);
+    for (int v = 0; v < n; ++v)
+      for (int a = 0; a < settings_.dimensions; ++a)
+        positions_[3 * static_cast<size_t>(v) + a] +=
+            kStartJitter * kNaturalLength * unitHash(static_cast<uint32_t>(v), static_cast<uint32_t>(a));
+  }
   step_ = startStep_ = kCoarsestStepShare * side;
 }
 
@@ -98,6 +112,7 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
   const AdjacencyGraph& fine = graphOf(coarseLevel - 1);
   const float ratio = static_cast<float>(fine.n) / static_cast<float>(std::max(level.coarse.n, 1));
   const float scale = settings_.dimensions == 3 ? std::cbrt(ratio) : std::sqrt(ratio);
+  const double coarseEdge = meanEdgeLength(level.coarse, positions_.data());
   std::vector<float> coarse = std::move(positions_);
   positions_.assign(3 * static_cast<size_t>(fine.n), 0.0f);
   std::vector<char> placed(static_cast<size_t>(level.coarse.n), 0);
@@ -120,7 +135,7 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
       p = 0.5f * p + 0.5f * mean[a] / static_cast<float>(fine.degree(v));
     }
   }
-  step_ = startStep_ = kFineStep * kNaturalLength;
+  step_ = startStep_ = kFineStepEdges * (coarseEdge > 0 ? scale * static_cast<float>(coarseEdge) : kNaturalLength);
 }
 
 void ElectricalLayout::computeMoves(const LayoutForces& forces) {

@@ -17,12 +17,15 @@ class Network;
 // step length times TEMPERATURE/10 (the displayed temperature).
 //
 // The graph (every line, arcs as edges) is coarsened by matching; the coarsest
-// level starts from a random layout and its step grows by 1/0.9 (less 1 %) while
+// level starts from pivot scaling of its hop distances (a random layout when it has
+// no edges), which does not fold, and its step grows by 1/0.9 (less 1 %) while
 // the summed force falls by more than 5 %, shrinks by the cooling factor
 // 1 − 2·STEP_FACTOR when it rises. Every finer level starts from the coarse
 // positions spread by the square (cube in three dimensions) root of the shrink
 // ratio, members of a group slightly apart and half-way to the mean of their
-// neighbours, and its step cools at every iteration. A level ends when its step
+// neighbours; its step starts at two mean edge lengths of the spread coarse layout
+// (the layout's own scale: the repulsion of all vertices stretches edges far
+// beyond K on large graphs) and cools at every iteration. A level ends when its step
 // falls below MM_DISP/5000 of its start length or at MAX_ITERATIONS.
 // LIMIT_SIZE bounds the coarsest level; the tree is rebuilt every KD_ITERATIONS
 // iterations and refitted to the moved points in between. Forces are summed per
@@ -46,7 +49,7 @@ class ElectricalLayout : public LayoutRun {
  private:
   const AdjacencyGraph& graphOf(int level) const;
   void startLevel();
-  void randomStart(int n);
+  void coarsestStart(int n);
   void prolongFrom(int coarseLevel);
   void computeMoves(const LayoutForces& forces);
   void coolDown(float cooling);
