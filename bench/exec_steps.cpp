@@ -27,10 +27,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The description of the bench's handlers: the pins are declared by hand.
+template <int type>
+const HandlerDescription& benchDescription() {
+  static const HandlerDescription description{
+      type, nullptr, HandlerKind::ALGORITHM, L"", L"", L"", DefinitionPanel::BLANK, {}, {}, {}};
+  return description;
+}
+
 // Publishes its input + 1 (or 0 without input) when its output is obsolete.
 class Relay : public ZarnHandler {
  public:
-  Relay(ExecutionManagerInterface* owner, bool hasInput) : ZarnHandler(owner, 1, 1000, 0, 0, nullptr) {
+  Relay(ExecutionManagerInterface* owner, bool hasInput)
+      : ZarnHandler(benchDescription<1000>(), owner, nullptr, 0, 0) {
     if (hasInput) {
       inputs.append(1);
       setPinType(INTEGER, inputs[0]);
@@ -51,7 +60,8 @@ class Relay : public ZarnHandler {
 
 class Stuck : public ZarnHandler {
  public:
-  explicit Stuck(ExecutionManagerInterface* owner) : ZarnHandler(owner, 1, 1001, 0, 0, nullptr) {}
+  explicit Stuck(ExecutionManagerInterface* owner)
+      : ZarnHandler(benchDescription<1001>(), owner, nullptr, 0, 0) {}
   void applyContext() override {}
   void execute() override {}
 };

@@ -10,3 +10,5 @@ void ConsolePlan::log(const std::wstring& message) {
   std::fputs(toNarrow(message).c_str(), stdout);
   std::fflush(stdout);
 }
+
+void ConsolePlan::warn(const std::wstring& line) { std::fputs(toNarrow(line).c_str(), stderr); }

@@ -10,6 +10,8 @@ class ConsolePlan : public AnalysisPlan {
   using AnalysisPlan::AnalysisPlan;
 
   void log(const std::wstring& message) override;
+  // Warnings about the plan file go to standard error.
+  void warn(const std::wstring& line) override;
 
   bool completed() const { return completed_; }
 

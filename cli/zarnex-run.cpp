@@ -1,19 +1,24 @@
-// zarnex-run [--root DIR] [--max-steps N] PLAN.xap
+// zarnex-run [options] PLAN.xap
 //
-// Runs an analysis plan without a window: reads the plan, posts Run and feeds
-// step events until the execution machine is Idle again. The log goes to
-// standard output. Exit status: 0 when the run completed; 1 when it ended by
-// error or a failed static check, or was stopped after N steps; 2 when the
-// plan cannot be read or the arguments are wrong.
+// Runs an analysis plan without a window: reads the plan, applies the --set
+// overrides, posts Run and feeds step events until the execution machine is
+// Idle again. The log goes to standard output, warnings about the plan file
+// to standard error. Exit status: 0 when the run completed (or a listing was
+// printed); 1 when it ended by error or a failed static check, or was stopped
+// after N steps; 2 when the plan cannot be read or the arguments are wrong.
 #include <libxml/xmlerror.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "cli/ConsolePlan.h"
+#include "cli/ContextOverride.h"
+#include "cli/HandlerListing.h"
+#include "cli/RunOptions.h"
 #include "handlers/HandlerRegistry.h"
 #include "io/ProgramRoot.h"
 #include "model/TextConversion.h"
@@ -22,57 +27,70 @@
 namespace {
 
 const char* kUsage =
-    "usage: zarnex-run [--root DIR] [--max-steps N] PLAN.xap\n"
-    "  --root DIR       program root for \"#\" paths and resources\n"
-    "                   (default: $ZARNEX_ROOT/net.Zarnex, else the executable's folder)\n"
-    "  --max-steps N    stop a run still going after N steps (default 1000000)\n";
-
-struct Options {
-  std::string root;
-  long maxSteps = 1000000;
-  std::string plan;
-};
-
-// Fills options from the arguments; false (after a message) when they are wrong.
-bool parse(int argc, char** argv, Options& options) {
-  bool haveRoot = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--root" || arg == "--max-steps") && i + 1 >= argc) {
-      std::fprintf(stderr, "zarnex-run: %s needs a value\n", arg.c_str());
-      return false;
-    }
-    if (arg == "--root") {
-      options.root = argv[++i];
-      haveRoot = true;
-    } else if (arg == "--max-steps") {
-      const char* text = argv[++i];
-      char* end = nullptr;
-      options.maxSteps = std::strtol(text, &end, 10);
-      if (*text == '\0' || *end != '\0' || options.maxSteps < 0) {
-        std::fprintf(stderr, "zarnex-run: --max-steps needs a number of steps, not \"%s\"\n", text);
-        return false;
-      }
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "zarnex-run: unknown option %s\n", arg.c_str());
-      return false;
-    } else if (!options.plan.empty()) {
-      std::fprintf(stderr, "zarnex-run: one plan file at a time\n");
-      return false;
-    } else {
-      options.plan = arg;
-    }
-  }
-  if (options.plan.empty()) {
-    std::fprintf(stderr, "zarnex-run: no plan file given\n");
-    return false;
-  }
-  ProgramRoot::set(haveRoot ? toWide(options.root) : ProgramRoot::fromEnvironment());
-  return true;
-}
+    "usage: zarnex-run [options] [--] PLAN.xap\n"
+    "  --root DIR            program root for \"#\" paths and resources\n"
+    "                        (default: $ZARNEX_ROOT/net.Zarnex, else the executable's folder)\n"
+    "  --max-steps N         stop a run still going after N steps (default 1000000)\n"
+    "  --set INDEX.KEY=VALUE set context value KEY of handler INDEX before the run (repeatable)\n"
+    "  --list                list every handler type with its pins and context keys\n"
+    "  --describe TYPE       the same for one handler type\n"
+    "  --version             print the version\n"
+    "  --help                print this help\n"
+    "Options also take the form --name=VALUE.\n";
 
 // libxml2 reports I/O problems itself; the readers' exceptions say enough.
 void quiet(void*, const char*, ...) {}
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "zarnex-run: %s\n", message.c_str());
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+// Prints the listing the options ask for; the exit status.
+int printListing(const RunOptions& options) {
+  if (options.version) std::printf("zarnex-run %s\n", ZARNEX_VERSION);
+  if (options.list) listHandlerTypes(handlerRegistry(), stdout);
+  if (!options.describe.empty()) {
+    const char* text = options.describe.c_str();
+    char* end = nullptr;
+    const long type = std::strtol(text, &end, 10);
+    if (*end != '\0' || type < 0 || type > 1000 ||
+        !describeHandlerType(handlerRegistry(), int(type), stdout)) {
+      std::fprintf(stderr, "zarnex-run: no handler type %s (see --list)\n", text);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// Reads the plan and applies the overrides; false after a message.
+bool preparePlan(ConsolePlan& plan, const RunOptions& options) {
+  std::error_code error;
+  if (!std::filesystem::exists(options.plan, error)) {
+    std::fprintf(stderr, "zarnex-run: the plan file %s does not exist\n", options.plan.c_str());
+    return false;
+  }
+  try {
+    plan.readPlan(toWide(options.plan));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zarnex-run: cannot read the plan %s: %s\n", options.plan.c_str(), e.what());
+    return false;
+  }
+  for (const std::string& setting : options.settings) {
+    std::string message;
+    try {
+      message = applyContextOverride(plan, setting);
+    } catch (const std::exception& e) {
+      message = "--set " + setting + ": " + e.what();
+    }
+    if (!message.empty()) {
+      std::fprintf(stderr, "zarnex-run: %s\n", message.c_str());
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -80,24 +98,20 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   xmlSetGenericErrorFunc(nullptr, quiet);
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+  RunOptions options;
+  const std::string error = parseRunOptions(argc, argv, options);
+  if (options.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  Options options;
-  if (!parse(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (!error.empty()) return usageError(error);
+  if (options.plan.empty()) return printListing(options);
+  if (options.version || options.list || !options.describe.empty())
+    return usageError("--version, --list and --describe run no plan");
+  ProgramRoot::set(options.haveRoot ? toWide(options.root) : ProgramRoot::fromEnvironment());
 
   ConsolePlan plan(handlerRegistry());
-  try {
-    plan.readPlan(toWide(options.plan));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zarnex-run: cannot read the plan %s: %s\n", options.plan.c_str(), e.what());
-    return 2;
-  }
-
+  if (!preparePlan(plan, options)) return 2;
   try {
     plan.postEvent(EVENT_RUN);
     long steps = 0;

@@ -1,15 +1,16 @@
 #include "framework/Algorithm.h"
 
-#include "framework/PinOperations.h"
+#include <algorithm>
 
-Algorithm::Algorithm(ExecutionManagerInterface* owner, int handlerType, const std::wstring& description,
-                     std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 1, handlerType, x, y, std::move(context)) {
-  this->description = description;
-}
+#include "framework/PinOperations.h"
 
 bool Algorithm::inputsReady() const { return ::inputsReady(inputs); }
 
 void Algorithm::execute() {
   if (inputsReady()) run();
+}
+
+void Algorithm::run() {
+  if (std::any_of(outputs.begin(), outputs.end(), [](const auto& pin) { return pin->obsolete; })) compute();
+  reportDone();
 }

@@ -1,16 +1,21 @@
 #pragma once
 #include "framework/ZarnHandler.h"
 
-// A handler that computes its outputs from its inputs (kind 1): each step it
-// runs once its inputs are ready.
+// A handler that computes its outputs from its inputs: each step it runs once
+// its inputs are ready.
 class Algorithm : public ZarnHandler {
  public:
-  Algorithm(ExecutionManagerInterface* owner, int handlerType, const std::wstring& description,
-            std::unique_ptr<HandlerContext> context, int x, int y);
+  using ZarnHandler::ZarnHandler;
 
-  // The work of the handler; must end with reportDone() or reportFailure().
-  virtual void run() = 0;
+  // One step with ready inputs: computes when an output is obsolete (a
+  // second run with nothing changed keeps the outputs), then reports done.
+  virtual void run();
   virtual bool inputsReady() const;
 
   void execute() override;
+
+ protected:
+  // Computes and publishes the outputs. An exception it throws becomes the
+  // handler's failure, reported by the execution manager.
+  virtual void compute() = 0;
 };

@@ -37,8 +37,14 @@ class HandlerCatalogue {
   std::map<int, std::wstring> displayNames_;
 };
 
-// The catalogue tree as the planner's menus show it; groups built in the order 0, 2, 1, 3, 4.
-HandlerCatalogue buildCatalogue();
+class HandlerFactory;
+
+// The catalogue tree as the planner's menus show it; groups built in the order
+// 0, 2, 1, 3, 4. The leaf of each type with a class takes its name and
+// description from the factory's description of it; the other leaves and the
+// folders are the menu's own. Throws std::logic_error when the factory lacks
+// one of the classes the menu lists.
+HandlerCatalogue buildCatalogue(const HandlerFactory& factory);
 
 // Toolbar command ids that pop up the group menus, and their tooltips.
 struct GroupMenuCommand {

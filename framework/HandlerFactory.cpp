@@ -2,14 +2,26 @@
 
 #include "model/Exceptions.h"
 
-HandlerFactory::HandlerFactory(std::initializer_list<Entry> entries) {
-  for (const Entry& entry : entries) creators_[entry.type] = entry.create;
+HandlerFactory::HandlerFactory(std::vector<const HandlerDescription*> descriptions)
+    : descriptions_(std::move(descriptions)) {
+  for (const HandlerDescription* description : descriptions_) byType_[description->type] = description;
+}
+
+const HandlerDescription* HandlerFactory::description(int type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<ZarnHandler> HandlerFactory::createHandler(ExecutionManagerInterface* owner,
                                                            std::unique_ptr<HandlerContext> context, int type,
                                                            int x, int y) const {
-  auto it = creators_.find(type);
-  if (it == creators_.end()) throw ZarnException(L"Unknown ID!");
-  return it->second(owner, std::move(context), x, y);
+  const HandlerDescription* found = description(type);
+  if (!found) throw ZarnException(L"Unknown ID!");
+  return found->create(owner, std::move(context), x, y);
+}
+
+std::vector<int> HandlerFactory::types() const {
+  std::vector<int> types;
+  for (const auto& entry : byType_) types.push_back(entry.first);
+  return types;
 }

@@ -11,6 +11,8 @@ class HeadlessSlider : public ParameterSlider {
 
   void setup(int decimals, int steps, double min, double max, double defaultValue, double value) override;
   double value() const override { return scale_.valueAt(position_); }
+  double minimum() const override { return scale_.min(); }
+  double maximum() const override { return scale_.max(); }
   void setStatusText(const std::wstring& text) override { statusText_ = text; }
   void showStatusText(bool shown) override { statusShown_ = shown; }
 

@@ -42,7 +42,6 @@ class ParameterContainer {
   // Adds the container to its pane once, then shows or hides it.
   virtual void placeInPane(bool shown);
   virtual void refreshCaption() {}
-  virtual void reattach(bool /*forgetPane*/) {}
   virtual void refreshParameter();
   virtual void deferredRefreshParameter();
 

@@ -18,9 +18,6 @@ class ParameterWidget {
   virtual void attached(bool /*forgetPane*/) {}
   virtual void shownChanged(bool /*shown*/) {}
   virtual void deferredRefresh() {}
-  virtual void exportContent() {}
-  // Frees views that must not outlive the plan.
-  virtual void releaseView() {}
 
  protected:
   // Ends every change the user makes: the owning handler's parametersChanged,

@@ -7,16 +7,34 @@
 #include "io/XmlWriterCalls.h"
 #include "model/TextConversion.h"
 
-ZarnHandler::ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
-                         std::unique_ptr<HandlerContext> context)
+namespace {
+
+void declarePins(PinList& list, const std::vector<PinDescription>& pins) {
+  list.append(static_cast<int>(pins.size()));
+  for (size_t i = 0; i < pins.size(); ++i) {
+    HandlerPin& pin = list[static_cast<int>(i)];
+    pin.name = pins[i].name;
+    pin.label = pins[i].label;
+    pin.type = pins[i].type;
+    if (pins[i].required) pin.required = *pins[i].required;
+  }
+}
+
+}  // namespace
+
+ZarnHandler::ZarnHandler(const HandlerDescription& description, ExecutionManagerInterface* owner,
+                         std::unique_ptr<HandlerContext> context, int x, int y)
     : inputs(*this),
       outputs(*this),
+      description(description.boxDescription),
       x(x),
       y(y),
+      described_(&description),
       owner_(owner),
-      kind_(kind),
-      handlerType_(handlerType),
-      context_(std::move(context)) {}
+      context_(std::move(context)) {
+  declarePins(inputs, description.inputs);
+  declarePins(outputs, description.outputs);
+}
 
 ZarnHandler::~ZarnHandler() {
   parameterContainers_.clear();
@@ -44,7 +62,7 @@ void ZarnHandler::refreshPanelCaptions() {
 
 void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
   writeXmlAttribute(writer, "INDEX", index);
-  writeXmlAttribute(writer, "TYPE", handlerType_);
+  writeXmlAttribute(writer, "TYPE", handlerType());
   writeXmlAttribute(writer, "DESCRIPTION", toUtf8(description));
   writeXmlAttribute(writer, "PIN_PARAMETERS", pinParameters ? 1 : 0);
   startXmlElement(writer, "BOX");
@@ -56,7 +74,7 @@ void ZarnHandler::writeXml(xmlTextWriterPtr writer, int index) const {
   if (context_) writeContext(context_->parameters(), writer);
 }
 
-void ZarnHandler::prepareRun() { status_ = PENDING; }
+void ZarnHandler::prepareRun() { status_ = RunStatus::PENDING; }
 
 bool ZarnHandler::canConnect(int outIndex, ZarnHandler& target, int inIndex) const {
   const int sourceType = outputs.at(outIndex).type;
@@ -76,13 +94,13 @@ bool ZarnHandler::requiredPinsConnected() const {
 void ZarnHandler::reportDone() {
   if (isFinished()) return;
   if (owner_) owner_->handlerFinished(*this, std::wstring());
-  status_ = DONE;
+  status_ = RunStatus::DONE;
 }
 
 void ZarnHandler::reportFailure(const std::wstring& message) {
   if (isFinished()) return;
   if (owner_) owner_->handlerFinished(*this, message);
-  status_ = FAILED;
+  status_ = RunStatus::FAILED;
 }
 
 ZarnObject* ZarnHandler::inputData(int index) const {

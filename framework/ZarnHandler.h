@@ -6,32 +6,32 @@
 #include <vector>
 
 #include "framework/HandlerContext.h"
+#include "framework/HandlerDescription.h"
 #include "framework/HandlerLayout.h"
 #include "framework/ParameterContainer.h"
 #include "framework/PinList.h"
+#include "framework/RunStatus.h"
 
 class ExecutionManagerInterface;
 
 // A box of an analysis plan: typed input and output pins, a parameter context,
 // parameter panels, a position and a run status.
 //
-// A subclass constructor declares its pins: inputs.append(n), then for each
-// pin its name and label, setPinType(type, pin), and `required` where the
-// default (inputs required, outputs not) does not fit. Its execute() must end
-// the work of a run with reportDone() or reportFailure(message); a handler
-// whose inputs are not ready just returns and is asked again next step.
+// The handler's type description (handlerDescription()) outlives it; the
+// constructor declares the described pins and takes the described box
+// description. execute() must end the work of a run with reportDone() or
+// reportFailure(message), or throw: the execution manager turns the exception
+// into the handler's failure. A handler whose inputs are not ready just
+// returns and is asked again next step.
 class ZarnHandler {
- public:
-  enum Status { PENDING = 0, DONE = 1, FAILED = 2 };
-
  private:
   // First, next to the virtual table pointer: the step loop reads only these.
-  Status status_ = PENDING;
+  RunStatus status_ = RunStatus::PENDING;
 
  public:
   // Takes ownership of the context (may be null).
-  ZarnHandler(ExecutionManagerInterface* owner, int kind, int handlerType, int x, int y,
-              std::unique_ptr<HandlerContext> context);
+  ZarnHandler(const HandlerDescription& description, ExecutionManagerInterface* owner,
+              std::unique_ptr<HandlerContext> context, int x, int y);
   ZarnHandler(const ZarnHandler&) = delete;
   ZarnHandler& operator=(const ZarnHandler&) = delete;
   virtual ~ZarnHandler();
@@ -59,7 +59,7 @@ class ZarnHandler {
   virtual void writeXml(xmlTextWriterPtr writer, int index) const;
   // Starting a run: status back to pending.
   virtual void prepareRun();
-  virtual bool isFinished() const { return status_ != PENDING; }
+  virtual bool isFinished() const { return status_ != RunStatus::PENDING; }
   // One execution step of a run.
   virtual void execute() = 0;
   virtual void pauseRun() {}
@@ -76,9 +76,9 @@ class ZarnHandler {
   virtual void reportFailure(const std::wstring& message);
 
   ExecutionManagerInterface* owner() const { return owner_; }
-  int kind() const { return kind_; }
-  int handlerType() const { return handlerType_; }
-  Status status() const { return status_; }
+  const HandlerDescription& handlerDescription() const { return *described_; }
+  int handlerType() const { return described_->type; }
+  RunStatus status() const { return status_; }
   HandlerContext* context() const { return context_.get(); }
 
   // The data object on the source of input pin index, or null; as T, null if
@@ -108,9 +108,8 @@ class ZarnHandler {
  private:
   friend void markOutputsObsolete(ZarnHandler& handler);
 
+  const HandlerDescription* described_;
   ExecutionManagerInterface* owner_;
-  int kind_;
-  int handlerType_;
   std::unique_ptr<HandlerContext> context_;
   std::vector<std::unique_ptr<ParameterContainer>> parameterContainers_;
   bool markingObsolete_ = false;  // guards markOutputsObsolete against cycles

@@ -10,10 +10,10 @@ inline std::unique_ptr<std::FILE, int (*)(std::FILE*)> fuzzInputStream(const uin
   return {size == 0 ? std::tmpfile() : fmemopen(const_cast<uint8_t*>(data), size, "r"), &std::fclose};
 }
 
-// True when a "*" line holds a number of more than four digits. The readers
+// True when a "*" line holds a number of more than two digits. The readers
 // allocate what a header declares (as they must: lines may follow), and a
 // declared count beyond the input's few lines adds time, not coverage, so
-// the harnesses skip such inputs.
+// the harnesses skip such inputs; the count limits have tests of their own.
 inline bool declaresHugeCount(const uint8_t* data, size_t size) {
   bool header = false;
   int digits = 0;
@@ -26,7 +26,7 @@ inline bool declaresHugeCount(const uint8_t* data, size_t size) {
     }
     if (i == 0 || data[i - 1] == '\n') header = c == '*';
     digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
-    if (header && digits > 4) return true;
+    if (header && digits > 2) return true;
   }
   return false;
 }

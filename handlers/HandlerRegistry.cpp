@@ -1,6 +1,5 @@
 #include "handlers/HandlerRegistry.h"
 
-#include "framework/ZarnHandlerType.h"
 #include "handlers/hierarchy/GenerateDissimPartition.h"
 #include "handlers/hierarchy/SelectClustersFromPartition.h"
 #include "handlers/hierarchy/ZarnHierarchyToTree.h"
@@ -36,44 +35,44 @@
 #include "handlers/transforms/ZarnLineLabelsFromEndings.h"
 #include "handlers/transforms/ZarnShrinkNetworkByPartition.h"
 
-// One row per handler class, in type order; a type without a row throws
-// "Unknown ID!". Add the class's row and include when it lands.
+// The description of every handler class, in type order; a type without one
+// throws "Unknown ID!". Add the class's description and include when it lands.
 const HandlerFactory& handlerRegistry() {
-  static const HandlerFactory registry{
-      {HT_DFS, &HandlerFactory::create<DFS>},
-      {HT_DIJKSTRA, &HandlerFactory::create<Dijkstra>},
-      {HT_FIND_CORES, &HandlerFactory::create<FindCores>},
-      {HT_GENERATE_DISSIM_PARTITION, &HandlerFactory::create<GenerateDissimPartition>},
-      {HT_HIERARCHICAL_DECOMPOSITION, &HandlerFactory::create<HierarchicalDecomposition>},
-      {HT_LINK_CLUSTERING_KW, &HandlerFactory::create<ZarnLinkClusteringKW>},
-      {HT_LINK_CLUSTERING_TRIVIAL, &HandlerFactory::create<ZarnLinkClusteringTrivial>},
-      {HT_LINK_CLUSTERING_REREZAV, &HandlerFactory::create<ZarnLinkClusteringRerezav>},
-      {HT_NETWORK_MULTIPLICATION, &HandlerFactory::create<NetworkMultiplication>},
-      {HT_SPRING_EMBEDDER, &HandlerFactory::create<SpringEmbedder>},
-      {HT_SCCS, &HandlerFactory::create<SCCs>},
-      {HT_VF2, &HandlerFactory::create<VF2>},
-      {HT_DOUBLE_SLIDER_PARAMETER, &HandlerFactory::create<ZarnDoubleSliderParameter>},
-      {HT_STRUCTURE_LOADER, &HandlerFactory::create<ZarnStructureLoader>},
-      {HT_STRUCTURE_SAVER, &HandlerFactory::create<ZarnStructureSaver>},
-      {HT_GENERATE_RANDOM_NETWORK, &HandlerFactory::create<GenerateRandomNetwork>},
-      {HT_PARTITION_TO_COLOR_VEC, &HandlerFactory::create<ZarnPartitionToColorVec>},
-      {HT_REORDER_HIERARCHY, &HandlerFactory::create<ZarnReorderHierarchy>},
-      {HT_HIERARCHY_TO_TREE, &HandlerFactory::create<ZarnHierarchyToTree>},
-      {HT_LINE_LABELS_FROM_ENDINGS, &HandlerFactory::create<ZarnLineLabelsFromEndings>},
-      {HT_SELECT_CLUSTERS_FROM_PARTITION, &HandlerFactory::create<SelectClustersFromPartition>},
-      {HT_USER_DEFINED_VECTOR, &HandlerFactory::create<ZarnUserDefinedVector>},
-      {HT_PARTITION_DENSITY_METRIC, &HandlerFactory::create<ZarnPartitionDensityMetric>},
-      {HT_JOIN_KEYWORDS_BY_PARTITION, &HandlerFactory::create<JoinKeywordsByPartition>},
-      {HT_GEN_AUTHOR_CLUSTER, &HandlerFactory::create<GenAuthorCluster>},
-      {HT_SELECT_VALUE, &HandlerFactory::create<ZarnSelectValue>},
-      {HT_SORT_VECTOR, &HandlerFactory::create<ZarnSortVector>},
-      {HT_REMOVE_FROM_NETWORK, &HandlerFactory::create<RemoveFromNetwork>},
-      {HT_EXTRACT_FROM_NETWORK, &HandlerFactory::create<ZarnExtractFromNetwork>},
-      {HT_REORDER, &HandlerFactory::create<ZarnReorder>},
-      {HT_SHRINK_NETWORK_BY_PARTITION, &HandlerFactory::create<ZarnShrinkNetworkByPartition>},
-      {HT_LINK_CLUSTERING_KEY, &HandlerFactory::create<ZarnLinkClusteringKey>},
-      {HT_SORT_LINES, &HandlerFactory::create<SortLines>},
-      {HT_HIERARCHY_TO_TREE_NODE, &HandlerFactory::create<ZarnHierarchyToTreeNode>},
-  };
+  static const HandlerFactory registry({
+      &DFS::describe(),
+      &Dijkstra::describe(),
+      &FindCores::describe(),
+      &GenerateDissimPartition::describe(),
+      &HierarchicalDecomposition::describe(),
+      &ZarnLinkClusteringKW::describe(),
+      &ZarnLinkClusteringTrivial::describe(),
+      &ZarnLinkClusteringRerezav::describe(),
+      &NetworkMultiplication::describe(),
+      &SpringEmbedder::describe(),
+      &SCCs::describe(),
+      &VF2::describe(),
+      &ZarnDoubleSliderParameter::describe(),
+      &ZarnStructureLoader::describe(),
+      &ZarnStructureSaver::describe(),
+      &GenerateRandomNetwork::describe(),
+      &ZarnPartitionToColorVec::describe(),
+      &ZarnReorderHierarchy::describe(),
+      &ZarnHierarchyToTree::describe(),
+      &ZarnLineLabelsFromEndings::describe(),
+      &SelectClustersFromPartition::describe(),
+      &ZarnUserDefinedVector::describe(),
+      &ZarnPartitionDensityMetric::describe(),
+      &JoinKeywordsByPartition::describe(),
+      &GenAuthorCluster::describe(),
+      &ZarnSelectValue::describe(),
+      &ZarnSortVector::describe(),
+      &RemoveFromNetwork::describe(),
+      &ZarnExtractFromNetwork::describe(),
+      &ZarnReorder::describe(),
+      &ZarnShrinkNetworkByPartition::describe(),
+      &ZarnLinkClusteringKey::describe(),
+      &SortLines::describe(),
+      &ZarnHierarchyToTreeNode::describe(),
+  });
   return registry;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "io/LineReader.h"
+#include "io/MemoryBudget.h"
 #include "io/NumberText.h"
 #include "io/ParseError.h"
 #include "model/Hierarchy.h"
@@ -15,6 +16,7 @@ struct ElementKind {
   const char* typeWord;
   std::function<npVectorBase*(int)> create;
   LineForm valueForm;
+  uint64_t bytesPerElement;  // hierarchies hold about one node per element
 };
 
 // Hierarchies of n elements have (n + 1) / 2 leaves.
@@ -22,18 +24,21 @@ int leavesOf(int n) { return static_cast<int>((static_cast<int64_t>(n) + 1) / 2)
 
 // In the order the rows are tried.
 const ElementKind kKinds[] = {
-    {L".CLU", "", [](int n) { return new Partition(n); }, LineForm::INT_VALUE},
-    {L".PER", "", [](int n) { return new Permutation(n); }, LineForm::INT_VALUE},
-    {L".CLS", "", [](int n) { return new Cluster(n); }, LineForm::INT_VALUE},
-    {L".HIE", "nodes", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
-    {L".HIE", "", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
-    {L".HIE", "links", [](int n) { return new LinkHierarchy(leavesOf(n)); }, LineForm::INT_VALUE},
-    {L".VEC", "int", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE},
-    {L".VEC", "", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE},
-    {L".VEC", "float", [](int n) { return new VectorFloat(n); }, LineForm::DECIMAL_VALUE},
-    {L".VEC", "double", [](int n) { return new VectorDouble(n); }, LineForm::DECIMAL_VALUE},
-    {L".VEC", "string", [](int n) { return new VectorString(n); }, LineForm::STRING_VALUE},
-    {L".VEC", "bool", [](int n) { return new VectorBool(n); }, LineForm::BOOL_VALUE},
+    {L".CLU", "", [](int n) { return new Partition(n); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".PER", "", [](int n) { return new Permutation(n); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".CLS", "", [](int n) { return new Cluster(n); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".HIE", "nodes", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE,
+     sizeof(int)},
+    {L".HIE", "", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".HIE", "links", [](int n) { return new LinkHierarchy(leavesOf(n)); }, LineForm::INT_VALUE,
+     sizeof(int)},
+    {L".VEC", "int", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".VEC", "", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE, sizeof(int)},
+    {L".VEC", "float", [](int n) { return new VectorFloat(n); }, LineForm::DECIMAL_VALUE, sizeof(float)},
+    {L".VEC", "double", [](int n) { return new VectorDouble(n); }, LineForm::DECIMAL_VALUE, sizeof(double)},
+    {L".VEC", "string", [](int n) { return new VectorString(n); }, LineForm::STRING_VALUE,
+     sizeof(std::wstring)},
+    {L".VEC", "bool", [](int n) { return new VectorBool(n); }, LineForm::BOOL_VALUE, sizeof(bool)},
 };
 }  // namespace
 
@@ -66,6 +71,7 @@ void ElementReader::readHeader(const char* begin, const char* end) {
     if (result_) fail("Second elements header.", "Value:");
     const int n = digitsToInt(match_.group[1].text());
     if (n == INT_MAX) fail("Count out of range.", "Value:");
+    checkCountFitsMemory(n, kind.bytesPerElement, lineNumber_);
     result_.reset(kind.create(n));
     valueForm_ = kind.valueForm;
     inElements_ = true;

@@ -3,11 +3,15 @@
 #include <climits>
 
 #include "io/LineReader.h"
+#include "io/MemoryBudget.h"
 #include "io/NumberText.h"
 #include "io/ParseError.h"
 
 namespace {
 enum Section { NONE = 0, VERTICES = 1, EDGES = 2, ARCS = 3 };
+
+// What one declared vertex costs: its table entry, x, y, z, size and label slot.
+constexpr uint64_t kBytesPerVertex = sizeof(Graph::VertexEntry) + 4 * sizeof(float) + sizeof(int);
 }
 
 std::unique_ptr<Network> NetworkReader::read() {
@@ -45,6 +49,7 @@ void NetworkReader::readHeader(const char* begin, const char* end) {
     if (n == INT_MAX) fail("Count out of range.", "Value:");
     const int firstMode = g[3].matched() ? digitsToInt(g[3].text()) : 0;
     if (firstMode > n) fail("Two-mode count out of range.", "Value:");
+    checkCountFitsMemory(n, kBytesPerVertex, lineNumber_);
     network_->setVertexCount(n);
     labels_ = std::make_unique<StringPool>(n + 1);
     vertexCount_ = n;
@@ -55,10 +60,10 @@ void NetworkReader::readHeader(const char* begin, const char* end) {
     }
     section_ = VERTICES;
   } else if (scanLine(LineForm::EDGES_HEADER, begin, end, match_)) {
-    relation_ = g[1].matched() ? digitsToInt(g[2].text()) : 0;
+    relation_ = g[1].matched() ? relationNumber(g[2].text()) : 0;
     section_ = EDGES;
   } else if (scanLine(LineForm::ARCS_HEADER, begin, end, match_)) {
-    relation_ = g[1].matched() ? digitsToInt(g[2].text()) : 0;
+    relation_ = g[1].matched() ? relationNumber(g[2].text()) : 0;
     section_ = ARCS;
   } else {
     fail("Invalid line number - should be 0.", "Value:");
@@ -69,6 +74,7 @@ void NetworkReader::readVertex(const char* begin, const char* end) {
   if (!scanLine(LineForm::VERTEX, begin, end, match_)) fail("Wrong vertex format.", "Line no:");
   const LineGroup* g = match_.group;
   const int v = digitsToInt(g[1].text());
+  if (v < 1 || v > vertexCount_) fail("Vertex number out of range.", "Line no:");
   if (g[6].matched()) {
     network_->x->element(v) = static_cast<float>(textToDouble(g[6].text()));
     network_->y->element(v) = static_cast<float>(textToDouble(g[7].text()));
@@ -84,7 +90,7 @@ void NetworkReader::readLineRecord(const char* begin, const char* end) {
   if (!scanLine(LineForm::LINE, begin, end, match_))
     fail(section_ == EDGES ? "Wrong edge format." : "Wrong arc format.", "Line no:");
   const LineGroup* g = match_.group;
-  if (g[2].matched()) relation_ = digitsToInt(g[2].text());
+  if (g[2].matched()) relation_ = relationNumber(g[2].text());
   if (!network_->vertices) fail("Line before the vertices header.", "Line no:");
   const int from = digitsToInt(g[3].text());
   const int to = digitsToInt(g[4].text());
@@ -92,6 +98,12 @@ void NetworkReader::readLineRecord(const char* begin, const char* end) {
     fail("Line endpoint out of range.", "Line no:");
   const double weight = g[5].matched() ? textToDouble(g[6].text()) : 1.0;
   network_->appendLine(from, to, section_ == EDGES ? LINE_EDGE : LINE_ARC, relation_, weight);
+}
+
+int NetworkReader::relationNumber(std::string_view digits) const {
+  const int relation = digitsToInt(digits);
+  if (relation == INT_MAX) fail("Count out of range.", "Value:");
+  return relation;
 }
 
 void NetworkReader::fail(const char* message, const char* detail) const {

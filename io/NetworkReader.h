@@ -2,14 +2,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "io/LineScanner.h"
 #include "model/Network.h"
 #include "model/StringPool.h"
 
 // Reads one network file (*Vertices, *Edges and *Arcs sections) into a new
-// Network. Throws ParserException on the first line it cannot accept, and the
-// vector or pool exception for a vertex line whose number is outside 1..n.
+// Network. Throws ParserException on the first line it cannot accept, and
+// before allocating for a vertex count that the memory cannot hold.
 class NetworkReader {
  public:
   explicit NetworkReader(std::FILE* file) : file_(file) {}
@@ -20,6 +21,8 @@ class NetworkReader {
   void readHeader(const char* begin, const char* end);
   void readVertex(const char* begin, const char* end);
   void readLineRecord(const char* begin, const char* end);
+  // The relation of a header or line prefix; fails when it is beyond int.
+  int relationNumber(std::string_view digits) const;
   [[noreturn]] void fail(const char* message, const char* detail) const;
 
   std::FILE* file_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/ExactNumberText.h"
+
 bool TextFileWriter::open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) error_ = errno;
@@ -31,15 +33,25 @@ void TextFileWriter::writeInt(long long value) {
   write(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
+namespace {
+// Whole numbers below 10^6 print as integers in "%g"; -0 keeps its sign.
+bool isSmallWholeNumber(double value) {
+  return std::fabs(value) < 1e6 && value == std::trunc(value) && !(value == 0 && std::signbit(value));
+}
+}  // namespace
+
 void TextFileWriter::writeGeneral(double value) {
-  // Whole numbers below 10^6 print as integers in "%g"; -0 keeps its sign.
-  if (std::fabs(value) < 1e6 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+  if (isSmallWholeNumber(value))
     writeInt(static_cast<long long>(value));
-    return;
-  }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  write(std::string_view(text, static_cast<size_t>(result.ptr - text)));
+  else
+    write(exactNumberText(value, std::chars_format::general, 6));
+}
+
+void TextFileWriter::writeGeneral(float value) {
+  if (isSmallWholeNumber(value))
+    writeInt(static_cast<long long>(value));
+  else
+    write(exactNumberText(value, std::chars_format::general, 6));
 }
 
 void TextFileWriter::flush() {

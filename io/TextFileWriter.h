@@ -18,8 +18,10 @@ class TextFileWriter {
     buffer_[used_++] = c;
   }
   void writeInt(long long value);
-  // The default notation of an output stream: "%g" with six significant digits.
+  // The default notation of an output stream ("%g", six significant digits)
+  // when it reads back as the same value, else the shortest text that does.
   void writeGeneral(double value);
+  void writeGeneral(float value);
 
   // Flushes and closes; false when any write failed (see errorText).
   bool close();

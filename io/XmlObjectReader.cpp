@@ -1,5 +1,7 @@
 #include "io/XmlObjectReader.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "io/XmlNodes.h"
@@ -36,7 +38,30 @@ std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement) {
   throw ZarnException(L"Can not instantiate ZarnObject from XML!");
 }
 
-void readContext(const xmlNode* contextElement, ParameterMap& parameters) {
+bool isWholeValueText(int type, const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  switch (type) {
+    case DOUBLE:
+      std::strtod(begin, &end);
+      break;
+    case INTEGER:
+    case TYPE: {
+      errno = 0;
+      const long value = std::strtol(begin, &end, 10);
+      if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+      break;
+    }
+    case BOOL:
+      return text == "TRUE" || text == "FALSE";
+    default:
+      return true;
+  }
+  return end != begin && *end == '\0';
+}
+
+void readContext(const xmlNode* contextElement, ParameterMap& parameters,
+                 std::vector<std::wstring>* unreadKeys) {
   for (const xmlNode* child = nextElement(contextElement->children); child;
        child = nextElement(child->next)) {
     const xmlNode* objectElement = nullptr;
@@ -44,5 +69,9 @@ void readContext(const xmlNode* contextElement, ParameterMap& parameters) {
       if (isElement(c, "OBJECT")) objectElement = c;
     std::wstring key = fromUtf8(reinterpret_cast<const char*>(child->name));
     parameters[key] = objectElement ? readObject(objectElement) : nullptr;
+    std::string value;
+    if (unreadKeys && objectElement && attributeText(objectElement, "VALUE", value) &&
+        !isWholeValueText(intAttribute(objectElement, "TYPE", 0), value))
+      unreadKeys->push_back(key);
   }
 }

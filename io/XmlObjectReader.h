@@ -2,6 +2,8 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "io/ParameterMap.h"
 #include "model/ZarnObject.h"
@@ -14,5 +16,12 @@ std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement);
 
 // Stores one parameter per child element of a CONTEXT element: the key is the
 // child's name, the object is read from its last OBJECT child (none without one).
-// A key already present is replaced.
-void readContext(const xmlNode* contextElement, ParameterMap& parameters);
+// A key already present is replaced. Keys whose VALUE text is not a whole
+// value of the object's type (read as that type reads it all the same) are
+// added to unreadKeys when it is given.
+void readContext(const xmlNode* contextElement, ParameterMap& parameters,
+                 std::vector<std::wstring>* unreadKeys = nullptr);
+
+// True when text is a whole value of single value type: a decimal number for
+// 15, an integer for 17 and 21, "TRUE" or "FALSE" for 19; any text for others.
+bool isWholeValueText(int type, const std::string& text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "io/XmlWriterCalls.h"
+#include "model/ExactNumberText.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 #include "model/npVector.h"
@@ -12,9 +13,11 @@ namespace {
 // VALUE attribute text of a single-value object; nothing for other classes.
 std::optional<std::string> valueText(const ZarnObject& object) {
   if (auto* o = dynamic_cast<const SimpleInt*>(&object)) return formatText("%d", o->value);
-  if (auto* o = dynamic_cast<const SimpleDouble*>(&object)) return formatText("%f", o->value);
+  // "%f" when it keeps the value, else the shortest fixed text that does.
+  if (auto* o = dynamic_cast<const SimpleDouble*>(&object))
+    return exactNumberText(o->value, std::chars_format::fixed, 6);
   if (auto* o = dynamic_cast<const SimpleFloat*>(&object))
-    return formatText("%f", static_cast<double>(o->value));
+    return exactNumberText(o->value, std::chars_format::fixed, 6);
   if (auto* o = dynamic_cast<const SimpleBool*>(&object)) return std::string(o->value ? "TRUE" : "FALSE");
   if (auto* o = dynamic_cast<const SimpleString*>(&object)) return toUtf8(o->value);
   if (auto* o = dynamic_cast<const SimpleObjectType*>(&object)) return formatText("%d", o->value);

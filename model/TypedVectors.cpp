@@ -1,18 +1,9 @@
 #include "model/TypedVectors.h"
 
 #include <cstdlib>
-#include <cwchar>
 
+#include "model/ExactNumberText.h"
 #include "model/TextConversion.h"
-
-namespace {
-std::wstring wideFormat(const wchar_t* format, double value) {
-  // Fixed notation of any finite double fits: sign, 309 digits, point, 16 digits.
-  wchar_t buffer[400];
-  int n = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format, value);
-  return std::wstring(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-}
-}  // namespace
 
 std::wstring intElementText(int value) { return std::to_wstring(value); }
 
@@ -23,7 +14,7 @@ void VectorFloat::setElementFromText(int index, const char* text) {
 }
 
 std::wstring VectorFloat::elementToString(int index) const {
-  return wideFormat(L"%.8f", (*this)[index]);
+  return toWide(exactNumberText((*this)[index], std::chars_format::fixed, 8));
 }
 
 void VectorDouble::setElementFromText(int index, const char* text) {
@@ -31,7 +22,7 @@ void VectorDouble::setElementFromText(int index, const char* text) {
 }
 
 std::wstring VectorDouble::elementToString(int index) const {
-  return wideFormat(L"%.16f", (*this)[index]);
+  return toWide(exactNumberText((*this)[index], std::chars_format::fixed, 16));
 }
 
 void VectorBool::setElementFromText(int index, const char* text) {

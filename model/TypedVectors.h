@@ -56,7 +56,7 @@ class VectorFloat : public TypedVector<VectorFloat, float, VECTORFLOAT> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;
-  std::wstring elementToString(int index) const override;  // "%.8f"
+  std::wstring elementToString(int index) const override;  // "%.8f", or the shortest exact fixed text
   std::wstring typeWord() const override { return L"float"; }
 };
 
@@ -64,7 +64,7 @@ class VectorDouble : public TypedVector<VectorDouble, double, VECTORDOUBLE> {
  public:
   using TypedVector::TypedVector;
   void setElementFromText(int index, const char* text) override;
-  std::wstring elementToString(int index) const override;  // "%.16f"
+  std::wstring elementToString(int index) const override;  // "%.16f", or the shortest exact fixed text
   std::wstring typeWord() const override { return L"double"; }
 };
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/HandlerFactory.h"
+#include "framework/ParameterContainer.h"
+#include "framework/ParameterSlider.h"
 #include "framework/Stream.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
@@ -14,6 +16,7 @@
 #include "io/XmlObjectReader.h"
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
+#include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 
 namespace {
@@ -25,11 +28,35 @@ struct FreeDoc {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 
-// A handler read from a HANDLER element, with its INDEX.
+// A handler read from a HANDLER element, with its INDEX; when there is no
+// handler, skipped says why.
 struct ReadHandler {
   int index = 0;
   std::unique_ptr<ZarnHandler> handler;
+  const char* skipped = nullptr;
+  std::vector<std::wstring> warnings;     // about its parameters, one line each
+  std::vector<std::wstring> unknownKeys;  // keys of its CONTEXT its type does not know
 };
+
+std::wstring parameterWarning(int index, const std::wstring& key, const std::wstring& problem) {
+  return L"Warning: handler " + std::to_wstring(index) + L", key " + key + L": " + problem + L"\n";
+}
+
+// A line for each slider of the handler whose context value lies outside the
+// slider's range.
+void checkSliderRanges(const ZarnHandler& handler, int index, std::vector<std::wstring>& warnings) {
+  for (const auto& container : handler.parameterContainers()) {
+    const auto* slider = dynamic_cast<const ParameterSlider*>(container->widget());
+    if (!slider || slider->contextKey.empty()) continue;
+    const auto* value =
+        handler.context() ? handler.context()->parameter<SimpleDouble>(slider->contextKey) : nullptr;
+    if (!value || (value->value >= slider->minimum() && value->value <= slider->maximum())) continue;
+    warnings.push_back(
+        parameterWarning(index, slider->contextKey,
+                         toWide(formatText("VALUE %g is outside the slider's range %g to %g.", value->value,
+                                           slider->minimum(), slider->maximum()))));
+  }
+}
 
 // One HANDLER element; no handler when it lacks TYPE or DESCRIPTION or has a
 // negative INDEX.
@@ -39,17 +66,31 @@ ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
   read.index = intAttribute(element, "INDEX", 0);
   const int type = intAttribute(element, "TYPE", 0);
   std::string description;
-  if (type == 0 || !attributeText(element, "DESCRIPTION", description) || read.index < 0) return read;
+  if (type == 0)
+    read.skipped = "it has no TYPE";
+  else if (!attributeText(element, "DESCRIPTION", description))
+    read.skipped = "it has no DESCRIPTION";
+  else if (read.index < 0)
+    read.skipped = "its INDEX is negative";
+  if (read.skipped) return read;
 
   std::unique_ptr<HandlerContext> context;
+  std::vector<std::wstring> unreadKeys;
   for (const xmlNode* c = nextElement(element->children); c; c = nextElement(c->next)) {
     if (!isElement(c, "CONTEXT")) continue;
     context = std::make_unique<HandlerContext>();
-    readContext(c, context->parameters());
+    unreadKeys.clear();
+    readContext(c, context->parameters(), &unreadKeys);
   }
+  if (const HandlerDescription* described = factory.description(type); described && context)
+    for (const auto& entry : *context)
+      if (!described->knowsKey(entry.first)) read.unknownKeys.push_back(entry.first);
+  for (const std::wstring& key : unreadKeys)
+    read.warnings.push_back(parameterWarning(read.index, key, L"VALUE does not parse as its type."));
   read.handler = factory.createHandler(owner, std::move(context), type, 300, 300);
   read.handler->description = fromUtf8(description);
   read.handler->pinParameters = intAttribute(element, "PIN_PARAMETERS", 0) != 0;
+  checkSliderRanges(*read.handler, read.index, read.warnings);
   for (const xmlNode* box = nextElement(element->children); box; box = nextElement(box->next)) {
     if (!isElement(box, "BOX")) continue;
     for (const xmlNode* p = nextElement(box->children); p; p = nextElement(p->next)) {
@@ -124,6 +165,7 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   useClassicNumericLocale();
   XmlDocument document = XmlDocument::parseFile(toNarrow(file));
   if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
+  if (!isElement(document.root(), "XAP")) throw ZarnException(L"not an analysis plan: " + file);
 
   std::wstring readName = L"Unnamed", readDescription;
   int readOffsetX = 0, readOffsetY = 0;
@@ -141,23 +183,38 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   int nextFree = 1;
   for (const xmlNode* element : selectNodes(document, "/XAP/HANDLERS/HANDLER")) {
     ReadHandler read = readHandler(element, factory_, this);
-    if (!read.handler) continue;
+    if (!read.handler) {
+      warn(toWide(formatText("Warning: HANDLER with INDEX %d skipped: %s.\n", read.index, read.skipped)));
+      continue;
+    }
+    for (const std::wstring& line : read.warnings) warn(line);
     if (read.index == 0) {
       while (byIndex.count(nextFree)) ++nextFree;
       read.index = nextFree;
     }
+    for (const std::wstring& key : read.unknownKeys)
+      warn(L"Warning: handler " + std::to_wstring(read.index) + L" (" + read.handler->description +
+          L") ignores unknown parameter " + key + L"\n");
     byIndex.emplace(read.index, std::move(read.handler));
   }
 
   std::vector<StreamRecord> records;
   for (const xmlNode* element : selectNodes(document, "/XAP/STREAMS/STREAM")) {
     StreamRecord record = readStream(element);
-    if (!record.valid()) continue;
     auto source = byIndex.find(record.sourceIndex);
     auto sink = byIndex.find(record.sinkIndex);
-    if (source == byIndex.end() || sink == byIndex.end() ||
-        record.sourcePin >= source->second->outputs.size() || record.sinkPin >= sink->second->inputs.size())
+    const char* skipped = !record.valid()           ? "an attribute is missing or negative"
+                          : source == byIndex.end() ? "no source handler"
+                          : sink == byIndex.end()   ? "no sink handler"
+                          : record.sourcePin >= source->second->outputs.size() ? "no such source pin"
+                          : record.sinkPin >= sink->second->inputs.size()      ? "no such sink pin"
+                                                                               : nullptr;
+    if (skipped) {
+      warn(toWide(formatText("Warning: STREAM from handler %d pin %d to handler %d pin %d skipped: %s.\n",
+                             record.sourceIndex, record.sourcePin, record.sinkIndex, record.sinkPin,
+                             skipped)));
       continue;
+    }
     records.push_back(record);
   }
 

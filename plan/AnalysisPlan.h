@@ -22,9 +22,17 @@ class AnalysisPlan : public ZarnExecutionManager {
   // ids 1..n in the order of their INDEX values; a HANDLER without TYPE or
   // DESCRIPTION or with a negative INDEX is skipped, as is a STREAM with a
   // missing or negative attribute, or naming a handler or pin that is not
-  // there. Throws ZarnException ("Error: unable to parse file...", "Unknown
-  // ID!", the object reader's texts, ...) and then leaves the plan unchanged.
+  // there; each skipped element and each parameter VALUE that does not parse
+  // as its type gives a warn line. Throws ZarnException ("Error: unable to
+  // parse file...", "not an analysis plan: " and the file when the root is
+  // not XAP, "Unknown ID!", the object reader's texts, ...) and then leaves
+  // the plan unchanged. Warns "Warning: handler INDEX (DESCRIPTION) ignores
+  // unknown parameter KEY" for each context key the handler's type does not know.
   void readPlan(const std::wstring& file);
+
+  // One line about a part of a plan file that readPlan skipped or read in
+  // part; the plan's log by default.
+  virtual void warn(const std::wstring& line) { log(line); }
 
   // The plan's tab title: the file name of its path, or "Unnamed".
   std::wstring tabTitle() const;

@@ -61,7 +61,7 @@ void ZarnExecutionManager::initialiseRun(int* /*event*/) {
     guarded(*handler, &ZarnHandler::prepareRun);
     // Handlers that report during preparation are not waited for; a failed
     // one is left for the first step to end the run by error.
-    if (!handler->isFinished() || handler->status() == ZarnHandler::FAILED) ++unsettled;
+    if (!handler->isFinished() || handler->status() == RunStatus::FAILED) ++unsettled;
   }
   unfinished_ = unsettled;
   log(L"Executing...\n");
@@ -77,7 +77,7 @@ void ZarnExecutionManager::executeStep(int* /*event*/) {
         continue;
       }
     }
-    if (handler->status() == ZarnHandler::FAILED) {
+    if (handler->status() == RunStatus::FAILED) {
       // The failed handler stays unfinished, so the run cannot complete
       // before the queued terminate event is processed.
       unfinished_ = pending + 1;

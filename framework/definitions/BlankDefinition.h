@@ -9,4 +9,5 @@ class BlankDefinition : public DefinitionModel {
   void storeContext(HandlerContext& /*context*/) const override {}
   void loadContext(const HandlerContext& /*context*/) override {}
   bool accepts() const override { return true; }
+  std::vector<const ContextKeyBase*> keys() const override { return {}; }
 };

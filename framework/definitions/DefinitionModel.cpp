@@ -1,5 +1,6 @@
 #include "framework/definitions/DefinitionModel.h"
 
+#include "framework/HandlerFactory.h"
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/BlankDefinition.h"
 #include "framework/definitions/DoubleSliderDefinition.h"
@@ -10,17 +11,9 @@
 #include "framework/definitions/StructureLoaderDefinition.h"
 #include "framework/definitions/StructureSaverDefinition.h"
 
-DefinitionPanel definitionPanelFor(int handlerType) {
-  switch (handlerType) {
-    case HT_SPRING_EMBEDDER: return DefinitionPanel::SPRING_EMBEDDER;
-    case HT_DOUBLE_SLIDER_PARAMETER: return DefinitionPanel::DOUBLE_SLIDER;
-    case HT_STRUCTURE_LOADER: return DefinitionPanel::STRUCTURE_LOADER;
-    case HT_STRUCTURE_SAVER: return DefinitionPanel::STRUCTURE_SAVER;
-    case HT_REMOVE_FROM_NETWORK: return DefinitionPanel::REMOVE_FROM_NETWORK;
-    case HT_SORT_LINES: return DefinitionPanel::SORT_LINES;
-    case HT_HIERARCHY_VIEW: return DefinitionPanel::HIERARCHY_EDITOR;
-    default: return DefinitionPanel::BLANK;
-  }
+DefinitionPanel definitionPanelFor(int handlerType, const HandlerFactory& factory) {
+  if (const HandlerDescription* description = factory.description(handlerType)) return description->panel;
+  return handlerType == HT_HIERARCHY_VIEW ? DefinitionPanel::HIERARCHY_EDITOR : DefinitionPanel::BLANK;
 }
 
 bool takesEditableFlag(DefinitionPanel panel) {

@@ -1,7 +1,12 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "framework/definitions/DefinitionPanel.h"
+
+class ContextKeyBase;
 class HandlerContext;
+class HandlerFactory;
 
 // The values behind a handler definition panel (defParameterBase and its
 // subclasses), without a window: the panel binds its controls to a model,
@@ -20,21 +25,13 @@ class DefinitionModel {
   virtual void loadContext(const HandlerContext& context) = 0;
   // The accept-button rule.
   virtual bool accepts() const = 0;
+  // Every key the panel reads or writes.
+  virtual std::vector<const ContextKeyBase*> keys() const = 0;
 };
 
-// Which definition panel the definition window shows for a handler type.
-enum class DefinitionPanel {
-  BLANK,
-  DOUBLE_SLIDER,
-  HIERARCHY_EDITOR,
-  REMOVE_FROM_NETWORK,
-  SORT_LINES,
-  SPRING_EMBEDDER,
-  STRUCTURE_LOADER,
-  STRUCTURE_SAVER,
-};
-
-DefinitionPanel definitionPanelFor(int handlerType);
+// The panel of the type's description; of the types without a class only the
+// complex hierarchy viewer has a panel of its own.
+DefinitionPanel definitionPanelFor(int handlerType, const HandlerFactory& factory);
 // Whether the panel is told if the type-defining settings may change (and is
 // disabled when they may not).
 bool takesEditableFlag(DefinitionPanel panel);

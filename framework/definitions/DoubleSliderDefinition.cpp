@@ -2,28 +2,29 @@
 
 #include "framework/DefinitionRules.h"
 #include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
+
+const ContextKey<SimpleDouble> DoubleSliderDefinition::kMin{L"MIN", -1.0};
+const ContextKey<SimpleDouble> DoubleSliderDefinition::kMax{L"MAX", 1.0};
+const ContextKey<SimpleDouble> DoubleSliderDefinition::kDefault{L"DEFAULT", 0.0};
+const ContextKey<SimpleInt> DoubleSliderDefinition::kSteps{L"STEPS", 100};
 
 void DoubleSliderDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"MIN", std::make_unique<SimpleDouble>(-1.0));
-  context.setParameter(L"MAX", std::make_unique<SimpleDouble>(1.0));
-  context.setParameter(L"DEFAULT", std::make_unique<SimpleDouble>(0.0));
-  context.setParameter(L"STEPS", std::make_unique<SimpleInt>(100));
+  for (const ContextKeyBase* key : keys()) key->reset(context);
   loadContext(context);
 }
 
 void DoubleSliderDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleDouble>(context, L"MIN", fieldDouble(minText));
-  storeValue<SimpleDouble>(context, L"MAX", fieldDouble(maxText));
-  storeValue<SimpleDouble>(context, L"DEFAULT", fieldDouble(defaultText));
-  storeValue<SimpleInt>(context, L"STEPS", fieldInt(stepsText));
+  kMin.store(context, fieldDouble(minText));
+  kMax.store(context, fieldDouble(maxText));
+  kDefault.store(context, fieldDouble(defaultText));
+  kSteps.store(context, fieldInt(stepsText));
 }
 
 void DoubleSliderDefinition::loadContext(const HandlerContext& context) {
-  loadField<SimpleDouble>(context, L"MIN", minText);
-  loadField<SimpleDouble>(context, L"MAX", maxText);
-  loadField<SimpleDouble>(context, L"DEFAULT", defaultText);
-  loadField<SimpleInt>(context, L"STEPS", stepsText);
+  loadField(context, kMin, minText);
+  loadField(context, kMax, maxText);
+  loadField(context, kDefault, defaultText);
+  loadField(context, kSteps, stepsText);
 }
 
 bool DoubleSliderDefinition::accepts() const {

@@ -2,27 +2,27 @@
 
 #include "framework/DefinitionRules.h"
 #include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
 
 const wchar_t* const HierarchyEditorDefinition::kDisplayTypes[2] = {L"Standard Box", L"Split Box"};
+const ContextKey<SimpleInt> HierarchyEditorDefinition::kDisplayType{L"DISP_TYPE", 0};
+const ContextKey<SimpleInt> HierarchyEditorDefinition::kDisplayDepth{L"DISP_DEPTH", 5};
+const ContextKey<SimpleInt> HierarchyEditorDefinition::kSelectedNode{L"SEL_NODE", -1};
 
 void HierarchyEditorDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"DISP_TYPE", std::make_unique<SimpleInt>(0));
-  context.setParameter(L"DISP_DEPTH", std::make_unique<SimpleInt>(5));
-  context.setParameter(L"SEL_NODE", std::make_unique<SimpleInt>(-1));
+  for (const ContextKeyBase* key : keys()) key->reset(context);
   loadContext(context);
 }
 
 void HierarchyEditorDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleInt>(context, L"DISP_TYPE", displayType);
-  storeValue<SimpleInt>(context, L"DISP_DEPTH", fieldInt(depthText));
-  storeValue<SimpleInt>(context, L"SEL_NODE", fieldInt(selectedNodeText));
+  kDisplayType.store(context, displayType);
+  kDisplayDepth.store(context, fieldInt(depthText));
+  kSelectedNode.store(context, fieldInt(selectedNodeText));
 }
 
 void HierarchyEditorDefinition::loadContext(const HandlerContext& context) {
-  readValue<SimpleInt>(context, L"DISP_TYPE", displayType);
-  loadField<SimpleInt>(context, L"DISP_DEPTH", depthText);
-  loadField<SimpleInt>(context, L"SEL_NODE", selectedNodeText);
+  kDisplayType.readInto(context, displayType);
+  loadField(context, kDisplayDepth, depthText);
+  loadField(context, kSelectedNode, selectedNodeText);
 }
 
 bool HierarchyEditorDefinition::accepts() const { return acceptsHierarchyEditor(depthText, selectedNodeText); }

@@ -1,22 +1,17 @@
 #include "framework/definitions/SortLinesDefinition.h"
 
 #include "framework/DefinitionRules.h"
-#include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
 
 const wchar_t* const SortLinesDefinition::kDirections[2] = {L"Ascending", L"Descending"};
+const ContextKey<SimpleInt> SortLinesDefinition::kOption{L"OPTION", -1};
 
 void SortLinesDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"OPTION", std::make_unique<SimpleInt>(-1));
+  kOption.reset(context);
   loadContext(context);
 }
 
-void SortLinesDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleInt>(context, L"OPTION", option);
-}
+void SortLinesDefinition::storeContext(HandlerContext& context) const { kOption.store(context, option); }
 
-void SortLinesDefinition::loadContext(const HandlerContext& context) {
-  readValue<SimpleInt>(context, L"OPTION", option);
-}
+void SortLinesDefinition::loadContext(const HandlerContext& context) { kOption.readInto(context, option); }
 
 bool SortLinesDefinition::accepts() const { return acceptsSortLines(option); }

@@ -2,40 +2,42 @@
 
 #include "framework/DefinitionRules.h"
 #include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
+
+const ContextKey<SimpleBool> SpringEmbedderDefinition::kUseGpu{L"USE_GPU", true};
+const ContextKey<SimpleBool> SpringEmbedderDefinition::kSpacial{L"SPACIAL", true};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kMaxIterations{L"MAX_ITERATIONS", 500};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kKdIterations{L"KD_ITERATIONS", 4};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kDispIterations{L"DISP_ITERATIONS", 50};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kLimitSize{L"LIMIT_SIZE", 50};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kModel{L"MODEL", kPlainModel};
 
 void SpringEmbedderDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"USE_GPU", std::make_unique<SimpleBool>(true));
-  context.setParameter(L"SPACIAL", std::make_unique<SimpleBool>(true));
-  context.setParameter(L"MAX_ITERATIONS", std::make_unique<SimpleInt>(500));
-  context.setParameter(L"KD_ITERATIONS", std::make_unique<SimpleInt>(4));
-  context.setParameter(L"DISP_ITERATIONS", std::make_unique<SimpleInt>(50));
-  context.setParameter(L"LIMIT_SIZE", std::make_unique<SimpleInt>(50));
-  context.setParameter(L"MODEL", std::make_unique<SimpleInt>(1));
+  for (const ContextKeyBase* key : keys()) key->reset(context);
+  kModel.store(context, kElectricalModel);
   loadContext(context);
 }
 
 void SpringEmbedderDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleBool>(context, L"USE_GPU", useGpu);
-  storeValue<SimpleBool>(context, L"SPACIAL", spacial);
-  storeValue<SimpleInt>(context, L"MAX_ITERATIONS", fieldInt(maxIterationsText));
-  storeValue<SimpleInt>(context, L"KD_ITERATIONS", fieldInt(kdIterationsText));
-  storeValue<SimpleInt>(context, L"DISP_ITERATIONS", fieldInt(dispIterationsText));
-  storeValue<SimpleInt>(context, L"LIMIT_SIZE", fieldInt(limitSizeText));
-  storeValue<SimpleInt>(context, L"MODEL", model);
+  kUseGpu.store(context, useGpu);
+  kSpacial.store(context, spacial);
+  kMaxIterations.store(context, fieldInt(maxIterationsText));
+  kKdIterations.store(context, fieldInt(kdIterationsText));
+  kDispIterations.store(context, fieldInt(dispIterationsText));
+  kLimitSize.store(context, fieldInt(limitSizeText));
+  kModel.store(context, model);
 }
 
 void SpringEmbedderDefinition::loadContext(const HandlerContext& context) {
-  readValue<SimpleBool>(context, L"USE_GPU", useGpu);
-  readValue<SimpleBool>(context, L"SPACIAL", spacial);
-  loadField<SimpleInt>(context, L"MAX_ITERATIONS", maxIterationsText);
-  loadField<SimpleInt>(context, L"KD_ITERATIONS", kdIterationsText);
-  loadField<SimpleInt>(context, L"DISP_ITERATIONS", dispIterationsText);
-  loadField<SimpleInt>(context, L"LIMIT_SIZE", limitSizeText);
-  readValue<SimpleInt>(context, L"MODEL", model);
+  kUseGpu.readInto(context, useGpu);
+  kSpacial.readInto(context, spacial);
+  loadField(context, kMaxIterations, maxIterationsText);
+  loadField(context, kKdIterations, kdIterationsText);
+  loadField(context, kDispIterations, dispIterationsText);
+  loadField(context, kLimitSize, limitSizeText);
+  kModel.readInto(context, model);
 }
 
 bool SpringEmbedderDefinition::accepts() const {
-  return (model == 0 || model == 1) &&
+  return (model == kPlainModel || model == kElectricalModel) &&
          acceptsSpringEmbedder(maxIterationsText, kdIterationsText, dispIterationsText, limitSizeText);
 }

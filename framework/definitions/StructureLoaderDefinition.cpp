@@ -1,8 +1,6 @@
 #include "framework/definitions/StructureLoaderDefinition.h"
 
 #include "framework/DefinitionRules.h"
-#include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
 
 const StructureLoaderDefinition::Choice StructureLoaderDefinition::kChoices[13] = {
     {L"Network", 1},          {L"Partition", 2},       {L"Vector (Int)", 5},    {L"Vector (Double)", 3},
@@ -10,18 +8,15 @@ const StructureLoaderDefinition::Choice StructureLoaderDefinition::kChoices[13] 
     {L"Permutation", 10},     {L"Cluster", 11},        {L"Hierarchy Tree", 12}, {L"Node Hierarchy", 13},
     {L"Link Hierarchy", 14},
 };
+const ContextKey<SimpleObjectType> StructureLoaderDefinition::kType{L"TYPE", 0};
 
 void StructureLoaderDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"TYPE", std::make_unique<SimpleObjectType>(0));
+  kType.reset(context);
   loadContext(context);
 }
 
-void StructureLoaderDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleObjectType>(context, L"TYPE", type);
-}
+void StructureLoaderDefinition::storeContext(HandlerContext& context) const { kType.store(context, type); }
 
-void StructureLoaderDefinition::loadContext(const HandlerContext& context) {
-  readValue<SimpleObjectType>(context, L"TYPE", type);
-}
+void StructureLoaderDefinition::loadContext(const HandlerContext& context) { kType.readInto(context, type); }
 
 bool StructureLoaderDefinition::accepts() const { return acceptsStructureLoader(type); }

@@ -1,17 +1,20 @@
 #include "framework/definitions/StructureSaverDefinition.h"
 
-#include "framework/definitions/ContextValues.h"
-#include "model/SimpleValues.h"
+const ContextKey<SimpleBool> StructureSaverDefinition::kAutoOverwrite{L"AUTO_OVERWRITE", false};
+const ContextKey<SimpleBool> StructureSaverDefinition::kPortable{L"PORTABLE", false};
 
 void StructureSaverDefinition::initContext(HandlerContext& context) {
-  context.setParameter(L"AUTO_OVERWRITE", std::make_unique<SimpleBool>(false));
+  kAutoOverwrite.reset(context);
+  kPortable.reset(context);
   loadContext(context);
 }
 
 void StructureSaverDefinition::storeContext(HandlerContext& context) const {
-  storeValue<SimpleBool>(context, L"AUTO_OVERWRITE", autoOverwrite);
+  kAutoOverwrite.store(context, autoOverwrite);
+  kPortable.store(context, portable);
 }
 
 void StructureSaverDefinition::loadContext(const HandlerContext& context) {
-  readValue<SimpleBool>(context, L"AUTO_OVERWRITE", autoOverwrite);
+  kAutoOverwrite.readInto(context, autoOverwrite);
+  kPortable.readInto(context, portable);
 }

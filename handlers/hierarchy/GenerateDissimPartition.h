@@ -9,9 +9,13 @@
 // a reported failure that gives both sizes.
 class GenerateDissimPartition : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   GenerateDissimPartition(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                           int y);
 
   void applyContext() override {}
-  void run() override;
+
+ protected:
+  void compute() override;
 };

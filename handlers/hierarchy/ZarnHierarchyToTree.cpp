@@ -2,25 +2,27 @@
 
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "model/HierarchyTree.h"
+
+const HandlerDescription& ZarnHierarchyToTree::describe() {
+  static const HandlerDescription description{HT_HIERARCHY_TO_TREE,
+                                              &createHandlerOf<ZarnHierarchyToTree>,
+                                              HandlerKind::CONVERSION,
+                                              L"Hierarchy -> Tree",
+                                              L"Handler which converts hierarchy into tree.",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Input link hierarchy", L"hie", LINK_HIERARCHY}},
+                                              {{L"Output tree hierarchy", L"tree", HIERARCHY_TREE}}};
+  return description;
+}
 
 ZarnHierarchyToTree::ZarnHierarchyToTree(ExecutionManagerInterface* owner,
                                          std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 2, HT_HIERARCHY_TO_TREE, x, y, std::move(context)) {
-  inputs.append(1);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input link hierarchy", L"hie", LINK_HIERARCHY);
-  declarePin(outputs[0], L"Output tree hierarchy", L"tree", HIERARCHY_TREE);
-}
+    : Algorithm(describe(), owner, std::move(context), x, y) {}
 
-void ZarnHierarchyToTree::execute() {
-  if (!inputsReady(inputs)) return;
-  if (outputs[0].obsolete) {
-    reportingFailure(
-        *this, [this] { publish(new HierarchyTree(inputObject<LinkHierarchy>(*this, 0)), outputs[0]); });
-  }
-  reportDone();
+void ZarnHierarchyToTree::compute() {
+  publish(new HierarchyTree(inputObject<LinkHierarchy>(*this, 0)), outputs[0]);
 }

@@ -3,9 +3,7 @@
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "model/TypedVectors.h"
 
 namespace {
@@ -80,15 +78,24 @@ ZarnObject* reorderedCopy(const ZarnObject& structure, const Permutation& order)
 
 }  // namespace
 
+const HandlerDescription& ZarnReorder::describe() {
+  static const HandlerDescription description{
+      HT_REORDER,
+      &createHandlerOf<ZarnReorder>,
+      HandlerKind::ALGORITHM,
+      L"Reorder structure",
+      L"",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Input structure", L"?", UNKNOWN}, {L"Permutation", L"per", PERMUTATION}},
+      {{L"Reordered structure", L"?", UNKNOWN}}};
+  return description;
+}
+
 ZarnReorder::ZarnReorder(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                          int y)
-    : ZarnHandler(owner, 1, HT_REORDER, x, y, std::move(context)) {
-  inputs.append(2);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input structure", L"?", UNKNOWN);
-  declarePin(inputs[1], L"Permutation", L"per", PERMUTATION);
-  declarePin(outputs[0], L"Reordered structure", L"?", UNKNOWN);
-}
+    : Algorithm(describe(), owner, std::move(context), x, y) {}
 
 void ZarnReorder::setStructureType(int type) {
   setPinType(type, inputs[0]);
@@ -118,14 +125,13 @@ bool ZarnReorder::acceptsInputType(int type, int inIndex) const {
   return inIndex != 0 || isReorderable(type);
 }
 
-void ZarnReorder::execute() {
-  if (!inputsReady(inputs)) return;
-  reportingFailure(*this, [this] {
-    const ZarnObject& structure = inputObject<ZarnObject>(*this, 0);
-    const Permutation& order = inputObject<Permutation>(*this, 1);
-    if (order.size() != structure.size())
-      throw ZarnException(L"Input structure and permutation size mismatch!");
-    if (outputs[0].obsolete) publish(reorderedCopy(structure, order), outputs[0]);
-  });
-  reportDone();
+void ZarnReorder::run() {
+  const ZarnObject& structure = inputObject<ZarnObject>(*this, 0);
+  if (inputObject<Permutation>(*this, 1).size() != structure.size())
+    throw ZarnException(L"Input structure and permutation size mismatch!");
+  Algorithm::run();
+}
+
+void ZarnReorder::compute() {
+  publish(reorderedCopy(inputObject<ZarnObject>(*this, 0), inputObject<Permutation>(*this, 1)), outputs[0]);
 }

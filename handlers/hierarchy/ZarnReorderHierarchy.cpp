@@ -2,26 +2,28 @@
 
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "handlers/hierarchy/engine/HierarchyLeafOrder.h"
+
+const HandlerDescription& ZarnReorderHierarchy::describe() {
+  static const HandlerDescription description{HT_REORDER_HIERARCHY,
+                                              &createHandlerOf<ZarnReorderHierarchy>,
+                                              HandlerKind::CONVERSION,
+                                              L"Reorder hierarchy",
+                                              L"Handler which performs DFS to reorder hierarchy tree nodes "
+                                              L"the way that branches of tree will not intersect.",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {{L"Input hierarchy tree", L"tree", HIERARCHY_TREE}},
+                                              {{L"Output reorder permutation", L"per", PERMUTATION}}};
+  return description;
+}
 
 ZarnReorderHierarchy::ZarnReorderHierarchy(ExecutionManagerInterface* owner,
                                            std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 2, HT_REORDER_HIERARCHY, x, y, std::move(context)) {
-  inputs.append(1);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input hierarchy tree", L"tree", HIERARCHY_TREE);
-  declarePin(outputs[0], L"Output reorder permutation", L"per", PERMUTATION);
-}
+    : Algorithm(describe(), owner, std::move(context), x, y) {}
 
-void ZarnReorderHierarchy::execute() {
-  if (!inputsReady(inputs)) return;
-  if (outputs[0].obsolete) {
-    reportingFailure(*this, [this] {
-      publish(hierarchyLeafOrder(inputObject<HierarchyTree>(*this, 0)).release(), outputs[0]);
-    });
-  }
-  reportDone();
+void ZarnReorderHierarchy::compute() {
+  publish(hierarchyLeafOrder(inputObject<HierarchyTree>(*this, 0)).release(), outputs[0]);
 }

@@ -9,8 +9,8 @@
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
+#include "framework/definitions/SpringEmbedderDefinition.h"
 #include "handlers/ContextAccess.h"
-#include "handlers/PinDeclaration.h"
 #include "handlers/layout/engine/ClEnvironment.h"
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
@@ -23,44 +23,56 @@
 
 namespace {
 
+using Definition = SpringEmbedderDefinition;
+
+// A force slider; its key's fallback is the value a new handler stores.
 struct SliderSpec {
-  const wchar_t* key;
+  const ContextKey<SimpleDouble>& key;
   const wchar_t* caption;
   int decimals;
   int steps;
   double min;
   double max;
   double sliderDefault;
-  double contextDefault;
 };
 
 const SliderSpec kSliders[SpringEmbedder::kSliderCount] = {
-    {L"TEMPERATURE", L"Init. temp.:", 3, 1000, 0.0, 50.0, 10.0, 10.0},
-    {L"ATTRACTION", L"Attract fact.:", 3, 1000, 0.0, 100.0, 1.0, 1.0},
-    {L"REPULSION", L"Repulse fact.:", 3, 1000, 0.0, 100.0, 100.0, 10.0},
-    {L"STEP_FACTOR", L"Step fact.:", 5, 1000, 0.0, 1.0, 0.05, 0.05},
-    {L"MM_DISP", L"Min. Max. disp.:", 5, 10000, 0.0, 100.0, 10.0, 50.0},
+    {SpringEmbedder::kTemperature, L"Init. temp.:", 3, 1000, 0.0, 50.0, 10.0},
+    {SpringEmbedder::kAttraction, L"Attract fact.:", 3, 1000, 0.0, 100.0, 1.0},
+    {SpringEmbedder::kRepulsion, L"Repulse fact.:", 3, 1000, 0.0, 100.0, 100.0},
+    {SpringEmbedder::kStepFactor, L"Step fact.:", 5, 1000, 0.0, 1.0, 0.05},
+    {SpringEmbedder::kMinMaxDisplacement, L"Min. Max. disp.:", 5, 10000, 0.0, 100.0, 10.0},
 };
-constexpr int kTemperature = 0;
-
-// The definition panel's values, for plan files that lack a key.
-const LayoutSettings kDefinitionDefaults;
-// Values of MODEL; a plan file without the key keeps the plain model.
-constexpr int kPlainModel = 0;
-constexpr int kElectricalModel = 1;
+constexpr int kTemperatureSlider = 0;
 
 void reportPath(const char* path) { std::fprintf(stderr, "Spring embedder: %s\n", path); }
 
 }  // namespace
 
+const ContextKey<SimpleDouble> SpringEmbedder::kTemperature{L"TEMPERATURE", 10.0};
+const ContextKey<SimpleDouble> SpringEmbedder::kAttraction{L"ATTRACTION", 1.0};
+const ContextKey<SimpleDouble> SpringEmbedder::kRepulsion{L"REPULSION", 10.0};
+const ContextKey<SimpleDouble> SpringEmbedder::kStepFactor{L"STEP_FACTOR", 0.05};
+const ContextKey<SimpleDouble> SpringEmbedder::kMinMaxDisplacement{L"MM_DISP", 50.0};
+
+const HandlerDescription& SpringEmbedder::describe() {
+  static const HandlerDescription description{
+      HT_SPRING_EMBEDDER,
+      &createHandlerOf<SpringEmbedder>,
+      HandlerKind::ALGORITHM,
+      L"Spring Embedder",
+      L"",
+      L"Spring embedder",
+      DefinitionPanel::SPRING_EMBEDDER,
+      {&kTemperature, &kAttraction, &kRepulsion, &kStepFactor, &kMinMaxDisplacement},
+      {{L"Network input", L"net", NETWORK}},
+      {{L"Laid-out network", L"net", NETWORK}}};
+  return description;
+}
+
 SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                int x, int y)
-    : Algorithm(owner, HT_SPRING_EMBEDDER, L"Spring embedder", orEmptyContext(std::move(context)), x, y) {
-  inputs.append(1);
-  declarePin(inputs[0], L"Network input", L"net", NETWORK);
-  outputs.append(1);
-  declarePin(outputs[0], L"Laid-out network", L"net", NETWORK);
-
+    : ZarnHandler(describe(), owner, orEmptyContext(std::move(context)), x, y) {
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto previewContainer = widgets.createContainer(owner);
   preview_ = &widgets.createSpringEmbedPreview(*previewContainer);
@@ -68,10 +80,9 @@ SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr
   for (int i = 0; i < kSliderCount; ++i) {
     auto container = widgets.createContainer(owner);
     sliders_[i] = &widgets.createSlider(*container, kSliders[i].caption);
+    sliders_[i]->contextKey = kSliders[i].key.name;
     addParameterContainer(std::move(container));
-    if (!this->context()->parameter<SimpleDouble>(kSliders[i].key))
-      this->context()->setParameter(kSliders[i].key,
-                                    std::make_unique<SimpleDouble>(kSliders[i].contextDefault));
+    kSliders[i].key.ensure(*this->context());
   }
   applyContext();
 }
@@ -81,23 +92,21 @@ SpringEmbedder::~SpringEmbedder() { preview_->showNetwork(nullptr); }
 void SpringEmbedder::applyContext() {
   for (int i = 0; i < kSliderCount; ++i) {
     const SliderSpec& s = kSliders[i];
-    sliders_[i]->setup(s.decimals, s.steps, s.min, s.max, s.sliderDefault,
-                       contextValue<SimpleDouble>(*this, s.key, s.contextDefault));
+    sliders_[i]->setup(s.decimals, s.steps, s.min, s.max, s.sliderDefault, s.key.read(context()));
   }
 }
 
 void SpringEmbedder::parametersChanged() {
-  for (int i = 0; i < kSliderCount; ++i)
-    storeValue<SimpleDouble>(*context(), kSliders[i].key, sliders_[i]->value());
+  for (int i = 0; i < kSliderCount; ++i) kSliders[i].key.store(*context(), sliders_[i]->value());
 }
 
 void SpringEmbedder::pinDisconnected(HandlerPin& pin) {
-  Algorithm::pinDisconnected(pin);
+  ZarnHandler::pinDisconnected(pin);
   forgetReplacedInput();
 }
 
 void SpringEmbedder::inputChanged(HandlerPin& pin) {
-  Algorithm::inputChanged(pin);
+  ZarnHandler::inputChanged(pin);
   forgetReplacedInput();
 }
 
@@ -110,13 +119,13 @@ void SpringEmbedder::forgetReplacedInput() {
 
 void SpringEmbedder::dropLayout() {
   preview_->showNetwork(nullptr);
-  sliders_[kTemperature]->showStatusText(false);
+  sliders_[kTemperatureSlider]->showStatusText(false);
   layout_.reset();
   layoutInput_ = nullptr;
 }
 
 void SpringEmbedder::prepareRun() {
-  Algorithm::prepareRun();
+  ZarnHandler::prepareRun();
   dropLayout();
   if (Network* network = currentInput()) startLayout(*network);
 }
@@ -134,25 +143,24 @@ bool SpringEmbedder::inputMayArrive() const {
 void SpringEmbedder::startLayout(Network& network) {
   preview_->showNetwork(&network);
   LayoutSettings settings;
-  settings.dimensions = contextValue<SimpleBool>(*this, L"SPACIAL", true) ? 3 : 2;
+  const HandlerContext* c = context();
+  settings.dimensions = Definition::kSpacial.read(c) ? 3 : 2;
   // A plan file may carry a cap the definition panel refuses; below 1 it would
   // divide the cooling schedule by zero.
-  settings.maxIterations =
-      std::max(1, contextValue<SimpleInt>(*this, L"MAX_ITERATIONS", kDefinitionDefaults.maxIterations));
-  settings.kdIterations = contextValue<SimpleInt>(*this, L"KD_ITERATIONS", kDefinitionDefaults.kdIterations);
-  settings.dispIterations =
-      contextValue<SimpleInt>(*this, L"DISP_ITERATIONS", kDefinitionDefaults.dispIterations);
-  settings.limitSize = contextValue<SimpleInt>(*this, L"LIMIT_SIZE", kDefinitionDefaults.limitSize);
-  sliders_[kTemperature]->showStatusText(true);
+  settings.maxIterations = std::max(1, Definition::kMaxIterations.read(c));
+  settings.kdIterations = Definition::kKdIterations.read(c);
+  settings.dispIterations = Definition::kDispIterations.read(c);
+  settings.limitSize = Definition::kLimitSize.read(c);
+  sliders_[kTemperatureSlider]->showStatusText(true);
   layout_ = createLayout(network, settings);
   layoutInput_ = &network;
 }
 
 std::unique_ptr<LayoutRun> SpringEmbedder::createLayout(Network& network, const LayoutSettings& settings) const {
-  if (contextValue<SimpleInt>(*this, L"MODEL", kPlainModel) == kElectricalModel)
+  const HandlerContext* c = context();
+  if (Definition::kModel.read(c) == Definition::kElectricalModel)
     return std::make_unique<ElectricalLayout>(network, settings);
-  return std::make_unique<SpringLayout>(network, settings,
-                                        createSolver(contextValue<SimpleBool>(*this, L"USE_GPU", true)));
+  return std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
 }
 
 // A device that is a CPU runs the kernel slower than the host walk on the same cores
@@ -176,9 +184,7 @@ std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) co
 LayoutForces SpringEmbedder::forces() const {
   LayoutForces f;
   float* values[kSliderCount] = {&f.temperature, &f.attraction, &f.repulsion, &f.stepFactor, &f.minMaxDisp};
-  for (int i = 0; i < kSliderCount; ++i)
-    *values[i] =
-        static_cast<float>(contextValue<SimpleDouble>(*this, kSliders[i].key, kSliders[i].contextDefault));
+  for (int i = 0; i < kSliderCount; ++i) *values[i] = static_cast<float>(kSliders[i].key.read(context()));
   return f;
 }
 
@@ -192,7 +198,7 @@ void SpringEmbedder::execute() {
     startLayout(*network);
   }
   const bool finished = layout_->step(forces());
-  sliders_[kTemperature]->setStatusText(toWide(formatText("%.3f", layout_->temperature())));
+  sliders_[kTemperatureSlider]->setStatusText(toWide(formatText("%.3f", layout_->temperature())));
   if (preview_->shownNetwork() != layout_->stageNetwork()) preview_->showNetwork(layout_->stageNetwork());
   preview_->networkMoved();
   if (!finished) return;
@@ -210,7 +216,7 @@ void SpringEmbedder::terminateRun() {
 
 void SpringEmbedder::finishLayout() {
   layout_->finish();
-  sliders_[kTemperature]->showStatusText(false);
+  sliders_[kTemperatureSlider]->showStatusText(false);
   preview_->showNetwork(layoutInput_);
   preview_->networkMoved();
   layout_.reset();

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "framework/ContextKey.h"
+#include "framework/ZarnHandler.h"
 #include "handlers/layout/engine/LayoutForces.h"
 #include "handlers/layout/engine/LayoutSettings.h"
+#include "model/SimpleValues.h"
 
 class Network;
 class ParameterSlider;
@@ -18,14 +20,23 @@ class RepulsionSolver;
 // MAX_ITERATIONS, KD_ITERATIONS, DISP_ITERATIONS, LIMIT_SIZE and MODEL, read when a
 // layout starts. MODEL 1 runs the electrical layout; 0 or no key, the plain spring
 // embedder. Host walks use every core; an OpenCL device that is a CPU gives way to
-// them. Which device path computes is written to standard error. When the layout ends, also when the run is stopped, a copy of
-// the laid-out network is published on the output pin.
+// them. Which device path computes is written to standard error. When the layout
+// ends, also when the run is stopped, a copy of the laid-out network is published
+// on the output pin.
 //
 // A run prepares the layout at once when the input is current, else at the first
 // step in which it is; it reports done without a layout when the input cannot
 // become current in the run (its source finished without making it so).
-class SpringEmbedder : public Algorithm {
+class SpringEmbedder : public ZarnHandler {
  public:
+  // The force parameters, in the order of the sliders.
+  static const ContextKey<SimpleDouble> kTemperature;
+  static const ContextKey<SimpleDouble> kAttraction;
+  static const ContextKey<SimpleDouble> kRepulsion;
+  static const ContextKey<SimpleDouble> kStepFactor;
+  static const ContextKey<SimpleDouble> kMinMaxDisplacement;
+  static const HandlerDescription& describe();
+
   SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
   ~SpringEmbedder() override;
 
@@ -42,9 +53,6 @@ class SpringEmbedder : public Algorithm {
   void resumeRun() override;
   // Ends the layout early with the positions reached and publishes the result.
   void terminateRun() override;
-  // execute() does the work: run does nothing and inputs are never "ready".
-  void run() override {}
-  bool inputsReady() const override { return false; }
 
   ParameterSpringEmbedPreview& preview() const { return *preview_; }
   // The sliders in the order TEMPERATURE, ATTRACTION, REPULSION, STEP_FACTOR, MM_DISP.

@@ -14,13 +14,17 @@
 class ZarnLinkClusteringHandler : public Algorithm {
  public:
   void applyContext() override {}
-  void run() override;
 
  protected:
-  // Declares "Network" and, with keywords, "Keywords" inputs and both outputs.
-  ZarnLinkClusteringHandler(ExecutionManagerInterface* owner, int handlerType,
-                            const std::wstring& description, std::unique_ptr<HandlerContext> context, int x,
-                            int y, bool keywords);
+  using Algorithm::Algorithm;
+
+  // The description of a clustering type: "Network" and, with keywords,
+  // "Keywords" inputs, and both outputs.
+  static HandlerDescription describeClustering(int type, HandlerDescription::Creator create,
+                                               const wchar_t* catalogueName, const wchar_t* boxDescription,
+                                               bool keywords);
+
+  void compute() override;
 
   // Runs one engine on the inputs into hierarchy and dissimilarities.
   virtual void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) = 0;

@@ -4,10 +4,16 @@
 #include "handlers/HandlerInputs.h"
 #include "handlers/linkclustering/engine/LinkClusteringKW.h"
 
+const HandlerDescription& ZarnLinkClusteringKW::describe() {
+  static const HandlerDescription description =
+      describeClustering(HT_LINK_CLUSTERING_KW, &createHandlerOf<ZarnLinkClusteringKW>,
+                         L"Link Clustering Keywords", L"Link clustering with keywords", true);
+  return description;
+}
+
 ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
                                            std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KW, L"Link clustering with keywords",
-                                std::move(context), x, y, true) {}
+    : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
 void ZarnLinkClusteringKW::cluster(const Network& network, LinkHierarchy& hierarchy,
                                    VectorDouble& dissimilarities) {

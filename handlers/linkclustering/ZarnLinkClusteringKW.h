@@ -5,6 +5,8 @@
 // profiles, taken from a two-mode keyword network.
 class ZarnLinkClusteringKW : public ZarnLinkClusteringHandler {
  public:
+  static const HandlerDescription& describe();
+
   ZarnLinkClusteringKW(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                        int y);
 

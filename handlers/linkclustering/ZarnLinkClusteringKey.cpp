@@ -4,10 +4,16 @@
 #include "handlers/HandlerInputs.h"
 #include "handlers/linkclustering/engine/LinkClusteringKey.h"
 
+const HandlerDescription& ZarnLinkClusteringKey::describe() {
+  static const HandlerDescription description =
+      describeClustering(HT_LINK_CLUSTERING_KEY, &createHandlerOf<ZarnLinkClusteringKey>,
+                         L"Link Clustering Keys", L"Link clustering with keys", true);
+  return description;
+}
+
 ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
                                              std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_KEY, L"Link clustering with keys",
-                                std::move(context), x, y, true) {}
+    : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
 void ZarnLinkClusteringKey::cluster(const Network& network, LinkHierarchy& hierarchy,
                                     VectorDouble& dissimilarities) {

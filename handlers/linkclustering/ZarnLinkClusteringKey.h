@@ -5,6 +5,8 @@
 // Bray-Curtis dissimilarity of their keyword profiles.
 class ZarnLinkClusteringKey : public ZarnLinkClusteringHandler {
  public:
+  static const HandlerDescription& describe();
+
   ZarnLinkClusteringKey(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                         int y);
 

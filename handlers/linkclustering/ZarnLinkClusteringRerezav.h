@@ -1,15 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "framework/ZarnHandler.h"
 
 // A catalogue entry without pins or work: it finishes at once.
-class ZarnLinkClusteringRerezav : public Algorithm {
+class ZarnLinkClusteringRerezav : public ZarnHandler {
  public:
+  static const HandlerDescription& describe();
+
   ZarnLinkClusteringRerezav(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                             int y);
 
   void applyContext() override {}
-  bool inputsReady() const override { return true; }
-  void run() override { reportDone(); }
+  void execute() override { reportDone(); }
 };

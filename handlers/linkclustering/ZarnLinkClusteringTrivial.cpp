@@ -3,10 +3,16 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 
+const HandlerDescription& ZarnLinkClusteringTrivial::describe() {
+  static const HandlerDescription description =
+      describeClustering(HT_LINK_CLUSTERING_TRIVIAL, &createHandlerOf<ZarnLinkClusteringTrivial>,
+                         L"Link Clustering Trivial", L"Link clustering trivial", false);
+  return description;
+}
+
 ZarnLinkClusteringTrivial::ZarnLinkClusteringTrivial(ExecutionManagerInterface* owner,
                                                      std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnLinkClusteringHandler(owner, HT_LINK_CLUSTERING_TRIVIAL, L"Link clustering trivial",
-                                std::move(context), x, y, false) {}
+    : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
 void ZarnLinkClusteringTrivial::cluster(const Network& network, LinkHierarchy& hierarchy,
                                         VectorDouble& dissimilarities) {

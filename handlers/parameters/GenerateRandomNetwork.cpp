@@ -3,16 +3,27 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/PinDeclaration.h"
 #include "handlers/parameters/engine/RandomNetworkGrower.h"
+
+const HandlerDescription& GenerateRandomNetwork::describe() {
+  static const HandlerDescription description{HT_GENERATE_RANDOM_NETWORK,
+                                              &createHandlerOf<GenerateRandomNetwork>,
+                                              HandlerKind::SOURCE_OR_SINK,
+                                              L"Generate random network",
+                                              L"Generates random network",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {},
+                                              {},
+                                              {{L"Scale-free network", L"net", NETWORK}}};
+  return description;
+}
 
 GenerateRandomNetwork::GenerateRandomNetwork(ExecutionManagerInterface* owner,
                                              std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 0, HT_GENERATE_RANDOM_NETWORK, x, y, std::move(context)) {
-  outputs.append(1);
-  declarePin(outputs[0], L"Scale-free network", L"net", NETWORK);
-}
+    : ZarnHandler(describe(), owner, std::move(context), x, y) {}
 
 void GenerateRandomNetwork::prepareRun() {
   ZarnHandler::prepareRun();

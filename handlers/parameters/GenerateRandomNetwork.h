@@ -9,6 +9,8 @@
 // network is grown once per plan session and reused by later runs.
 class GenerateRandomNetwork : public ZarnHandler {
  public:
+  static const HandlerDescription& describe();
+
   GenerateRandomNetwork(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                         int y);
 

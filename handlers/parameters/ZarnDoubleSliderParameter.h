@@ -1,15 +1,20 @@
 #pragma once
 #include <memory>
 
+#include "framework/ContextKey.h"
 #include "framework/ZarnHandler.h"
+#include "model/SimpleValues.h"
 
 class ParameterSlider;
 
-// Publishes the number chosen with a slider. The context holds the range
-// (MIN, MAX), DEFAULT and VALUE (SimpleDouble) and STEPS (SimpleInt); the
-// slider writes VALUE as the user moves it.
+// Publishes the number chosen with a slider. The context holds the range,
+// default and steps of its definition panel and VALUE, which the slider
+// writes as the user moves it.
 class ZarnDoubleSliderParameter : public ZarnHandler {
  public:
+  static const ContextKey<SimpleDouble> kValue;
+  static const HandlerDescription& describe();
+
   ZarnDoubleSliderParameter(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                             int y);
 
@@ -23,7 +28,5 @@ class ZarnDoubleSliderParameter : public ZarnHandler {
   ParameterSlider& slider() const { return *slider_; }
 
  private:
-  double contextDouble(const wchar_t* key, double fallback) const;
-
   ParameterSlider* slider_;
 };

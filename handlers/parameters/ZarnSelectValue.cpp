@@ -8,54 +8,65 @@
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/ContextAccess.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "model/SimpleValues.h"
+#include "model/TextConversion.h"
 #include "model/TypedVectors.h"
+
+const ContextKey<SimpleInt> ZarnSelectValue::kId{L"ID", 1};
+
+const HandlerDescription& ZarnSelectValue::describe() {
+  static const HandlerDescription description{HT_SELECT_VALUE,
+                                              &createHandlerOf<ZarnSelectValue>,
+                                              HandlerKind::PARAMETER,
+                                              L"Value Selector parameter",
+                                              L"",
+                                              L"",
+                                              DefinitionPanel::BLANK,
+                                              {&kId},
+                                              {{L"Input vector", L"vec", VECTORDOUBLE}},
+                                              {{L"Output value", L"val", DOUBLE}}};
+  return description;
+}
 
 ZarnSelectValue::ZarnSelectValue(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                  int x, int y)
-    : ZarnHandler(owner, 3, HT_SELECT_VALUE, x, y, orEmptyContext(std::move(context))) {
-  inputs.append(1);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input vector", L"vec", VECTORDOUBLE);
-  declarePin(outputs[0], L"Output value", L"val", DOUBLE);
+    : Algorithm(describe(), owner, orEmptyContext(std::move(context)), x, y) {
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   spinner_ = &widgets.createSpinner(*container, L"Value:");
   addParameterContainer(std::move(container));
-  if (!this->context()->parameter<SimpleInt>(L"ID"))
-    this->context()->setParameter(L"ID", std::make_unique<SimpleInt>(1));
+  kId.ensure(*this->context());
   applyContext();
 }
 
-int ZarnSelectValue::id() const { return contextValue<SimpleInt>(*this, L"ID", 1); }
+int ZarnSelectValue::id() const { return kId.read(context()); }
 
 void ZarnSelectValue::applyContext() { spinner_->setup(id(), L"?"); }
 
 void ZarnSelectValue::parametersChanged() {
-  storeValue<SimpleInt>(*context(), L"ID", spinner_->value());
+  kId.store(*context(), spinner_->value());
   markOutputsObsolete(*this);
 }
 
 void ZarnSelectValue::pinDisconnected(HandlerPin& pin) {
-  ZarnHandler::pinDisconnected(pin);
+  Algorithm::pinDisconnected(pin);
   if (&pin == &inputs[0]) {
-    context()->setParameter(L"ID", std::make_unique<SimpleInt>(1));
+    kId.reset(*context());
     applyContext();
   }
 }
 
-void ZarnSelectValue::execute() {
-  if (!inputsReady(inputs)) return;
-  reportingFailure(*this, [this] {
-    const VectorDouble& values = inputObject<VectorDouble>(*this, 0);
-    if (values.size() == 0) throw ZarnException(L"Value selector: the input vector is empty");
-    if (id() < 1) throw ZarnException(formatText("Value selector: ID %d is below 1", id()));
-    const double value = values[std::min(id(), values.size())];
-    publish(new SimpleDouble(value), outputs[0]);
-    spinner_->setText(toWide(formatText("%.5f", value)));
-  });
+void ZarnSelectValue::run() {
+  compute();
   reportDone();
+}
+
+void ZarnSelectValue::compute() {
+  const VectorDouble& values = inputObject<VectorDouble>(*this, 0);
+  if (values.size() == 0) throw ZarnException(L"Value selector: the input vector is empty");
+  if (id() < 1) throw ZarnException(formatText("Value selector: ID %d is below 1", id()));
+  const double value = values[std::min(id(), values.size())];
+  publish(new SimpleDouble(value), outputs[0]);
+  spinner_->setText(toWide(formatText("%.5f", value)));
 }

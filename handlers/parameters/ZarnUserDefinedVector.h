@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "framework/ContextKey.h"
 #include "framework/ZarnHandler.h"
+#include "model/TypedVectors.h"
 
 class ParameterQuickIntArray;
 
@@ -9,6 +11,9 @@ class ParameterQuickIntArray;
 // list is kept in the context under VEC (a VectorInt).
 class ZarnUserDefinedVector : public ZarnHandler {
  public:
+  static const ObjectKey<VectorInt> kVec;
+  static const HandlerDescription& describe();
+
   ZarnUserDefinedVector(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                         int y);
 

@@ -5,8 +5,12 @@
 // Placeholder for core decomposition.
 class FindCores : public PlaceholderAlgorithm {
  public:
-  FindCores(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-      : PlaceholderAlgorithm(owner, HT_FIND_CORES, L"Find cores", std::move(context), x, y) {}
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description =
+        describePlaceholder(HT_FIND_CORES, &createHandlerOf<FindCores>, L"Find Cores", L"", L"Find cores");
+    return description;
+  }
 
-  void run() override { reportDone(); }
+  FindCores(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
+      : PlaceholderAlgorithm(describe(), owner, std::move(context), x, y) {}
 };

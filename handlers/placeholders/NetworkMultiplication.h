@@ -5,7 +5,14 @@
 // Placeholder for network multiplication.
 class NetworkMultiplication : public PlaceholderAlgorithm {
  public:
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description =
+        describePlaceholder(HT_NETWORK_MULTIPLICATION, &createHandlerOf<NetworkMultiplication>,
+                            L"Network Multiplication", L"", L"Multiplication");
+    return description;
+  }
+
   NetworkMultiplication(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                         int y)
-      : PlaceholderAlgorithm(owner, HT_NETWORK_MULTIPLICATION, L"Multiplication", std::move(context), x, y) {}
+      : PlaceholderAlgorithm(describe(), owner, std::move(context), x, y) {}
 };

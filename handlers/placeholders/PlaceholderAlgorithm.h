@@ -1,16 +1,30 @@
 #pragma once
-#include "framework/Algorithm.h"
+#include "framework/ZarnHandler.h"
 
 // An algorithm that can be placed in a plan, saved and loaded, but has no
-// pins and never runs: its inputs are never ready, so a plan holding one runs
-// until it is stopped.
-class PlaceholderAlgorithm : public Algorithm {
+// pins and never runs, so a plan holding one runs until it is stopped.
+class PlaceholderAlgorithm : public ZarnHandler {
  public:
-  PlaceholderAlgorithm(ExecutionManagerInterface* owner, int handlerType, const std::wstring& description,
-                       std::unique_ptr<HandlerContext> context, int x, int y)
-      : Algorithm(owner, handlerType, description, std::move(context), x, y) {}
+  using ZarnHandler::ZarnHandler;
 
   void applyContext() override {}
-  void run() override {}
-  bool inputsReady() const override { return false; }
+  void execute() override {}
+
+ protected:
+  // A pinless algorithm type with a blank definition panel.
+  static HandlerDescription describePlaceholder(int type, HandlerDescription::Creator create,
+                                                const wchar_t* catalogueName,
+                                                const wchar_t* catalogueDescription,
+                                                const wchar_t* boxDescription) {
+    return {type,
+            create,
+            HandlerKind::ALGORITHM,
+            catalogueName,
+            catalogueDescription,
+            boxDescription,
+            DefinitionPanel::BLANK,
+            {},
+            {},
+            {}};
+  }
 };

@@ -9,8 +9,10 @@
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
+#include "framework/definitions/StructureLoaderDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
+#include "handlers/structure/StructurePathKey.h"
 #include "io/ProgramRoot.h"
 #include "io/StructureReader.h"
 #include "model/Exceptions.h"
@@ -45,27 +47,38 @@ const OutputSetup kOutputs[15] = {
 
 }  // namespace
 
+const HandlerDescription& ZarnStructureLoader::describe() {
+  static const HandlerDescription description{
+      HT_STRUCTURE_LOADER,
+      &createHandlerOf<ZarnStructureLoader>,
+      HandlerKind::SOURCE_OR_SINK,
+      L"Structure loader",
+      L"Handler which enables you to load any saved structure from a memory device.",
+      L"",
+      DefinitionPanel::STRUCTURE_LOADER,
+      {&kStructurePath},
+      {},
+      {{L"?", L"?", UNKNOWN}}};  // named and typed by TYPE
+  return description;
+}
+
 ZarnStructureLoader::ZarnStructureLoader(ExecutionManagerInterface* owner,
                                          std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 0, HT_STRUCTURE_LOADER, x, y, orEmptyContext(std::move(context))) {
-  outputs.append(1);
+    : ZarnHandler(describe(), owner, orEmptyContext(std::move(context)), x, y) {
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   path_ =
       &widgets.createPath(*container, L"File:", L"Choose a structure file", L"", PathDialog::OPEN_EXISTING);
   addParameterContainer(std::move(container));
-  if (!this->context()->contains(L"PATH"))
-    this->context()->setParameter(L"PATH", std::make_unique<SimpleString>());
+  if (!this->context()->contains(kStructurePath.name)) kStructurePath.reset(*this->context());
   applyContext();
 }
 
-std::wstring ZarnStructureLoader::typedPath() const {
-  return contextValue<SimpleString>(*this, L"PATH", std::wstring());
-}
+std::wstring ZarnStructureLoader::typedPath() const { return kStructurePath.read(context()); }
 
 void ZarnStructureLoader::applyContext() {
   path_->setPath(typedPath());
-  const int type = contextValue<SimpleObjectType>(*this, L"TYPE", 0);
+  const int type = StructureLoaderDefinition::kType.read(context());
   if (type < 1 || type > 14) throw ZarnException(L"Unknown type!");
   path_->setWildcard(structureFileFilter(type));
   outputs[0].name = kOutputs[type].name;
@@ -74,7 +87,7 @@ void ZarnStructureLoader::applyContext() {
 }
 
 void ZarnStructureLoader::parametersChanged() {
-  context()->setParameter(L"PATH", std::make_unique<SimpleString>(path_->path()));
+  context()->setParameter(kStructurePath.name, std::make_unique<SimpleString>(path_->path()));
   outputs[0].obsolete = true;
   notifyStreams(outputs[0]);
 }
@@ -104,6 +117,8 @@ void ZarnStructureLoader::execute() {
       throw ZarnException(L"Unable to open file " + typed);
     std::unique_ptr<ZarnObject> object = readStructure(ProgramRoot::resolve(typed));
     if (!object) throw ZarnException(L"No *Elements header in " + typed);
+    if (auto* network = dynamic_cast<Network*>(object.get()); network && !network->vertices)
+      throw ZarnException(L"No *Vertices header in " + typed);
     publish(object.release(), outputs[0]);
     reportDone();
   } catch (const std::exception& e) {

@@ -12,6 +12,8 @@ class ParameterPath;
 // changed.
 class ZarnStructureLoader : public ZarnHandler {
  public:
+  static const HandlerDescription& describe();
+
   ZarnStructureLoader(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                       int y);
 

@@ -7,8 +7,10 @@
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
+#include "framework/definitions/StructureSaverDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
+#include "handlers/structure/StructurePathKey.h"
 #include "io/ObjectFileWriter.h"
 #include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
@@ -42,28 +44,41 @@ const InputSetup kInputs[15] = {
 
 }  // namespace
 
+const ContextKey<SimpleObjectType> ZarnStructureSaver::kType{L"TYPE", 0};
+
+const HandlerDescription& ZarnStructureSaver::describe() {
+  static const HandlerDescription description{HT_STRUCTURE_SAVER,
+                                              &createHandlerOf<ZarnStructureSaver>,
+                                              HandlerKind::SOURCE_OR_SINK,
+                                              L"Structure saver",
+                                              L"Handler which saves any structure to a memory device.",
+                                              L"",
+                                              DefinitionPanel::STRUCTURE_SAVER,
+                                              {&kType, &kStructurePath},
+                                              {{L"?", L"?", UNKNOWN}},  // named and typed by TYPE
+                                              {}};
+  return description;
+}
+
 ZarnStructureSaver::ZarnStructureSaver(ExecutionManagerInterface* owner,
                                        std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 0, HT_STRUCTURE_SAVER, x, y, orEmptyContext(std::move(context))) {
-  inputs.append(1);
+    : ZarnHandler(describe(), owner, orEmptyContext(std::move(context)), x, y) {
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   path_ = &widgets.createPath(*container, L"File:", L"Specify a structure file", L"", PathDialog::SAVE);
   addParameterContainer(std::move(container));
-  if (!this->context()->contains(L"TYPE"))
-    this->context()->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(0));
-  if (!this->context()->contains(L"PATH"))
-    this->context()->setParameter(L"PATH", std::make_unique<SimpleString>());
+  for (const ContextKeyBase* key : describe().keys)
+    if (!this->context()->contains(key->name)) key->reset(*this->context());
   applyContext();
 }
 
 void ZarnStructureSaver::applyContext() {
-  path_->setPath(contextValue<SimpleString>(*this, L"PATH", std::wstring()));
-  setPinType(contextValue<SimpleObjectType>(*this, L"TYPE", 0), inputs[0]);
+  path_->setPath(kStructurePath.read(context()));
+  setPinType(kType.read(context()), inputs[0]);
 }
 
 void ZarnStructureSaver::parametersChanged() {
-  context()->setParameter(L"PATH", std::make_unique<SimpleString>(path_->path()));
+  context()->setParameter(kStructurePath.name, std::make_unique<SimpleString>(path_->path()));
 }
 
 void ZarnStructureSaver::pinTypeChanged(HandlerPin& pin, int /*oldType*/) {
@@ -76,7 +91,7 @@ void ZarnStructureSaver::pinTypeChanged(HandlerPin& pin, int /*oldType*/) {
   }
   path_->setWildcard(known ? structureFileFilter(type) : L"");
   path_->setEnabled(type != 0);
-  context()->setParameter(L"TYPE", std::make_unique<SimpleObjectType>(type));
+  context()->setParameter(kType.name, std::make_unique<SimpleObjectType>(type));
 }
 
 void ZarnStructureSaver::pinDisconnected(HandlerPin& pin) {
@@ -87,10 +102,13 @@ void ZarnStructureSaver::pinDisconnected(HandlerPin& pin) {
 void ZarnStructureSaver::execute() {
   HandlerPin* source = inputs[0].sourcePin();
   if (!source || source->obsolete) return;
-  const std::wstring typed = contextValue<SimpleString>(*this, L"PATH", std::wstring());
+  const std::wstring typed = kStructurePath.read(context());
   log(L"Saving structure: " + typed + L"\n");
   try {
-    if (source->data) ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data);
+    const bool portable = StructureSaverDefinition::kPortable.read(context());
+    if (source->data)
+      ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data,
+                              portable ? NetFileForm::PORTABLE : NetFileForm::STANDARD);
     reportDone();
   } catch (const std::exception& e) {
     reportFailure(L"Error saving structure: \"" + toWide(e.what()) + L"!");

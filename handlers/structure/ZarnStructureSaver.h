@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "framework/ContextKey.h"
 #include "framework/ZarnHandler.h"
+#include "model/SimpleValues.h"
 
 class ParameterPath;
 
@@ -11,6 +13,9 @@ class ParameterPath;
 // disabled while the type is 0.
 class ZarnStructureSaver : public ZarnHandler {
  public:
+  static const ContextKey<SimpleObjectType> kType;
+  static const HandlerDescription& describe();
+
   ZarnStructureSaver(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
 
   void applyContext() override;

@@ -1,15 +1,19 @@
 #pragma once
 #include <memory>
 
-#include "framework/ZarnHandler.h"
+#include "framework/Algorithm.h"
 
 // The two-mode network link clusters x keywords, with the mean keyword values
 // of each cluster's vertices, and a colour per cluster (see KeywordClusterJoin).
-class JoinKeywordsByPartition : public ZarnHandler {
+class JoinKeywordsByPartition : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   JoinKeywordsByPartition(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                           int y);
 
   void applyContext() override {}
-  void execute() override;
+
+ protected:
+  void compute() override;
 };

@@ -9,14 +9,18 @@
 // applyContext, which makes the output obsolete when they changed.
 class RemoveFromNetwork : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   RemoveFromNetwork(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
 
   void applyContext() override;
-  // An option outside the lists (a hand-made plan file) is a reported failure.
-  void run() override;
 
   int option() const { return option_; }
   int subOption() const { return subOption_; }
+
+ protected:
+  // An option outside the lists (a hand-made plan file) is a reported failure.
+  void compute() override;
 
  private:
   int option_;

@@ -8,13 +8,17 @@
 // creation and again by applyContext, which makes the output obsolete when it changed.
 class SortLines : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   SortLines(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y);
 
   void applyContext() override;
-  // An option other than 0 and 1 (a hand-made plan file) is a reported failure.
-  void run() override;
 
   int option() const { return option_; }
+
+ protected:
+  // An option other than 0 and 1 (a hand-made plan file) is a reported failure.
+  void compute() override;
 
  private:
   int option_;

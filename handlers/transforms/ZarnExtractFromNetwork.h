@@ -7,9 +7,13 @@
 // and the partition restricted to them.
 class ZarnExtractFromNetwork : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   ZarnExtractFromNetwork(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x,
                          int y);
 
   void applyContext() override {}
-  void run() override;
+
+ protected:
+  void compute() override;
 };

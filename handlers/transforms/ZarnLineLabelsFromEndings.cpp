@@ -1,26 +1,29 @@
 #include "handlers/transforms/ZarnLineLabelsFromEndings.h"
 
+#include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
-#include "handlers/FailureReport.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/PinDeclaration.h"
 #include "handlers/transforms/engine/LineLabels.h"
+
+const HandlerDescription& ZarnLineLabelsFromEndings::describe() {
+  static const HandlerDescription description{
+      HT_LINE_LABELS_FROM_ENDINGS,
+      &createHandlerOf<ZarnLineLabelsFromEndings>,
+      HandlerKind::CONVERSION,
+      L"Generate line names",
+      L"Generates line labels from their vertex ending labels",
+      L"",
+      DefinitionPanel::BLANK,
+      {},
+      {{L"Input network", L"net", NETWORK}},
+      {{L"Line names formed from its ending names", L"labels", VECTORSTRING}}};
+  return description;
+}
 
 ZarnLineLabelsFromEndings::ZarnLineLabelsFromEndings(ExecutionManagerInterface* owner,
                                                      std::unique_ptr<HandlerContext> context, int x, int y)
-    : ZarnHandler(owner, 2, HT_LINE_LABELS_FROM_ENDINGS, x, y, std::move(context)) {
-  inputs.append(1);
-  outputs.append(1);
-  declarePin(inputs[0], L"Input network", L"net", NETWORK);
-  declarePin(outputs[0], L"Line names formed from its ending names", L"labels", VECTORSTRING);
-}
+    : Algorithm(describe(), owner, std::move(context), x, y) {}
 
-void ZarnLineLabelsFromEndings::execute() {
-  if (!inputsReady(inputs)) return;
-  if (outputs[0].obsolete) {
-    reportingFailure(*this, [this] {
-      publish(lineLabelsFromEndings(inputObject<Network>(*this, 0)).release(), outputs[0]);
-    });
-  }
-  reportDone();
+void ZarnLineLabelsFromEndings::compute() {
+  publish(lineLabelsFromEndings(inputObject<Network>(*this, 0)).release(), outputs[0]);
 }

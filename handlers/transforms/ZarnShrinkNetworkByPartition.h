@@ -7,9 +7,13 @@
 // outputs receive nothing.
 class ZarnShrinkNetworkByPartition : public Algorithm {
  public:
+  static const HandlerDescription& describe();
+
   ZarnShrinkNetworkByPartition(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                int x, int y);
 
   void applyContext() override {}
-  void run() override;
+
+ protected:
+  void compute() override;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "handlers/hierarchy/engine/PartitionDensity.h"
 #include "io/StructureReader.h"
@@ -21,10 +22,11 @@ struct Result {
   std::string err;
 };
 
-// Runs the built zarnex-run with the arguments (shell words) in the folder.
-Result run(const std::string& folder, const std::string& arguments) {
+// Runs the built zarnex-run with the arguments (shell words) in the folder,
+// after the shell commands of prefix (such as a ulimit).
+Result run(const std::string& folder, const std::string& arguments, const std::string& prefix = "") {
   TempDir capture;
-  const std::string command = "cd '" + folder + "' && '" ZARNEX_RUN "' " + arguments + " > '" +
+  const std::string command = "cd '" + folder + "' && " + prefix + "'" ZARNEX_RUN "' " + arguments + " > '" +
                               capture.path("out") + "' 2> '" + capture.path("err") + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(capture.path("out")),
@@ -42,9 +44,40 @@ const char* kLoaderPlan =
     "<PATH><OBJECT TYPE=\"18\" VALUE=\"%PATH%\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
     "</CONTEXT></HANDLER></HANDLERS></XAP>";
 
-std::string loaderPlan(const std::string& path) {
+std::string loaderPlan(const std::string& path, int type = 1) {
   std::string plan = kLoaderPlan;
-  return plan.replace(plan.find("%PATH%"), 6, path);
+  plan.replace(plan.find("%PATH%"), 6, path);
+  return plan.replace(plan.find("VALUE=\"1\""), 9, "VALUE=\"" + std::to_string(type) + "\"");
+}
+
+// A plan of one double slider parameter with the context values given as XML.
+std::string sliderPlan(const std::string& context) {
+  return "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"16\" DESCRIPTION=\"t\"><CONTEXT>" + context +
+         "</CONTEXT></HANDLER></HANDLERS></XAP>";
+}
+
+// Checks each row: the exit status, standard output (whole, or a part when it
+// starts with "...") and a part of standard error.
+struct RunRow {
+  std::string arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void checkRuns(const std::string& folder, const std::vector<RunRow>& rows, const std::string& prefix = "") {
+  for (const RunRow& row : rows) {
+    SCOPED_TRACE(row.arguments);
+    Result r = run(folder, row.arguments, prefix);
+    EXPECT_EQ(r.status, row.status) << r.out << r.err;
+    if (row.out.rfind("...", 0) == 0)
+      EXPECT_NE(r.out.find(row.out.substr(3)), std::string::npos) << r.out;
+    else if (row.status == 0)
+      EXPECT_EQ(r.out.rfind(row.out, 0), 0u) << r.out;
+    else
+      EXPECT_EQ(r.out, row.out);
+    EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+  }
 }
 
 const char* kStart = "Performing Analysis:\nStatic check...\nInitializing handlers...\nExecuting...\n";
@@ -138,50 +171,205 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
   dir.write("broken.xap", "<XAP><HANDLERS>");
   dir.write("forever.xap",
             "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"3\" DESCRIPTION=\"DFS\"/></HANDLERS></XAP>");
-  struct Row {
-    const char* arguments;
-    int status;
-    std::string out;  // expected standard output, or a part of it when it starts with "..."
-    std::string err;  // a part of the standard error
-  } rows[] = {
-      {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
-      {"empty.xap", 0, "...Analysis completed in ", ""},
-      {"--root . root.xap", 0, "...Analysis completed in ", ""},
-      // No kernel under the root: the layout falls back to the CPU and says so.
-      {"--root . layout.xap", 0,
-       "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
-       ""},
-      {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
-      {"missing.xap", 1,
-       "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},
-      {"root.xap", 1, "...File not found: \"#/a.net\"\n", ""},
-      {"failing.xap", 1,
-       "...Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
-       "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error (",
-       ""},
-      {"--max-steps 10 forever.xap", 1, "...Executing...\nAnalysis terminated by user (",
-       "still going after 10 steps"},
-      {"--max-steps 0 ok.xap", 1, "...Analysis terminated by user (", "after 0 steps"},
-      {"unknown.xap", 2, "", "Unknown ID!"},
-      {"broken.xap", 2, "", "Error: unable to parse file..."},
-      {"nothing.xap", 2, "", "Error: unable to parse file..."},
-      {"", 2, "", "no plan file given"},
-      {"ok.xap empty.xap", 2, "", "one plan file at a time"},
-      {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
-      {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
-      {"ok.xap --root", 2, "", "--root needs a value"},
-      {"--help", 0, "usage: zarnex-run", ""},
+  checkRuns(
+      dir.root(),
+      {
+          {"ok.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
+          {"empty.xap", 0, "...Analysis completed in ", ""},
+          {"--root . root.xap", 0, "...Analysis completed in ", ""},
+          // No kernel under the root: the layout falls back to the CPU and says so.
+          {"--root . layout.xap", 0,
+           "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
+           ""},
+          {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
+          {"missing.xap", 1,
+           "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},
+          {"root.xap", 1, "...File not found: \"#/a.net\"\n", ""},
+          {"failing.xap", 1,
+           "...Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
+           "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error (",
+           ""},
+          {"--max-steps 10 forever.xap", 1, "...Executing...\nAnalysis terminated by user (",
+           "still going after 10 steps"},
+          {"--max-steps 0 ok.xap", 1, "...Analysis terminated by user (", "after 0 steps"},
+          {"unknown.xap", 2, "", "Unknown ID!"},
+          {"broken.xap", 2, "", "Error: unable to parse file..."},
+          {"nothing.xap", 2, "", "zarnex-run: the plan file nothing.xap does not exist"},
+          {"", 2, "", "no plan file given"},
+          {"ok.xap empty.xap", 2, "", "one plan file at a time"},
+          {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
+          {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
+          {"ok.xap --root", 2, "", "--root needs a value"},
+          {"--help", 0, "usage: zarnex-run", ""},
+          {"ok.xap --help", 0, "usage: zarnex-run", ""},
+          {"--frobnicate ok.xap -h", 0, "usage: zarnex-run", ""},
+          {"--max-steps=5 ok.xap", 0, "...Analysis completed in ", ""},
+          {"-- ok.xap", 0, "...Analysis completed in ", ""},
+          {"--max-steps 99999999999999999999 ok.xap", 2, "", "--max-steps needs a number of steps from 0 to"},
+          {"--max-steps=-1 ok.xap", 2, "", "--max-steps needs a number"},
+          {"-- --help", 2, "", "the plan file --help does not exist"},
+          {"--version", 0, "zarnex-run 0.1.0\n", ""},
+          {"--list ok.xap", 2, "", "--version, --list and --describe run no plan"},
+          {"--describe 999", 2, "", "no handler type 999 (see --list)"},
+          {"--describe x", 2, "", "no handler type x (see --list)"},
+          {"--set", 2, "", "--set needs a value"},
+      });
+}
+
+// Files a new user or a hostile one may hand over: every one ends with a
+// clean message and the right exit status, within a 2 GB address space.
+TEST(ZarnexRun, HostileFiles) {
+  TempDir dir;
+  dir.write("huge.net", "*Vertices 2000000000\n*Edges\n1 2\n");
+  dir.write("huge.vec", "*Elements 2000000000 double\n");
+  dir.write("large.net", "*Vertices 4000000\n*Edges\n1 4000000\n");
+  dir.write("empty.net", "");
+  dir.write("garbage.net", std::string("\x7f"
+                                       "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01",
+                                       16));
+  dir.write("text.net", "Zachary's karate club\n1 2\n");
+  for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net"})
+    dir.write(std::string(name) + ".xap", loaderPlan(name));
+  dir.write("huge.vec.xap", loaderPlan("huge.vec", 3));
+  dir.write("examples.zrx", readWholeFile(ZARNEX_SOURCE_DIR "/examples/examples.zrx"));
+  dir.write("settings.xml", readWholeFile(ZARNEX_SOURCE_DIR "/resources/settings.xml"));
+  const std::string loading = "...Execution error (handler 17): Error loading structure: \"";
+  checkRuns(dir.root(),
+            {
+                {"huge.net.xap", 1, loading + "Count too large: it needs 56.0 GB of memory, ", ""},
+                {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
+                {"large.net.xap", 0, "...Analysis completed in ", ""},
+                {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
+                {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
+                {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
+                {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
+                {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
+                {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
+            },
+            "ulimit -v 2000000; ");
+}
+
+TEST(ZarnexRun, SetOverridesContextValues) {
+  TempDir dir;
+  dir.write("a.net", "*Vertices 2\n*Edges\n1 2\n");
+  dir.write("ok.xap", loaderPlan("a.net"));
+  dir.write("missing.xap", loaderPlan("gone.net"));
+  const std::string range =
+      "<MAX><OBJECT TYPE=\"15\" VALUE=\"1\"/></MAX><MIN><OBJECT TYPE=\"15\" VALUE=\"0\"/></MIN>";
+  dir.write("slider.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"0.5\"/></VALUE>"));
+  dir.write("outside.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"5\"/></VALUE>"));
+  dir.write("abc.xap", sliderPlan(range + "<VALUE><OBJECT TYPE=\"15\" VALUE=\"abc\"/></VALUE>"));
+  checkRuns(dir.root(),
+            {
+                {"--set 1.PATH=a.net missing.xap", 0, "...Loading structure: \"a.net\"\n", ""},
+                {"--set=1.PATH=gone.net ok.xap", 1, "...File not found: \"gone.net\"\n", ""},
+                {"--set 1.PATH=gone.net --set 1.PATH=a.net missing.xap", 0, "...Analysis completed in ", ""},
+                {"--set 1.VALUE=0.25 slider.xap", 0, "...Analysis completed in ", ""},
+                {"--set 9.PATH=x ok.xap", 2, "", "--set 9.PATH=x: the plan has no handler 9"},
+                {"--set x.PATH=a ok.xap", 2, "", "the plan has no handler x"},
+                {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},
+                {"--set 1.TYPE=abc ok.xap", 2, "", "\"abc\" is not an integer (TYPE)"},
+                {"--set 1.VALUE=0.2x slider.xap", 2, "", "\"0.2x\" is not a number (DOUBLE)"},
+                {"--set 1.TYPE=99 ok.xap", 2, "", "--set 1.TYPE=99: Unknown type!"},
+                {"--set oops ok.xap", 2, "", "--set oops: not of the form INDEX.KEY=VALUE"},
+                // Values the reader takes as the C library reads them, with a warning.
+                {"outside.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE 5 is outside the slider's range 0 to 1.\n"},
+                {"abc.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE does not parse as its type.\n"},
+            });
+}
+
+// The karate plan at another threshold, and on a network of two parts: each
+// part keeps its own communities below the join.
+TEST(ZarnexRun, ThresholdsAndNetworksOfSeveralParts) {
+  TempDir dir;
+  copyExamples(dir);
+  auto communities = [&] {
+    auto read = readElements(toWide(dir.path("out-karate-links.clu")));
+    const auto& partition = dynamic_cast<const Partition&>(*read);
+    return std::vector<int>(partition.raw() + 1, partition.raw() + partition.size() + 1);
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments);
-    Result r = run(dir.root(), row.arguments);
-    EXPECT_EQ(r.status, row.status) << r.out << r.err;
-    if (row.out.rfind("...", 0) == 0)
-      EXPECT_NE(r.out.find(row.out.substr(3)), std::string::npos) << r.out;
-    else if (row.status == 0)
-      EXPECT_EQ(r.out.rfind(row.out, 0), 0u) << r.out;
-    else
-      EXPECT_EQ(r.out, row.out);
-    EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+  Result r = run(dir.root(), "--set 4.VALUE=0.2 karate-link-communities.xap");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<int> low = communities();
+  EXPECT_GT(*std::max_element(low.begin(), low.end()), 15);  // more communities than at 0.53
+
+  // Two copies of a triangle with a tail, and an isolated vertex.
+  dir.write("two.net", "*Vertices 9\n*Edges\n1 2\n2 3\n3 1\n3 4\n5 6\n6 7\n7 5\n7 8\n");
+  r = run(dir.root(), "--set 1.PATH=two.net karate-link-communities.xap");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<int> parts = communities();
+  ASSERT_EQ(parts.size(), 8u);
+  for (int line = 0; line < 4; ++line) {
+    SCOPED_TRACE(line);
+    // The same clusters in both parts, none shared between them.
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), parts[line]),
+              std::count(parts.begin(), parts.end(), parts[line + 4]));
+    EXPECT_EQ(std::find(parts.begin() + 4, parts.end(), parts[line]), parts.end());
+  }
+  EXPECT_EQ(readWholeFile(dir.path("out-karate-dissimilarities.vec")).substr(0, 13), "*Elements 7 d");
+  EXPECT_NE(readWholeFile(dir.path("out-karate-dissimilarities.vec")).find("\n2.0000000000000000\n"),
+            std::string::npos);
+}
+
+TEST(ZarnexRun, ListsHandlerTypes) {
+  TempDir dir;
+  Result list = run(dir.root(), "--list");
+  EXPECT_EQ(list.status, 0) << list.err;
+  Result loader = run(dir.root(), "--describe 17");
+  EXPECT_EQ(loader.status, 0) << loader.err;
+  EXPECT_NE(list.out.find(loader.out), std::string::npos);
+  Result saver = run(dir.root(), "--describe=18");
+  EXPECT_EQ(saver.out,
+            "18 Structure saver\n"
+            "  input pin 0: Type undefined (UNKNOWN)\n"
+            "  key AUTO_OVERWRITE = FALSE\n"
+            "  key PATH = \"\"\n"
+            "  key PORTABLE = FALSE\n"
+            "  key TYPE = 0\n");
+}
+
+// The saver's portable form, written by a plan with PORTABLE set on the
+// command line, read back by igraph and networkx.
+TEST(ZarnexRun, PortableNetworkFilesReadByIgraphAndNetworkx) {
+  TempDir dir;
+  const std::string plan =
+      "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
+      "<PATH><OBJECT TYPE=\"18\" VALUE=\"in.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
+      "</CONTEXT></HANDLER><HANDLER INDEX=\"2\" TYPE=\"18\" DESCRIPTION=\"out\"><CONTEXT>"
+      "<PATH><OBJECT TYPE=\"18\" VALUE=\"out.net\"/></PATH><PORTABLE><OBJECT TYPE=\"19\" VALUE=\"FALSE\"/>"
+      "</PORTABLE><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE></CONTEXT></HANDLER></HANDLERS><STREAMS>"
+      "<STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" SINK_PIN=\"0\"/></STREAMS></XAP>";
+  dir.write("portable.xap", plan);
+  const struct {
+    const char* name;
+    const char* network;
+    const char* direction;
+    const char* read;  // vertices and lines as the readers see them (read_pajek.py)
+  } cases[] = {
+      {"edges",
+       "*Vertices 4\n1 \"a b\" 0.5 0.25 0.125\n2 \"\" 1234567.1 2 3\n3 \"C:\\dir\" 0 0 0\n4 \"x\" 1 2 3\n"
+       "*Edges\n1 2 0.123456789\n2 3\n3: 4 1 2.5\n",
+       "undirected",
+       "v a b 0.5 0.25 0.125\nv 2 1234567.1 2.0 3.0\nv C:\\dir 0.0 0.0 0.0\nv x 1.0 2.0 3.0\n"
+       "l 2 C:\\dir 1.0\nl 2 a b 0.123456789\nl a b x 2.5\n"},
+      {"arcs", "*Vertices 3\n*Arcs\n1 2 0.1\n2 1 0.2\n3 1 0.0000001\n", "directed",
+       "v 1 0.0 0.0 0.0\nv 2 0.0 0.0 0.0\nv 3 0.0 0.0 0.0\nl 1 2 0.1\nl 2 1 0.2\nl 3 1 1e-07\n"},
+      {"edges and arcs", "*Vertices 3\n1 \"p\"\n*Edges\n1 2 1.5\n*Arcs\n3 1 2\n", "directed",
+       "v p 0.0 0.0 0.0\nv 2 0.0 0.0 0.0\nv 3 0.0 0.0 0.0\nl 2 p 1.5\nl 3 p 2.0\nl p 2 1.5\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("in.net", c.network);
+    Result r = run(dir.root(), "--set 2.PORTABLE=TRUE portable.xap");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const std::string script = ZARNEX_SOURCE_DIR "/tests/cli/read_pajek.py";
+    const std::string command = "/usr/bin/python3 '" + script + "' '" + dir.path("out.net") +
+                                "' igraph networkx > '" + dir.path("read.txt") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readWholeFile(dir.path("read.txt"));
+    EXPECT_EQ(readWholeFile(dir.path("read.txt")), std::string("igraph ") + c.direction + "\n" + c.read +
+                                                       "networkx " + c.direction + "\n" + c.read)
+        << readWholeFile(dir.path("out.net"));
   }
 }

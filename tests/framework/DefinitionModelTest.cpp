@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "framework/ContextKey.h"
 #include "framework/HandlerContext.h"
 #include "framework/definitions/DefinitionModel.h"
 #include "framework/definitions/DoubleSliderDefinition.h"
@@ -29,25 +33,6 @@ std::string dump(const HandlerContext& context) {
 
 }  // namespace
 
-TEST(DefinitionModel, PanelOfEachHandlerType) {
-  struct Row {
-    int type;
-    DefinitionPanel panel;
-    bool editableFlag;
-  } rows[] = {
-      {12, DefinitionPanel::SPRING_EMBEDDER, false},     {16, DefinitionPanel::DOUBLE_SLIDER, false},
-      {17, DefinitionPanel::STRUCTURE_LOADER, true},     {18, DefinitionPanel::STRUCTURE_SAVER, false},
-      {32, DefinitionPanel::REMOVE_FROM_NETWORK, true},  {37, DefinitionPanel::SORT_LINES, true},
-      {39, DefinitionPanel::HIERARCHY_EDITOR, false},    {38, DefinitionPanel::BLANK, false},
-      {14, DefinitionPanel::BLANK, false},               {23, DefinitionPanel::BLANK, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    EXPECT_EQ(definitionPanelFor(row.type), row.panel);
-    EXPECT_EQ(takesEditableFlag(row.panel), row.editableFlag);
-  }
-}
-
 TEST(DefinitionModel, DefaultsOfNewHandlers) {
   struct Row {
     DefinitionPanel panel;
@@ -60,9 +45,10 @@ TEST(DefinitionModel, DefaultsOfNewHandlers) {
       {DefinitionPanel::REMOVE_FROM_NETWORK, "OPTION=-1 SUB_OPTION=-1 ", false},
       {DefinitionPanel::SORT_LINES, "OPTION=-1 ", false},
       {DefinitionPanel::SPRING_EMBEDDER,
-       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 MODEL=1 SPACIAL=true USE_GPU=true ", true},
+       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 MODEL=1 SPACIAL=true USE_GPU=true ",
+       true},
       {DefinitionPanel::STRUCTURE_LOADER, "TYPE=type0 ", false},
-      {DefinitionPanel::STRUCTURE_SAVER, "AUTO_OVERWRITE=false ", true},
+      {DefinitionPanel::STRUCTURE_SAVER, "AUTO_OVERWRITE=false PORTABLE=false ", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.context);
@@ -71,6 +57,28 @@ TEST(DefinitionModel, DefaultsOfNewHandlers) {
     model->initContext(context);
     EXPECT_EQ(dump(context), row.context);
     EXPECT_EQ(model->accepts(), row.accepts);
+  }
+}
+
+// keys() lists exactly what a panel writes, so the handler descriptions that
+// name the panel know every key of a defined context.
+TEST(DefinitionModel, KeysAreWhatThePanelStores) {
+  for (DefinitionPanel panel :
+       {DefinitionPanel::BLANK, DefinitionPanel::DOUBLE_SLIDER, DefinitionPanel::HIERARCHY_EDITOR,
+        DefinitionPanel::REMOVE_FROM_NETWORK, DefinitionPanel::SORT_LINES, DefinitionPanel::SPRING_EMBEDDER,
+        DefinitionPanel::STRUCTURE_LOADER, DefinitionPanel::STRUCTURE_SAVER}) {
+    SCOPED_TRACE(static_cast<int>(panel));
+    auto model = createDefinitionModel(panel);
+    HandlerContext initialised, stored;
+    model->initContext(initialised);
+    model->storeContext(stored);
+    std::set<std::wstring> keys;
+    for (const ContextKeyBase* key : model->keys()) keys.insert(key->name);
+    for (const HandlerContext* context : {&initialised, &stored}) {
+      std::set<std::wstring> written;
+      for (const auto& entry : *context) written.insert(entry.first);
+      EXPECT_EQ(written, keys);
+    }
   }
 }
 
@@ -174,6 +182,6 @@ TEST(DefinitionModel, ChoicePanelsStoreTheirChoice) {
   spring.storeContext(context);
   EXPECT_EQ(dump(context),
             "AUTO_OVERWRITE=true DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=1000 MAX_ITERATIONS=500 "
-            "MODEL=1 OPTION=1 SPACIAL=true TYPE=type5 USE_GPU=false ");
+            "MODEL=1 OPTION=1 PORTABLE=false SPACIAL=true TYPE=type5 USE_GPU=false ");
   EXPECT_EQ(std::wstring(StructureLoaderDefinition::kChoices[2].label), L"Vector (Int)");
 }

@@ -236,7 +236,7 @@ TEST(HandlerPin, ReportsCountOncePerRun) {
   handler.reportDone();
   handler.reportDone();
   handler.reportFailure(L"late");
-  EXPECT_EQ(handler.status(), ZarnHandler::DONE);
+  EXPECT_EQ(handler.status(), RunStatus::DONE);
   ASSERT_EQ(owner.finished.size(), 1u);
   EXPECT_EQ(owner.finished[0].second, L"");
 
@@ -244,7 +244,7 @@ TEST(HandlerPin, ReportsCountOncePerRun) {
   EXPECT_FALSE(handler.isFinished());
   handler.reportFailure(L"broken");
   handler.reportDone();
-  EXPECT_EQ(handler.status(), ZarnHandler::FAILED);
+  EXPECT_EQ(handler.status(), RunStatus::FAILED);
   ASSERT_EQ(owner.finished.size(), 2u);
   EXPECT_EQ(owner.finished[1].second, L"broken");
 }

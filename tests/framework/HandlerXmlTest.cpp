@@ -5,6 +5,7 @@
 
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
+#include "tests/support/TestDescriptions.h"
 #include "tests/support/TestHandlers.h"
 
 using namespace testing_handlers;
@@ -31,7 +32,8 @@ TEST(HandlerXml, WritesAttributesBoxAndContext) {
   class Described : public ZarnHandler {
    public:
     explicit Described(std::unique_ptr<HandlerContext> context)
-        : ZarnHandler(nullptr, 0, 17, 5, -7, std::move(context)) {}
+        : ZarnHandler(testDescription<17, HandlerKind::SOURCE_OR_SINK>(), nullptr, std::move(context), 5,
+                      -7) {}
     void applyContext() override {}
     void execute() override {}
   };

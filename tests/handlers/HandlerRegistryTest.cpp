@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/HandlerCatalogue.h"
 #include "framework/ZarnHandlerType.h"
+#include "framework/definitions/DefinitionModel.h"
 #include "handlers/HandlerRegistry.h"
 #include "model/Exceptions.h"
 #include "model/TextConversion.h"
@@ -9,18 +11,23 @@
 
 namespace {
 
-// Handler kind of each type number 0..40 that names a class; -1 for the others.
-const int kKinds[41] = {-1, -1, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 3, 0,  0, 0, 2,
-                        2,  2,  2,  2, 2, 0, 2, 2, 2, 3, 2, 1, 1, 1, 1, 1, 1, -1, 2, 2};
+// Whether a leaf of the type with the name lies in the subtree.
+bool holdsLeaf(const CatalogueNode& node, int type, const std::wstring& name) {
+  for (const auto& child : node.children)
+    if ((child->type == type && child->name == name) || holdsLeaf(*child, type, name)) return true;
+  return false;
+}
 
 }  // namespace
 
-TEST(HandlerRegistry, EveryRowCreatesItsType) {
+TEST(HandlerRegistry, EveryTypeWithAClassIsCreatedAsDescribed) {
   RecordingManager plan;
   int classes = 0;
   for (int type = 0; type <= 45; ++type) {
     SCOPED_TRACE(type);
-    if (!handlerRegistry().hasClass(type)) {
+    const HandlerDescription* described = handlerRegistry().description(type);
+    EXPECT_EQ(handlerRegistry().hasClass(type), described != nullptr);
+    if (!described) {
       try {
         handlerRegistry().createHandler(&plan, std::make_unique<HandlerContext>(), type, 1, 2);
         FAIL() << "created a handler";
@@ -31,16 +38,82 @@ TEST(HandlerRegistry, EveryRowCreatesItsType) {
     }
     ++classes;
     auto handler = handlerRegistry().createHandler(&plan, definedContext(type), type, 7, 9);
+    EXPECT_EQ(&handler->handlerDescription(), described);
     EXPECT_EQ(handler->handlerType(), type);
-    EXPECT_EQ(handler->kind(), kKinds[type]);
     EXPECT_EQ(handler->owner(), &plan);
     EXPECT_EQ(handler->x, 7);
     EXPECT_EQ(handler->y, 9);
+    EXPECT_EQ(handler->description, described->boxDescription);
+    // Pins named "?" are named from the context (loader and saver).
+    for (const auto& [pins, declared, required] :
+         {std::make_tuple(&handler->inputs, &described->inputs, true),
+          std::make_tuple(&handler->outputs, &described->outputs, false)}) {
+      ASSERT_EQ(pins->size(), static_cast<int>(declared->size()));
+      for (int i = 0; i < pins->size(); ++i) {
+        const PinDescription& pin = (*declared)[static_cast<size_t>(i)];
+        EXPECT_EQ((*pins)[i].required, pin.required.value_or(required));
+        if (std::wstring(pin.name) == L"?") continue;
+        EXPECT_EQ((*pins)[i].name, pin.name);
+        EXPECT_EQ((*pins)[i].label, pin.label);
+        EXPECT_EQ((*pins)[i].type, pin.type);
+      }
+    }
   }
-  EXPECT_GE(classes, 19);
+  EXPECT_EQ(classes, static_cast<int>(handlerRegistry().descriptions().size()));
   EXPECT_FALSE(handlerRegistry().hasClass(HT_DEGREE_PARTITION));
 }
 
+// A handler's kind is the catalogue group of its type's own leaf.
+TEST(HandlerRegistry, KindIsTheCatalogueGroup) {
+  HandlerCatalogue catalogue = buildCatalogue(handlerRegistry());
+  for (const HandlerDescription* described : handlerRegistry().descriptions()) {
+    SCOPED_TRACE(described->type);
+    EXPECT_TRUE(holdsLeaf(catalogue.group(static_cast<int>(described->kind)), described->type,
+                          described->catalogueName));
+  }
+}
+
+// Every key a new handler's context holds, from its definition panel or from
+// the handler, is one its description knows: a plan file written from it
+// reads back without warnings.
+TEST(HandlerRegistry, DescriptionsKnowEveryKeyTheirHandlersStore) {
+  RecordingManager plan;
+  for (const HandlerDescription* described : handlerRegistry().descriptions()) {
+    SCOPED_TRACE(described->type);
+    auto handler =
+        handlerRegistry().createHandler(&plan, definedContext(described->type), described->type, 0, 0);
+    handler->parametersChanged();
+    for (const auto& entry : *handler->context())
+      EXPECT_TRUE(described->knowsKey(entry.first)) << toNarrow(entry.first);
+    for (const ContextKeyBase* key : createDefinitionModel(described->panel)->keys())
+      EXPECT_TRUE(described->knowsKey(key->name));
+    EXPECT_FALSE(described->knowsKey(L"NO_SUCH_KEY"));
+  }
+}
+
+TEST(HandlerRegistry, DefinitionPanelOfEachType) {
+  struct Row {
+    int type;
+    DefinitionPanel panel;
+    bool editableFlag;
+  } rows[] = {
+      {12, DefinitionPanel::SPRING_EMBEDDER, false},
+      {16, DefinitionPanel::DOUBLE_SLIDER, false},
+      {17, DefinitionPanel::STRUCTURE_LOADER, true},
+      {18, DefinitionPanel::STRUCTURE_SAVER, false},
+      {32, DefinitionPanel::REMOVE_FROM_NETWORK, true},
+      {37, DefinitionPanel::SORT_LINES, true},
+      {39, DefinitionPanel::HIERARCHY_EDITOR, false},
+      {38, DefinitionPanel::BLANK, false},
+      {14, DefinitionPanel::BLANK, false},
+      {23, DefinitionPanel::BLANK, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    EXPECT_EQ(definitionPanelFor(row.type, handlerRegistry()), row.panel);
+    EXPECT_EQ(takesEditableFlag(row.panel), row.editableFlag);
+  }
+}
 TEST(HandlerRegistry, Placeholders) {
   struct Row {
     int type;

@@ -31,63 +31,6 @@ Network* triangleWithTail() { return edgeNetwork(5, {{1, 2}, {2, 3}, {1, 3}, {3,
 
 using HierarchyHandlers = PlanTest;
 
-TEST_F(HierarchyHandlers, TypesKindsAndPins) {
-  struct Row {
-    ZarnHandler& handler;
-    int type, kind;
-    std::vector<std::wstring> inputs, outputs;
-  } rows[] = {
-      {addHandler<GenerateDissimPartition>(),
-       HT_GENERATE_DISSIM_PARTITION,
-       1,
-       {L"Hierarchy tree|tree|12", L"Dissimilarity vector|dissim|3", L"Treshold value|tresh|15"},
-       {L"Partition|partit|2", L"Number of clusters|num|17"}},
-      {addHandler<ZarnHierarchyToTree>(),
-       HT_HIERARCHY_TO_TREE,
-       2,
-       {L"Input link hierarchy|hie|14"},
-       {L"Output tree hierarchy|tree|12"}},
-      {addHandler<ZarnHierarchyToTreeNode>(),
-       HT_HIERARCHY_TO_TREE_NODE,
-       2,
-       {L"Input link hierarchy|hie|14", L"Input dissimilarity|dissim|3"},
-       {L"Output tree node|tree|22"}},
-      {addHandler<ZarnReorderHierarchy>(),
-       HT_REORDER_HIERARCHY,
-       2,
-       {L"Input hierarchy tree|tree|12"},
-       {L"Output reorder permutation|per|10"}},
-      {addHandler<ZarnReorder>(),
-       HT_REORDER,
-       1,
-       {L"Input structure|?|0", L"Permutation|per|10"},
-       {L"Reordered structure|?|0"}},
-      {addHandler<ZarnPartitionDensityMetric>(),
-       HT_PARTITION_DENSITY_METRIC,
-       2,
-       {L"Input tree hierarchy|tree|12", L"Input dissimilarity|dissim|3", L"Network|net|1"},
-       {L"Partition density metric|pd|3"}},
-      {addHandler<ZarnPartitionToColorVec>(),
-       HT_PARTITION_TO_COLOR_VEC,
-       2,
-       {L"Input partition|clu|2"},
-       {L"Output color vector|col_vec|5"}},
-      {addHandler<SelectClustersFromPartition>(),
-       HT_SELECT_CLUSTERS_FROM_PARTITION,
-       2,
-       {L"Partition|clu|2", L"Cluster(s) vector|sel|5"},
-       {L"Partition|sclu|2"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    EXPECT_EQ(row.handler.handlerType(), row.type);
-    EXPECT_EQ(row.handler.kind(), row.kind);
-    EXPECT_EQ(pinTexts(row.handler.inputs), row.inputs);
-    EXPECT_EQ(pinTexts(row.handler.outputs), row.outputs);
-  }
-  EXPECT_EQ(rows[0].handler.description, L"Calc dissimilarity partition");
-}
-
 // Network -> clustering -> tree -> cut, density, leaf order, tree nodes,
 // colours, a selection and the partition in leaf order, all in one run.
 TEST_F(HierarchyHandlers, AnalysisOfALinkClustering) {
@@ -149,6 +92,34 @@ TEST_F(HierarchyHandlers, AnalysisOfALinkClustering) {
   EXPECT_EQ(valuesOf(selection.last<Partition>()), (std::vector<int>{0, 0, 0, 0, 2}));
   EXPECT_EQ(valuesOf(reordered.last<Partition>()), (std::vector<int>{1, 1, 1, 1, 2}));
   EXPECT_EQ(reorder.outputs[0].type, PARTITION);
+}
+
+// Two copies of a triangle with a tail, on vertices 1..4 and 5..8, and a
+// vertex without lines: each part is cut and ordered as on its own.
+TEST_F(HierarchyHandlers, NetworksOfSeveralParts) {
+  ObjectSource& network =
+      source(edgeNetwork(9, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {5, 6}, {6, 7}, {7, 5}, {7, 8}}).release());
+  auto& clustering = addHandler<ZarnLinkClusteringTrivial>();
+  join(network, clustering);
+  auto& tree = addHandler<ZarnHierarchyToTree>();
+  join(clustering, tree, 0, 0);
+  auto& cut = addHandler<GenerateDissimPartition>();
+  join(tree, cut, 0, 0);
+  join(clustering, cut, 1, 1);
+  join(source(new SimpleDouble(1.5)), cut, 0, 2);
+  auto& order = addHandler<ZarnReorderHierarchy>();
+  join(tree, order);
+  Probe& partition = probe(cut, 0);
+  Probe& leafOrder = probe(order);
+
+  EXPECT_EQ(run(), kRunStart + "Generating dissimilarity partition...\n" + kCompleted);
+  // Below the join each part is one cluster; the first part's leaves come first.
+  EXPECT_EQ(valuesOf(partition.last<Partition>()), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+  const std::vector<int> positions = valuesOf(leafOrder.last<Permutation>());
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_LE(positions[static_cast<size_t>(line)], 4);
+    EXPECT_EQ(positions[static_cast<size_t>(line) + 4], positions[static_cast<size_t>(line)] + 4);
+  }
 }
 
 TEST_F(HierarchyHandlers, InputsThatDoNotFitAreReportedFailures) {

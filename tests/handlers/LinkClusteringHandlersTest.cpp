@@ -15,45 +15,6 @@
 
 using LinkClusteringHandlers = PlanTest;
 
-TEST_F(LinkClusteringHandlers, TypesAndPins) {
-  const std::vector<std::wstring> outputs = {L"Link hierarchy|hie|14", L"Dissimilarity vector|d_vec|3"};
-  struct Row {
-    ZarnHandler& handler;
-    int type;
-    const wchar_t* description;
-    std::vector<std::wstring> inputs, outputs;
-  } rows[] = {
-      {addHandler<ZarnLinkClusteringTrivial>(),
-       HT_LINK_CLUSTERING_TRIVIAL,
-       L"Link clustering trivial",
-       {L"Network|net|1"},
-       outputs},
-      {addHandler<ZarnLinkClusteringKW>(),
-       HT_LINK_CLUSTERING_KW,
-       L"Link clustering with keywords",
-       {L"Network|net|1", L"Keywords|net|1"},
-       outputs},
-      {addHandler<ZarnLinkClusteringKey>(),
-       HT_LINK_CLUSTERING_KEY,
-       L"Link clustering with keys",
-       {L"Network|net|1", L"Keywords|net|1"},
-       outputs},
-      {addHandler<ZarnLinkClusteringRerezav>(),
-       HT_LINK_CLUSTERING_REREZAV,
-       L"Link clustering (Rerezav version)",
-       {},
-       {}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    EXPECT_EQ(row.handler.handlerType(), row.type);
-    EXPECT_EQ(row.handler.kind(), 1);
-    EXPECT_EQ(row.handler.description, row.description);
-    EXPECT_EQ(pinTexts(row.handler.inputs), row.inputs);
-    EXPECT_EQ(pinTexts(row.handler.outputs), row.outputs);
-  }
-}
-
 // Only the dissimilarity vector is connected; both outputs are published, and a
 // second run with nothing changed keeps them without clustering again.
 TEST_F(LinkClusteringHandlers, ClustersOnceAndPublishesBothOutputs) {
@@ -102,8 +63,6 @@ TEST(LinkClusteringHandlerErrors, EngineErrorsAreReportedFailures) {
     Network* keywords;
     std::string error;
   } rows[] = {
-      {"disconnected network", HT_LINK_CLUSTERING_TRIVIAL, edgeNetwork(4, {{1, 2}, {3, 4}}).release(),
-       nullptr, "Execution error (handler 9): Error: TREE IS EMPTY\n!\n"},
       {"network without lines", HT_LINK_CLUSTERING_TRIVIAL, edgeNetwork(3, {}).release(), nullptr,
        "Execution error (handler 9): LinkClustering: The network has no lines.!\n"},
       {"keyword network of another size", HT_LINK_CLUSTERING_KW, edgeNetwork(3, {{1, 2}, {2, 3}}).release(),

@@ -1,18 +1,21 @@
 // Pins the exact results of the three engines on a generated network with hubs,
 // parallel edges and many equal keys. The merge order on equal keys is part of
 // the result, so any change to the candidate heap, the neighbour sets or the
-// scores that reorders merges changes these fingerprints.
+// scores that reorders merges changes these fingerprints. The first merges are
+// kept in the open too, so that a failure shows where the order first differs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "handlers/linkclustering/engine/LinkClusteringKW.h"
 #include "handlers/linkclustering/engine/LinkClusteringKey.h"
 #include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
+#include "model/TextConversion.h"
 #include "tests/handlers/LinkClusteringNetworks.h"
 
 namespace {
@@ -65,6 +68,27 @@ uint64_t fingerprint(const LinkHierarchy& hierarchy, const VectorDouble& dissimi
   return h;
 }
 
+constexpr int kShownMerges = 10;
+
+// The first merges as "a+b@d": the two nodes the merge joins (smaller first)
+// and the dissimilarity at which it happens ("%.17g").
+std::vector<std::string> firstMerges(const LinkHierarchy& hierarchy, const VectorDouble& dissimilarities) {
+  const int leaves = hierarchy.leafCount();
+  std::vector<std::vector<int>> children(kShownMerges);
+  for (int node = 1; node <= hierarchy.size(); ++node) {
+    const int merge = hierarchy.element(node) - leaves;
+    if (merge >= 1 && merge <= kShownMerges) children[static_cast<size_t>(merge - 1)].push_back(node);
+  }
+  std::vector<std::string> merges;
+  for (int k = 1; k <= kShownMerges && k <= dissimilarities.size(); ++k) {
+    std::string pair;
+    for (int child : children[static_cast<size_t>(k - 1)])
+      pair += (pair.empty() ? "" : "+") + std::to_string(child);
+    merges.push_back(pair + formatText("@%.17g", dissimilarities.element(k)));
+  }
+  return merges;
+}
+
 TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
   const auto net = edgeNetwork(kVertices, skewedEdges());
   const auto keywords = keywordNetwork(kVertices, kKeywords, vertexKeywords());
@@ -72,9 +96,24 @@ TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
   struct Case {
     const char* engine;
     uint64_t expected;
+    std::vector<std::string> merges;  // the first kShownMerges
   };
   const Case cases[] = {
-      {"trivial", 15811193517508774269ull}, {"KW", 14490135562376040259ull}, {"Key", 3318550902855582854ull}};
+      {"trivial",
+       15811193517508774269ull,
+       {"46+677@0", "56+2342@0", "324+2473@0", "1057+1263@0", "615+1580@0", "1626+2388@0", "356+2994@0",
+        "1335+1886@0", "826+1413@0", "2081+3000@0"}},
+      {"KW",
+       14490135562376040259ull,
+       {"4+29@0", "46+677@0", "56+2342@0", "102+1712@0", "74+1538@0", "114+2876@0", "63+1819@0", "82+1957@0",
+        "58+2025@0", "86+431@0"}},
+      {"Key",
+       3318550902855582854ull,
+       {"82+1957@0.0017406440382941688", "102+1712@0.0017406440382941688", "86+431@0.0017406440382941688",
+        "114+2876@0.0017406440382941688", "142+1917@0.0017406440382941688", "1091+2560@0.0017406440382941688",
+        "711+1531@0.0017406440382941688", "2459+2791@0.0017406440382941688", "458+646@0.0017406440382941688",
+        "1310+1601@0.0017406440382941688"}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.engine);
     LinkHierarchy hierarchy(m);
@@ -87,6 +126,13 @@ TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
     } else {
       LinkClusteringKey().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
     }
+    const std::vector<std::string> merges = firstMerges(hierarchy, dissimilarities);
+    ASSERT_EQ(merges.size(), c.merges.size());
+    for (size_t k = 0; k < merges.size(); ++k)
+      if (merges[k] != c.merges[k]) {
+        ADD_FAILURE() << "merge " << k + 1 << " is " << merges[k] << ", pinned " << c.merges[k];
+        break;
+      }
     EXPECT_EQ(fingerprint(hierarchy, dissimilarities), c.expected);
   }
 }

@@ -68,8 +68,48 @@ TEST(LinkClusteringTrivial, SmallNetworks) {
   }
 }
 
-TEST(LinkClustering, ErrorMessages) {
+// Parts are clustered on their own and their roots joined at 2, in the order
+// of their first lines.
+TEST(LinkClustering, SeveralParts) {
   auto twoSeparate = edgeNetwork(4, {{1, 2}, {3, 4}});
+  // Edge 1, the triangle of edges 2..4, edge 5, and vertex 8 without lines.
+  auto threeParts = edgeNetwork(8, {{1, 2}, {3, 4}, {4, 5}, {5, 3}, {6, 7}});
+  auto keywords4 = keywordNetwork(4, 1, {{1}, {1}, {}, {}});
+  const double join = LinkClustering::kPartJoinDissimilarity;
+  struct Case {
+    const char* name;
+    std::function<Result()> run;
+    std::vector<int> hierarchy;
+    std::vector<double> dissimilarities;
+  };
+  const std::vector<Case> cases = {
+      {"two separate edges", [&] { return runTrivial(*twoSeparate); }, {3, 3, 0}, {join}},
+      {"two separate edges, KW",
+       [&] { return runKeywords<LinkClusteringKW>(*twoSeparate, *keywords4); },
+       {3, 3, 0},
+       {join}},
+      {"two separate edges, Key",
+       [&] { return runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
+       {3, 3, 0},
+       {join}},
+      // The triangle merges as on its own (16/81, then 1361/6561); then edge 1 joins it, then edge 5.
+      {"edge, triangle, edge",
+       [&] { return runTrivial(*threeParts); },
+       {8, 6, 6, 7, 9, 7, 8, 9, 0},
+       {16.0 / 81.0, 1361.0 / 6561.0, join, join}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = c.run();
+    EXPECT_EQ(r.hierarchy, c.hierarchy);
+    ASSERT_EQ(r.dissimilarities.size(), c.dissimilarities.size());
+    for (size_t i = 0; i < c.dissimilarities.size(); ++i)
+      EXPECT_DOUBLE_EQ(r.dissimilarities[i], c.dissimilarities[i]) << i;
+  }
+}
+
+TEST(LinkClustering, ErrorMessages) {
+  auto fourVertices = edgeNetwork(4, {{1, 2}, {3, 4}});
   auto withArc = edgeNetwork(3, {{1, 2}});
   withArc->addLine(2, 3, LINE_ARC, 0, 1.0);
   auto withLoop = edgeNetwork(2, {{1, 2}, {2, 2}});
@@ -89,9 +129,6 @@ TEST(LinkClustering, ErrorMessages) {
       "must have the same number of vertices than in net network. Order of vertices must also be "
       "the same, but it is not checked.";
   const std::vector<Case> cases = {
-      {"separate edges", trivial(*twoSeparate), "Error: TREE IS EMPTY\n"},
-      {"separate edges, keywords", [&] { runKeywords<LinkClusteringKey>(*twoSeparate, *keywords4); },
-       "Error: TREE IS EMPTY\n"},
       {"arc", trivial(*withArc), "LinkClustering: Loops and arcs are forbidden..."},
       {"loop", trivial(*withLoop), "LinkClustering: Loops and arcs are forbidden..."},
       {"no lines", trivial(*noLines), "LinkClustering: The network has no lines."},
@@ -99,7 +136,7 @@ TEST(LinkClustering, ErrorMessages) {
        "LinkClusteringKW" + incompatible},
       {"Key, first mode too large", [&] { runKeywords<LinkClusteringKey>(*path, *keywords4); },
        "LinkClusteringKey" + incompatible},
-      {"KW, first mode too small", [&] { runKeywords<LinkClusteringKW>(*twoSeparate, *keywords3); },
+      {"KW, first mode too small", [&] { runKeywords<LinkClusteringKW>(*fourVertices, *keywords3); },
        "LinkClusteringKW" + incompatible},
   };
   for (const Case& c : cases) {

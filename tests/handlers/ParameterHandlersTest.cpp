@@ -28,10 +28,6 @@ using ParameterHandlers = PlanTest;
 TEST_F(ParameterHandlers, RandomNetworkIsGrownOnceAndReused) {
   auto& generator = addHandler<GenerateRandomNetwork>();
   EXPECT_EQ(generator.handlerType(), HT_GENERATE_RANDOM_NETWORK);
-  EXPECT_EQ(generator.kind(), 0);
-  EXPECT_EQ(generator.outputs[0].name, L"Scale-free network");
-  EXPECT_EQ(generator.outputs[0].label, L"net");
-  EXPECT_EQ(generator.outputs[0].type, NETWORK);
   Probe& out = probe(generator);
 
   EXPECT_EQ(run(), kPrepared + "Generating network...\nExecuting...\n" + kCompleted);
@@ -86,7 +82,6 @@ TEST_F(ParameterHandlers, SliderPublishesItsValueWhenMoved) {
                                                                     {L"DEFAULT", new SimpleDouble(10.0)},
                                                                     {L"STEPS", new SimpleInt(1000)}}));
   EXPECT_EQ(slider.handlerType(), HT_DOUBLE_SLIDER_PARAMETER);
-  EXPECT_EQ(slider.kind(), 3);
   auto& widget = dynamic_cast<HeadlessSlider&>(slider.slider());
   EXPECT_EQ(widget.caption(), L"Value:");
   EXPECT_EQ(slider.context()->parameter<SimpleDouble>(L"VALUE")->value, 10.0);
@@ -124,9 +119,6 @@ TEST_F(ParameterHandlers, ValueSelectorPicksAnElement) {
   ObjectSource& vec = source(vectorOf<VectorDouble>(std::vector<double>{2.5, 7.0, 1.25}).release());
   auto& select = addHandler<ZarnSelectValue>();
   EXPECT_EQ(select.handlerType(), HT_SELECT_VALUE);
-  EXPECT_EQ(select.kind(), 3);
-  EXPECT_EQ(select.inputs[0].type, VECTORDOUBLE);
-  EXPECT_EQ(select.outputs[0].type, DOUBLE);
   EXPECT_EQ(select.context()->parameter<SimpleInt>(L"ID")->value, 1);
   auto& spinner = dynamic_cast<HeadlessSpinner&>(select.spinner());
   EXPECT_EQ(spinner.caption(), L"Value:");
@@ -189,9 +181,6 @@ TEST_F(ParameterHandlers, SortVector) {
     SCOPED_TRACE(testing::PrintToString(row.values));
     ObjectSource& vec = source(vectorOf<VectorDouble>(row.values).release());
     auto& sort = addHandler<ZarnSortVector>();
-    EXPECT_EQ(sort.kind(), 2);
-    EXPECT_EQ(sort.inputs[0].name, L"Unsorted Vector");
-    EXPECT_EQ(sort.outputs[0].name, L"Sorted Vector");
     join(vec, sort);
     Probe& out = probe(sort);
     EXPECT_EQ(run(), kPrepared + "Executing...\n" + kCompleted);

@@ -132,6 +132,30 @@ TEST(PartitionDensityProfile, MatchesOneCutPerThresholdOnEngineTrees) {
   }
 }
 
+// Networks of several parts: the engines join the parts' roots above every
+// merge inside them.
+TEST(PartitionDensityProfile, MatchesOneCutPerThresholdOnTreesOfSeveralParts) {
+  std::mt19937 rng(5);
+  for (int parts = 2; parts <= 4; ++parts) {
+    SCOPED_TRACE(std::to_string(parts) + " parts");
+    EdgeList edges;
+    int vertices = 0;
+    for (int p = 0; p < parts; ++p) {
+      auto part = randomConnected(rng, 10, 20);
+      for (int line : part->allLines())
+        edges.emplace_back(part->line(line).from + vertices, part->line(line).to + vertices);
+      vertices += 10;
+    }
+    std::shuffle(edges.begin(), edges.end(), rng);
+    auto net = edgeNetwork(vertices + 1, edges);
+    const int m = net->edgeCount();
+    LinkHierarchy h(m);
+    VectorDouble d(m - 1);
+    LinkClusteringTrivial().run(*net, h, d);
+    expectProfileMatchesCuts(h, d, *net);
+  }
+}
+
 // Random trees with tied and missing dissimilarities, networks with loops and
 // with fewer edges than leaves, and a vector longer than the tree's merges.
 TEST(PartitionDensityProfile, MatchesOneCutPerThresholdOnRandomTrees) {

@@ -14,12 +14,14 @@
 #include "model/SimpleValues.h"
 #include "plan/StateEvent.h"
 #include "tests/plan/RecordingManager.h"
+#include "tests/support/TestDescriptions.h"
 
 // Publishes a clone of its object when its output is obsolete.
 class ObjectSource : public ZarnHandler {
  public:
   ObjectSource(ExecutionManagerInterface* owner, std::unique_ptr<ZarnObject> object)
-      : ZarnHandler(owner, 0, 200, 0, 0, nullptr), object_(std::move(object)) {
+      : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0),
+        object_(std::move(object)) {
     outputs.append(1);
     setPinType(object_->getType(), outputs[0]);
   }
@@ -43,7 +45,8 @@ class ObjectSource : public ZarnHandler {
 // whether something upstream changed.
 class Probe : public ZarnHandler {
  public:
-  explicit Probe(ExecutionManagerInterface* owner) : ZarnHandler(owner, 2, 201, 0, 0, nullptr) {
+  explicit Probe(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<201, HandlerKind::CONVERSION>(), owner, nullptr, 0, 0) {
     inputs.append(1);
     outputs.append(1);
     setPinType(INTEGER, outputs[0]);

@@ -22,7 +22,9 @@
 
 namespace {
 
-const wchar_t* const kKeys[] = {L"TEMPERATURE", L"ATTRACTION", L"REPULSION", L"STEP_FACTOR", L"MM_DISP"};
+const ContextKey<SimpleDouble>* const kKeys[] = {&SpringEmbedder::kTemperature, &SpringEmbedder::kAttraction,
+                                                 &SpringEmbedder::kRepulsion, &SpringEmbedder::kStepFactor,
+                                                 &SpringEmbedder::kMinMaxDisplacement};
 
 double contextDouble(const ZarnHandler& handler, const wchar_t* key) {
   return handler.context()->parameter<SimpleDouble>(key)->value;
@@ -42,7 +44,8 @@ Network* placedGrid(int rows, int columns) {
 // Reports done without ever publishing.
 class SilentSource : public ZarnHandler {
  public:
-  explicit SilentSource(ExecutionManagerInterface* owner) : ZarnHandler(owner, 0, 200, 0, 0, nullptr) {
+  explicit SilentSource(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
     setPinType(NETWORK, outputs[0]);
   }
@@ -54,7 +57,8 @@ class SilentSource : public ZarnHandler {
 // reports done.
 class RepublishingSource : public ZarnHandler {
  public:
-  explicit RepublishingSource(ExecutionManagerInterface* owner) : ZarnHandler(owner, 0, 200, 0, 0, nullptr) {
+  explicit RepublishingSource(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<200, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0) {
     outputs.append(1);
     setPinType(NETWORK, outputs[0]);
   }
@@ -94,20 +98,10 @@ class SpringEmbedderPlan : public PlanTest {
   }
 };
 
-TEST_F(SpringEmbedderPlan, PinsSlidersAndContextDefaults) {
+TEST_F(SpringEmbedderPlan, SlidersAndContextDefaults) {
   auto created =
       handlerRegistry().createHandler(&plan, std::make_unique<HandlerContext>(), HT_SPRING_EMBEDDER, 0, 0);
   auto& e = dynamic_cast<SpringEmbedder&>(*created);
-  EXPECT_EQ(e.kind(), 1);
-  EXPECT_EQ(e.description, L"Spring embedder");
-  ASSERT_EQ(e.inputs.size(), 1);
-  EXPECT_EQ(e.inputs[0].name, L"Network input");
-  EXPECT_EQ(e.inputs[0].label, L"net");
-  EXPECT_EQ(e.inputs[0].type, NETWORK);
-  ASSERT_EQ(e.outputs.size(), 1);
-  EXPECT_EQ(e.outputs[0].name, L"Laid-out network");
-  EXPECT_EQ(e.outputs[0].label, L"net");
-  EXPECT_EQ(e.outputs[0].type, NETWORK);
   EXPECT_EQ(e.parameterContainers().size(), 6u);
   EXPECT_EQ(e.parameterContainers()[0]->widget(), &e.preview());
 
@@ -125,7 +119,7 @@ TEST_F(SpringEmbedderPlan, PinsSlidersAndContextDefaults) {
   };
   for (int i = 0; i < SpringEmbedder::kSliderCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(contextDouble(e, kKeys[i]), sliders[i].value);
+    EXPECT_DOUBLE_EQ(contextDouble(e, kKeys[i]->name), sliders[i].value);
     HeadlessSlider& s = slider(e, i);
     EXPECT_EQ(s.caption(), sliders[i].caption);
     EXPECT_DOUBLE_EQ(s.value(), sliders[i].value);

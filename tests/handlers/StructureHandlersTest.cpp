@@ -214,6 +214,14 @@ TEST(StructureHandlers, FailuresEndTheRun) {
        runLines("Loading structure: \"" + dir.path("plain.clu") +
                 "\"\nExecution error (handler 17): Error loading structure: \"No *Elements header in " +
                 dir.path("plain.clu") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"empty network file", 1, dir.write("empty.net", ""), dir.path("o.net"),
+       runLines("Loading structure: \"" + dir.path("empty.net") +
+                "\"\nExecution error (handler 17): Error loading structure: \"No *Vertices header in " +
+                dir.path("empty.net") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"plain text network file", 1, dir.write("text.net", "hello\nworld\n\x01\xff\n"), dir.path("o.net"),
+       runLines("Loading structure: \"" + dir.path("text.net") +
+                "\"\nExecution error (handler 17): Error loading structure: \"No *Vertices header in " +
+                dir.path("text.net") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
       {"hierarchy tree", 12, dir.write("t.htr", "1\n"), dir.path("o.htr"),
        runLines("Loading structure: \"" + dir.path("t.htr") +
                 "\"\nExecution error (handler 17): Error loading structure: \"No *Elements header in " +

@@ -19,18 +19,6 @@
 
 namespace {
 
-struct PinSpec {
-  std::wstring name, label;
-  int type;
-  bool operator==(const PinSpec& o) const { return name == o.name && label == o.label && type == o.type; }
-};
-
-std::vector<PinSpec> pinsOf(const PinList& pins) {
-  std::vector<PinSpec> out;
-  for (const auto& pin : pins) out.push_back({pin->name, pin->label, pin->type});
-  return out;
-}
-
 std::unique_ptr<HandlerContext> options(int option, int subOption = -1) {
   return contextWith({{L"OPTION", new SimpleInt(option)}, {L"SUB_OPTION", new SimpleInt(subOption)}});
 }
@@ -43,63 +31,6 @@ Network* repeats() {
 }  // namespace
 
 using TransformHandlers = PlanTest;
-
-TEST_F(TransformHandlers, TypesKindsAndPins) {
-  using Make = std::function<ZarnHandler*()>;
-  struct Row {
-    Make make;
-    int type, kind;
-    std::vector<PinSpec> inputs, outputs;
-  } rows[] = {
-      {[this] { return &addHandler<ZarnExtractFromNetwork>(); },
-       HT_EXTRACT_FROM_NETWORK,
-       1,
-       {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
-       {{L"Extracted network", L"extnet", NETWORK}, {L"Extracted partition", L"extpar", PARTITION}}},
-      {[this] { return &addHandler<RemoveFromNetwork>(); },
-       HT_REMOVE_FROM_NETWORK,
-       1,
-       {{L"Network", L"net", NETWORK}},
-       {{L"Clean network", L"net", NETWORK}}},
-      {[this] { return &addHandler<ZarnShrinkNetworkByPartition>(); },
-       HT_SHRINK_NETWORK_BY_PARTITION,
-       1,
-       {{L"Network", L"net", NETWORK}, {L"Partition", L"par", PARTITION}},
-       {{L"Shrunken network", L"snet", UNKNOWN}, {L"Shrunken partition", L"spar", UNKNOWN}}},
-      {[this] { return &addHandler<SortLines>(); },
-       HT_SORT_LINES,
-       1,
-       {{L"Network", L"net", NETWORK}},
-       {{L"Network with sorted lines", L"net", NETWORK}}},
-      {[this] { return &addHandler<JoinKeywordsByPartition>(); },
-       HT_JOIN_KEYWORDS_BY_PARTITION,
-       2,
-       {{L"Network", L"net", NETWORK},
-        {L"Keywords", L"kNet", NETWORK},
-        {L"Link partition", L"clu", PARTITION}},
-       {{L"Joined keywords", L"jnet", NETWORK}, {L"Output color vector", L"col_vec", VECTORINT}}},
-      {[this] { return &addHandler<GenAuthorCluster>(); },
-       HT_GEN_AUTHOR_CLUSTER,
-       2,
-       {{L"Network", L"net", NETWORK}, {L"Link partition", L"clu", PARTITION}},
-       {{L"Authors x Clusters", L"acnet", NETWORK}}},
-      {[this] { return &addHandler<ZarnLineLabelsFromEndings>(); },
-       HT_LINE_LABELS_FROM_ENDINGS,
-       2,
-       {{L"Input network", L"net", NETWORK}},
-       {{L"Line names formed from its ending names", L"labels", VECTORSTRING}}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    ZarnHandler* handler = row.make();
-    EXPECT_EQ(handler->handlerType(), row.type);
-    EXPECT_EQ(handler->kind(), row.kind);
-    EXPECT_TRUE(pinsOf(handler->inputs) == row.inputs);
-    EXPECT_TRUE(pinsOf(handler->outputs) == row.outputs);
-    for (const auto& pin : handler->inputs) EXPECT_TRUE(pin->required);
-    for (const auto& pin : handler->outputs) EXPECT_FALSE(pin->required);
-  }
-}
 
 TEST_F(TransformHandlers, ExtractPublishesNetworkAndPartitionOnce) {
   ObjectSource& net = source(repeats());
@@ -121,7 +52,7 @@ TEST_F(TransformHandlers, ExtractPublishesNetworkAndPartitionOnce) {
   EXPECT_TRUE(network.stale());
   EXPECT_EQ(run(),
             kRunStart + "Execution error (handler 33): Network and partition size mismatch!!\n" + kFailed);
-  EXPECT_EQ(extract.status(), ZarnHandler::FAILED);
+  EXPECT_EQ(extract.status(), RunStatus::FAILED);
 }
 
 TEST_F(TransformHandlers, RemoveFromNetworkFollowsItsOptions) {

@@ -30,7 +30,6 @@ TEST(NetworkReader, AcceptedFiles) {
       {"carriage returns and no final line feed", "*Vertices 2\r\n1 \"x\"\r\n*Edges\r\n1 2 3\r\n2 1",
        "n=2 | 1\"x\" | E1-2 r0 w3 E2-1 r0 w1"},
       {"lines outside sections ignored", "text\n1 2\n*Vertices 2\n\n1 \"ignored\"\n", "n=2 | |"},
-      {"vertex 0 without coordinates", "*Vertices 2\n0 \"zero\"\n", "n=2 | |"},
       {"loops and repeated lines", "*Vertices 1\n*Edges\n1 1\n1 1\n", "n=1 | | E1-1 r0 w1 E1-1 r0 w1"},
   };
   for (const auto& c : cases) {
@@ -58,10 +57,12 @@ TEST(NetworkReader, RejectedFiles) {
       {"*Vertices 3\n*Edges\n1 2 x\n", "Wrong edge format.\nParsing error in line No. 3'Line no:'."},
       {"*Vertices 3\n*Arcs\n1 2 3 4\n", "Wrong arc format.\nParsing error in line No. 3'Line no:'."},
       {"*Vertices 3\n*Arcs\n1 -2\n", "Wrong arc format.\nParsing error in line No. 3'Line no:'."},
-      {"*Vertices 3\n4 1 2 3\n", "npVector::operator[]: index out of bounds."},
-      {"*Vertices 3\n0 1 2 3\n", "npVector::operator[]: index out of bounds."},
-      {"*Vertices 3\n4 \"d\"\n", "StringPool::assign: Index out of bounds."},
-      {"*Vertices 3\n99999999999 \"d\"\n", "StringPool::assign: Index out of bounds."},
+      {"*Vertices 3\n4 1 2 3\n", "Vertex number out of range.\nParsing error in line No. 2'Line no:'."},
+      {"*Vertices 3\n0 1 2 3\n", "Vertex number out of range.\nParsing error in line No. 2'Line no:'."},
+      {"*Vertices 3\n1\n4 \"d\"\n", "Vertex number out of range.\nParsing error in line No. 3'Line no:'."},
+      {"*Vertices 2\n0 \"zero\"\n", "Vertex number out of range.\nParsing error in line No. 2'Line no:'."},
+      {"*Vertices 3\n99999999999 \"d\"\n",
+       "Vertex number out of range.\nParsing error in line No. 2'Line no:'."},
       // Files the data model cannot hold.
       {"*Vertices 3\n*Vertices 4\n", "Second vertices header.\nParsing error in line No. 2'Value:'."},
       {"*Edges\n1 2\n", "Line before the vertices header.\nParsing error in line No. 2'Line no:'."},
@@ -70,6 +71,12 @@ TEST(NetworkReader, RejectedFiles) {
       {"*Vertices 3\n*Arcs\n1 4294967297\n",
        "Line endpoint out of range.\nParsing error in line No. 3'Line no:'."},
       {"*Vertices 2147483647\n", "Count out of range.\nParsing error in line No. 1'Value:'."},
+      // Relation numbers beyond int would merge different relations.
+      {"*Vertices 3\n*Edges :99999999999 \"r\"\n",
+       "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {"*Vertices 3\n*Arcs :2147483647 \"r\"\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {"*Vertices 3\n*Arcs\n1 2\n4294967297: 1 2\n",
+       "Count out of range.\nParsing error in line No. 4'Value:'."},
       {"*Vertices 3 4\n", "Two-mode count out of range.\nParsing error in line No. 1'Value:'."},
   };
   for (const auto& c : cases) {

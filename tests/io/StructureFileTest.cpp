@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "StructureText.h"
@@ -70,7 +72,7 @@ TEST(NETWriter, WritesTheNetworkFile) {
   ObjectFileWriter::write(toWide(path), *network);
   EXPECT_EQ(readWholeFile(path),
             "*Vertices 3 1\n"
-            "1 \"one\" 0.25 1.23457e+06 -0.5 s_size 1\n"
+            "1 \"one\" 0.25 1.234567e+06 -0.5 s_size 1\n"
             "2 \"t w o\" 0 0 0 s_size 2.5\n"
             "3 \"\" 1e-05 0 0 s_size 1\n"
             "*Edges\n"
@@ -84,7 +86,7 @@ TEST(NETWriter, WritesTheNetworkFile) {
   network->vertexSize.reset();
   network->twoMode = false;
   ObjectFileWriter::write(toWide(path), *network);
-  EXPECT_EQ(readWholeFile(path).substr(0, 40), "*Vertices 3\n1 0.25 1.23457e+06 -0.5\n2 0 ");
+  EXPECT_EQ(readWholeFile(path).rfind("*Vertices 3\n1 0.25 1.234567e+06 -0.5\n2 0 0 0\n", 0), 0u);
 
   network->x.reset();
   ObjectFileWriter::write(toWide(path), *network);
@@ -236,12 +238,28 @@ TEST(StructureFiles, LimitsOfTheFormats) {
   EXPECT_EQ(describe(*readNetwork(toWide(folder.path("m.net")))), "n=2 | | E1-2 r3 w1 E2-1 r3 w1");
 }
 
-TEST(TextFileWriter, GeneralNotationIsPrintfG) {
-  std::vector<double> values = {
-      0.0,         -0.0,     1.0,      -1.0,   0.25,
-      1234567.0,   123456.0, 999999.5, 1e6,    1e-5,
-      0.0001,      1e300,    -1e-300,  5e-324, std::numeric_limits<double>::infinity(),
-      std::nan("")};
+TEST(TextFileWriter, GeneralNotationKeepsEveryValue) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.25,
+                                1234567.0,
+                                123456.0,
+                                999999.5,
+                                1e6,
+                                1e-5,
+                                0.0001,
+                                1e300,
+                                -1e-300,
+                                5e-324,
+                                0.1,
+                                1.0 / 3,
+                                0.123456789,
+                                12345.678,
+                                1e-7,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity()};
   std::mt19937_64 rng(3);
   for (int i = 0; i < 20000; ++i) {
     const double mantissa = std::uniform_real_distribution<double>(-10, 10)(rng);
@@ -250,18 +268,27 @@ TEST(TextFileWriter, GeneralNotationIsPrintfG) {
   }
   TempDir folder;
   const std::string path = folder.path("g.txt");
-  std::string expected;
   {
     TextFileWriter out;
     ASSERT_TRUE(out.open(path));
     for (double v : values) {
       out.writeGeneral(v);
       out.write('\n');
-      char text[64];
-      std::snprintf(text, sizeof text, "%g\n", v);
-      expected += text;
     }
     ASSERT_TRUE(out.close());
   }
-  EXPECT_EQ(readWholeFile(path), expected);
+  std::istringstream lines(readWholeFile(path));
+  std::string line;
+  for (double v : values) {
+    ASSERT_TRUE(std::getline(lines, line));
+    SCOPED_TRACE(line);
+    const double back = std::strtod(line.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0);
+    // "%g" wherever it loses nothing.
+    char g[64];
+    std::snprintf(g, sizeof g, "%g", v);
+    if (std::strtod(g, nullptr) == v && std::signbit(std::strtod(g, nullptr)) == std::signbit(v)) {
+      EXPECT_EQ(line, g);
+    }
+  }
 }

@@ -48,7 +48,8 @@ TEST(XmlObject, WrittenForms) {
       {std::make_shared<SimpleInt>(-12), R"(<OBJECT TYPE="17" VALUE="-12"/>)"},
       {std::make_shared<SimpleObjectType>(3), R"(<OBJECT TYPE="21" VALUE="3"/>)"},
       {std::make_shared<SimpleDouble>(0.1), R"(<OBJECT TYPE="15" VALUE="0.100000"/>)"},
-      {std::make_shared<SimpleDouble>(1e-9), R"(<OBJECT TYPE="15" VALUE="0.000000"/>)"},
+      // "%f" would give 0.000000: the shortest fixed text that reads back instead.
+      {std::make_shared<SimpleDouble>(1e-9), R"(<OBJECT TYPE="15" VALUE="0.000000001"/>)"},
       {std::make_shared<SimpleFloat>(2.5f), R"(<OBJECT TYPE="16" VALUE="2.500000"/>)"},
       {std::make_shared<SimpleBool>(true), R"(<OBJECT TYPE="19" VALUE="TRUE"/>)"},
       {std::make_shared<SimpleBool>(false), R"(<OBJECT TYPE="19" VALUE="FALSE"/>)"},
@@ -80,8 +81,11 @@ TEST(XmlObject, WrittenForms) {
 TEST(XmlObject, ReadBackValues) {
   auto d = readXml(objectXml(SimpleDouble(0.1)));
   EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, 0.1);
-  d = readXml(objectXml(SimpleDouble(1e-9)));
-  EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, 0.0);
+  for (double v : {1e-9, 1.0 / 3, 0.123456789, -2.5e-7, 1e300, 5e-324, 1234567.0}) {
+    SCOPED_TRACE(v);
+    d = readXml(objectXml(SimpleDouble(v)));
+    EXPECT_EQ(dynamic_cast<SimpleDouble&>(*d).value, v);
+  }
 
   const std::wstring text = L"quote \" amp & lt < tab\t line\nfeed \u00e9\u4e2d";
   auto s = readXml(objectXml(SimpleString(text)));

@@ -17,8 +17,14 @@ namespace {
 // A handler with two optional integer inputs and two integer outputs.
 class Box : public ZarnHandler {
  public:
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description{
+        90, &createHandlerOf<Box>, HandlerKind::SOURCE_OR_SINK, L"", L"", L"", DefinitionPanel::BLANK, {}, {},
+        {}};
+    return description;
+  }
   Box(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-      : ZarnHandler(owner, 0, 90, x, y, std::move(context)) {
+      : ZarnHandler(describe(), owner, std::move(context), x, y) {
     inputs.append(2);
     outputs.append(2);
     for (int i = 0; i < 2; ++i) {
@@ -31,20 +37,43 @@ class Box : public ZarnHandler {
   void execute() override { reportDone(); }
 };
 
-// A handler without pins.
+// A handler without pins that knows the key MAX.
 class Empty : public ZarnHandler {
  public:
+  static const ContextKey<SimpleDouble> kMax;
+  static const HandlerDescription& describe() {
+    static const HandlerDescription description{91,
+                                                &createHandlerOf<Empty>,
+                                                HandlerKind::ALGORITHM,
+                                                L"",
+                                                L"",
+                                                L"",
+                                                DefinitionPanel::BLANK,
+                                                {&kMax},
+                                                {},
+                                                {}};
+    return description;
+  }
   Empty(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-      : ZarnHandler(owner, 1, 91, x, y, std::move(context)) {}
+      : ZarnHandler(describe(), owner, std::move(context), x, y) {}
   void applyContext() override {}
   void execute() override { reportDone(); }
 };
 
+const ContextKey<SimpleDouble> Empty::kMax{L"MAX", 0.0};
+
 const HandlerFactory& testFactory() {
-  static const HandlerFactory factory{{90, &HandlerFactory::create<Box>},
-                                      {91, &HandlerFactory::create<Empty>}};
+  static const HandlerFactory factory({&Box::describe(), &Empty::describe()});
   return factory;
 }
+
+// Keeps what the plan logs.
+class LoggingPlan : public AnalysisPlan {
+ public:
+  LoggingPlan() : AnalysisPlan(testFactory()) {}
+  void log(const std::wstring& message) override { logged += toNarrow(message); }
+  std::string logged;
+};
 
 std::wstring wide(const std::string& s) { return toWide(s); }
 
@@ -166,30 +195,43 @@ TEST(AnalysisPlan, WrittenPlanReadsBackRenumbered) {
   EXPECT_EQ(readWholeFile(dir.path("third.xap")), readWholeFile(dir.path("again.xap")));
 }
 
+// A plan that keeps its warnings.
+class WarnedPlan : public AnalysisPlan {
+ public:
+  using AnalysisPlan::AnalysisPlan;
+  void warn(const std::wstring& line) override { warnings += toNarrow(line); }
+  std::string warnings;
+};
+
 TEST(AnalysisPlan, ReadingToleratesWhatItSkips) {
   struct Row {
     const char* name;
     const char* body;
     const char* outline;
+    const char* warnings;
   } rows[] = {
-      {"info only", "<INFO NAME=\"n\" OFFSET_X=\"3\"/>", "|"},
+      {"info only", "<INFO NAME=\"n\" OFFSET_X=\"3\"/>", "|", ""},
       {"pin parameters 7",
        "<HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"d\" PIN_PARAMETERS=\"7\"/>"
        "</HANDLERS>",
-       "1:91:d@300,300P |"},
+       "1:91:d@300,300P |", ""},
       {"skipped handlers",
        "<HANDLERS><HANDLER INDEX=\"1\" DESCRIPTION=\"no type\"/><HANDLER INDEX=\"2\" TYPE=\"91\"/>"
        "<HANDLER INDEX=\"-1\" TYPE=\"91\" DESCRIPTION=\"negative\"/>"
        "<HANDLER INDEX=\"4\" TYPE=\"0\" DESCRIPTION=\"type 0\"/>"
        "<HANDLER INDEX=\"5\" TYPE=\"91\" DESCRIPTION=\"kept\"><BOX><POSITION X=\"-4\"/></BOX></HANDLER>"
        "</HANDLERS>",
-       "1:91:kept@-4,300 |"},
+       "1:91:kept@-4,300 |",
+       "Warning: HANDLER with INDEX 1 skipped: it has no TYPE.\n"
+       "Warning: HANDLER with INDEX 2 skipped: it has no DESCRIPTION.\n"
+       "Warning: HANDLER with INDEX -1 skipped: its INDEX is negative.\n"
+       "Warning: HANDLER with INDEX 4 skipped: it has no TYPE.\n"},
       {"no index, duplicate index",
        "<HANDLERS><HANDLER INDEX=\"2\" TYPE=\"91\" DESCRIPTION=\"two\"/>"
        "<HANDLER TYPE=\"91\" DESCRIPTION=\"first free\"/><HANDLER INDEX=\"0\" TYPE=\"91\" "
        "DESCRIPTION=\"next\"/>"
        "<HANDLER INDEX=\"2\" TYPE=\"91\" DESCRIPTION=\"duplicate\"/></HANDLERS>",
-       "1:91:first free@300,300 2:91:two@300,300 3:91:next@300,300 |"},
+       "1:91:first free@300,300 2:91:two@300,300 3:91:next@300,300 |", ""},
       {"skipped streams",
        "<HANDLERS><HANDLER INDEX=\"7\" TYPE=\"90\" DESCRIPTION=\"a\"/>"
        "<HANDLER INDEX=\"9\" TYPE=\"90\" DESCRIPTION=\"b\"/></HANDLERS><STREAMS>"
@@ -200,18 +242,42 @@ TEST(AnalysisPlan, ReadingToleratesWhatItSkips) {
        "<STREAM SOURCE_INDEX=\"7\" SOURCE_PIN=\"2\" SINK_INDEX=\"9\" SINK_PIN=\"0\"/>"
        "<STREAM SOURCE_INDEX=\"7\" SOURCE_PIN=\"0\" SINK_INDEX=\"9\" SINK_PIN=\"5\"/>"
        "<STREAM SOURCE_INDEX=\"9\" SOURCE_PIN=\"0\" SINK_INDEX=\"7\" SINK_PIN=\"1\"/></STREAMS>",
-       "1:90:a@300,300 2:90:b@300,300 | 1.1>2.0 2.0>1.1"},
+       "1:90:a@300,300 2:90:b@300,300 | 1.1>2.0 2.0>1.1",
+       "Warning: STREAM from handler 7 pin 0 to handler 9 pin -1 skipped: an attribute is missing or "
+       "negative.\n"
+       "Warning: STREAM from handler 7 pin -1 to handler 9 pin 0 skipped: an attribute is missing or "
+       "negative.\n"
+       "Warning: STREAM from handler 8 pin 0 to handler 9 pin 0 skipped: no source handler.\n"
+       "Warning: STREAM from handler 7 pin 2 to handler 9 pin 0 skipped: no such source pin.\n"
+       "Warning: STREAM from handler 7 pin 0 to handler 9 pin 5 skipped: no such sink pin.\n"},
+      {"values that do not parse as their type",
+       "<HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"d\"><CONTEXT>"
+       "<MAX><OBJECT TYPE=\"15\" VALUE=\"abc\"/></MAX><N><OBJECT TYPE=\"17\" VALUE=\"12x\"/></N>"
+       "<B><OBJECT TYPE=\"19\" VALUE=\"true\"/></B><S><OBJECT TYPE=\"18\" VALUE=\"any\"/></S>"
+       "<T><OBJECT TYPE=\"21\" VALUE=\"99999999999\"/></T><OK><OBJECT TYPE=\"15\" VALUE=\"-1.5e3\"/></OK>"
+       "</CONTEXT></HANDLER></HANDLERS>",
+       "1:91:d@300,300 |",
+       "Warning: handler 1, key MAX: VALUE does not parse as its type.\n"
+       "Warning: handler 1, key N: VALUE does not parse as its type.\n"
+       "Warning: handler 1, key B: VALUE does not parse as its type.\n"
+       "Warning: handler 1, key T: VALUE does not parse as its type.\n"
+       "Warning: handler 1 (d) ignores unknown parameter B\n"
+       "Warning: handler 1 (d) ignores unknown parameter N\n"
+       "Warning: handler 1 (d) ignores unknown parameter OK\n"
+       "Warning: handler 1 (d) ignores unknown parameter S\n"
+       "Warning: handler 1 (d) ignores unknown parameter T\n"},
       {"elements elsewhere",
        "<X><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"d\"/></HANDLERS></X>"
        "<!-- c --><HANDLERS>text</HANDLERS>",
-       "|"},
+       "|", ""},
   };
   TempDir dir;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    AnalysisPlan plan(testFactory());
+    WarnedPlan plan(testFactory());
     plan.readPlan(wide(dir.write("p.xap", std::string("<XAP version=\"9\">") + row.body + "</XAP>")));
     EXPECT_EQ(outline(plan), row.outline);
+    EXPECT_EQ(plan.warnings, row.warnings);
   }
 }
 
@@ -252,6 +318,11 @@ TEST(AnalysisPlan, UnreadablePlansLeaveThePlanUnchanged) {
     EXPECT_EQ(readError(dir.write("bad.xap", row.content)), row.error);
   }
   EXPECT_EQ(readError(dir.path("missing.xap")), "Error: unable to parse file...");
+  for (const char* other : {"<SETTINGS/>", "<xap/>", "<!-- XAP --><X><XAP/></X>"}) {
+    SCOPED_TRACE(other);
+    const std::string path = dir.write("other.xml", other);
+    EXPECT_EQ(readError(path), "not an analysis plan: " + path);
+  }
 }
 
 TEST(AnalysisPlan, ContextsReadBack) {
@@ -271,6 +342,25 @@ TEST(AnalysisPlan, ContextsReadBack) {
   EXPECT_EQ(context->parameter<SimpleDouble>(L"MAX")->value, 2.5);
   EXPECT_TRUE(context->contains(L"NONE"));
   EXPECT_EQ(plan.handlers().at(2)->context(), nullptr);
+}
+
+TEST(AnalysisPlan, UnknownContextKeysAreWarnedAbout) {
+  TempDir dir;
+  LoggingPlan plan;
+  plan.readPlan(
+      wide(dir.write("p.xap",
+                     "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"91\" DESCRIPTION=\"known\">"
+                     "<CONTEXT><MAX><OBJECT TYPE=\"15\" VALUE=\"2.5\"/></MAX></CONTEXT></HANDLER>"
+                     "<HANDLER TYPE=\"91\" DESCRIPTION=\"typo\"><CONTEXT><MAXX><OBJECT TYPE=\"15\" "
+                     "VALUE=\"2.5\"/></MAXX><NONE/></CONTEXT></HANDLER>"
+                     "<HANDLER INDEX=\"3\" TYPE=\"90\" DESCRIPTION=\"box\"><CONTEXT><MAX/></CONTEXT>"
+                     "</HANDLER></HANDLERS></XAP>")));
+  EXPECT_EQ(plan.logged,
+            "Warning: handler 2 (typo) ignores unknown parameter MAXX\n"
+            "Warning: handler 2 (typo) ignores unknown parameter NONE\n"
+            "Warning: handler 3 (box) ignores unknown parameter MAX\n");
+  EXPECT_EQ(plan.handlers().size(), 3u) << "warned about, still read";
+  EXPECT_TRUE(plan.handlers().at(2)->context()->contains(L"MAXX")) << "and kept for writing";
 }
 
 TEST(AnalysisPlan, UnwritableFile) {

@@ -96,7 +96,7 @@ TEST_F(ExecutionManager, StaticCheckFailureStopsBeforePreparing) {
   plan.postEvent(EVENT_RUN);
   EXPECT_EQ(plan.logged, "Performing Analysis:\nStatic check...\nStatic check failed!\n");
   EXPECT_EQ(plan.state(), "Idle");
-  EXPECT_EQ(sink.status(), ZarnHandler::DONE) << "not prepared";
+  EXPECT_EQ(sink.status(), RunStatus::DONE) << "not prepared";
 }
 
 TEST_F(ExecutionManager, ChainRunsInOneStepAndRecomputesOnlyWhatIsObsolete) {
@@ -180,7 +180,7 @@ TEST_F(ExecutionManager, ExceptionFromExecuteFailsTheHandler) {
   Throwing& thrower = add<Throwing>();
   plan.postEvent(EVENT_RUN);
   plan.postEvent(EVENT_TICK);
-  EXPECT_EQ(thrower.status(), ZarnHandler::FAILED);
+  EXPECT_EQ(thrower.status(), RunStatus::FAILED);
   EXPECT_EQ(plan.logged, std::string(kRunStart) +
                              "Execution error (handler 104): two separate parts!\n"
                              "Analysis terminated by error (0.000 seconds)!\n");

@@ -8,14 +8,28 @@
 #include "framework/Algorithm.h"
 #include "framework/PinOperations.h"
 #include "model/SimpleValues.h"
+#include "tests/support/TestDescriptions.h"
 
 namespace testing_handlers {
+
+// An algorithm whose run() does all its work.
+class RunningAlgorithm : public Algorithm {
+ public:
+  RunningAlgorithm(const HandlerDescription& description, ExecutionManagerInterface* owner,
+                   const wchar_t* boxDescription)
+      : Algorithm(description, owner, nullptr, 0, 0) {
+    this->description = boxDescription;
+  }
+
+ protected:
+  void compute() override {}
+};
 
 // Publishes SimpleInt(value) on its one output when the output is obsolete.
 class Source : public ZarnHandler {
  public:
   explicit Source(ExecutionManagerInterface* owner, int value = 1)
-      : ZarnHandler(owner, 0, 100, 0, 0, nullptr), value(value) {
+      : ZarnHandler(testDescription<100, HandlerKind::SOURCE_OR_SINK>(), owner, nullptr, 0, 0), value(value) {
     outputs.append(1);
     outputs[0].name = L"Value";
     outputs[0].label = L"val";
@@ -36,27 +50,28 @@ class Source : public ZarnHandler {
 // Publishes value + 1 of its input when its output is obsolete.
 class PassThrough : public Algorithm {
  public:
-  explicit PassThrough(ExecutionManagerInterface* owner) : Algorithm(owner, 101, L"Pass", nullptr, 0, 0) {
+  explicit PassThrough(ExecutionManagerInterface* owner)
+      : Algorithm(testDescription<101>(), owner, nullptr, 0, 0) {
+    description = L"Pass";
     inputs.append(1);
     outputs.append(1);
     setPinType(INTEGER, inputs[0]);
     setPinType(INTEGER, outputs[0]);
   }
   void applyContext() override {}
-  void run() override {
-    if (outputs[0].obsolete) {
-      ++computed;
-      publish(new SimpleInt(input<SimpleInt>(0)->value + 1), outputs[0]);
-    }
-    reportDone();
-  }
   int computed = 0;
+
+ protected:
+  void compute() override {
+    ++computed;
+    publish(new SimpleInt(input<SimpleInt>(0)->value + 1), outputs[0]);
+  }
 };
 
 // Records the values it receives.
-class Sink : public Algorithm {
+class Sink : public RunningAlgorithm {
  public:
-  explicit Sink(ExecutionManagerInterface* owner) : Algorithm(owner, 102, L"Sink", nullptr, 0, 0) {
+  explicit Sink(ExecutionManagerInterface* owner) : RunningAlgorithm(testDescription<102>(), owner, L"Sink") {
     inputs.append(1);
     setPinType(INTEGER, inputs[0]);
   }
@@ -69,17 +84,19 @@ class Sink : public Algorithm {
 };
 
 // Reports a failure once its (optional) input is ready.
-class Failing : public Algorithm {
+class Failing : public RunningAlgorithm {
  public:
-  explicit Failing(ExecutionManagerInterface* owner) : Algorithm(owner, 103, L"Fail", nullptr, 0, 0) {}
+  explicit Failing(ExecutionManagerInterface* owner)
+      : RunningAlgorithm(testDescription<103>(), owner, L"Fail") {}
   void applyContext() override {}
   void run() override { reportFailure(L"broken"); }
 };
 
 // Throws from its work.
-class Throwing : public Algorithm {
+class Throwing : public RunningAlgorithm {
  public:
-  explicit Throwing(ExecutionManagerInterface* owner) : Algorithm(owner, 104, L"Throw", nullptr, 0, 0) {}
+  explicit Throwing(ExecutionManagerInterface* owner)
+      : RunningAlgorithm(testDescription<104>(), owner, L"Throw") {}
   void applyContext() override {}
   void run() override { throw std::runtime_error("two separate parts"); }
 };
@@ -87,7 +104,8 @@ class Throwing : public Algorithm {
 // Never reports.
 class NeverReady : public ZarnHandler {
  public:
-  explicit NeverReady(ExecutionManagerInterface* owner) : ZarnHandler(owner, 1, 105, 0, 0, nullptr) {}
+  explicit NeverReady(ExecutionManagerInterface* owner)
+      : ZarnHandler(testDescription<105>(), owner, nullptr, 0, 0) {}
   void applyContext() override {}
   void execute() override { ++visits; }
   int visits = 0;

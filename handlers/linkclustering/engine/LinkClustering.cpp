@@ -14,18 +14,67 @@ void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, Vecto
   if (edgeCount_ == 0) throw ZarnException(L"LinkClustering: The network has no lines.");
   groups_.assign(static_cast<size_t>(edgeCount_), nullptr);
   shareCount.assign(static_cast<size_t>(network.vertexCount) + 1, 0);
+  const std::vector<int> firstLines = firstLinesOfParts();
+  const int partMerges = edgeCount_ - static_cast<int>(firstLines.size());
   try {
     prepare();
     createLeaves(hierarchy);
     finishInit();
     addInitialCandidates();
-    mergeAll(hierarchy, dissimilarities);
+    mergeAll(hierarchy, dissimilarities, partMerges);
   } catch (...) {
     releaseRun();
     throw;
   }
   releaseRun();
-  normalise(dissimilarities);
+  normalise(dissimilarities, partMerges);
+  joinParts(hierarchy, dissimilarities, firstLines);
+}
+
+std::vector<int> LinkClustering::firstLinesOfParts() const {
+  // Union-find over the vertices; a part is known by its first line.
+  std::vector<int> parent(static_cast<size_t>(network_->vertexCount) + 1);
+  for (size_t v = 0; v < parent.size(); ++v) parent[v] = static_cast<int>(v);
+  auto find = [&parent](int v) {
+    while (parent[static_cast<size_t>(v)] != v) {
+      int& up = parent[static_cast<size_t>(v)];
+      up = parent[static_cast<size_t>(up)];
+      v = up;
+    }
+    return v;
+  };
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const Line& line = network_->line(k);
+    parent[static_cast<size_t>(find(line.from))] = find(line.to);
+  }
+  std::vector<bool> seen(parent.size(), false);
+  std::vector<int> firstLines;
+  for (int k = 1; k <= edgeCount_; ++k) {
+    const int part = find(network_->line(k).from);
+    if (seen[static_cast<size_t>(part)]) continue;
+    seen[static_cast<size_t>(part)] = true;
+    firstLines.push_back(k);
+  }
+  return firstLines;
+}
+
+void LinkClustering::joinParts(LinkHierarchy& hierarchy, VectorDouble& dissimilarities,
+                               const std::vector<int>& firstLines) {
+  const int m = edgeCount_;
+  auto rootOf = [&hierarchy](int node) {
+    while (hierarchy.element(node) != 0) node = hierarchy.element(node);
+    return node;
+  };
+  int node = m + (m - static_cast<int>(firstLines.size()));
+  int joined = rootOf(firstLines.front());
+  for (size_t i = 1; i < firstLines.size(); ++i) {
+    ++node;
+    hierarchy.element(joined) = node;
+    hierarchy.element(rootOf(firstLines[i])) = node;
+    hierarchy.element(node) = 0;
+    dissimilarities.element(node - m) = kPartJoinDissimilarity;
+    joined = node;
+  }
 }
 
 void LinkClustering::releaseRun() {
@@ -81,9 +130,9 @@ void LinkClustering::addInitialCandidates() {
   }
 }
 
-void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, int merges) {
   const int m = edgeCount_;
-  for (int node = m + 1; node <= 2 * m - 1; ++node) {
+  for (int node = m + 1; node <= m + merges; ++node) {
     LCGroup* a = nullptr;
     LCGroup* b = nullptr;
     const double key = popBest(a, b);
@@ -144,9 +193,9 @@ void LinkClustering::pruneLeafBoundaries() {
   }
 }
 
-void LinkClustering::normalise(VectorDouble& dissimilarities) {
+void LinkClustering::normalise(VectorDouble& dissimilarities, int count) {
   double x = 1.0;
-  const int size = dissimilarities.size();
+  const int size = count;
   double* d = dissimilarities.raw();
   for (int i = 1; i <= size; ++i)
     if (x < d[i]) x = d[i];

@@ -12,10 +12,18 @@
 // live candidate pair with the smallest key is merged until one group is left.
 // The engines differ in what a group remembers and how a pair is scored.
 //
+// A network whose edges fall into several connected parts is clustered part
+// by part in the same way; the parts' roots are then joined at the top, in
+// the order of their smallest line numbers, at kPartJoinDissimilarity, above
+// every normalised merge inside a part.
+//
 // Node numbers: 1..m are the edges (leaf k is line k), m+j is the j-th merge.
 class LinkClustering {
  public:
   virtual ~LinkClustering();
+
+  // Dissimilarity of the merges that join separate parts.
+  static constexpr double kPartJoinDissimilarity = 2.0;
 
   // Fills hierarchy (2m-1 parents, 0 for the root) and dissimilarities (m-1 merge
   // keys, normalised). Requires edges numbered 1..m; throws ZarnException.
@@ -62,8 +70,14 @@ class LinkClustering {
   void releaseRun();
   void createLeaves(LinkHierarchy& hierarchy);
   void addInitialCandidates();
-  void mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
-  static void normalise(VectorDouble& dissimilarities);
+  // The first line of each connected part of the edges, ascending.
+  std::vector<int> firstLinesOfParts() const;
+  // Merges the best candidates until each part has one group.
+  void mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, int merges);
+  // Joins the roots of the parts that firstLines name, in that order.
+  void joinParts(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, const std::vector<int>& firstLines);
+  // Divides entries 1..count by their maximum when it exceeds 1.
+  static void normalise(VectorDouble& dissimilarities, int count);
 
   const Network* network_ = nullptr;
   std::vector<int> boundaryScratch_;

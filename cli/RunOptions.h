@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The command line of zarnex-run.
+struct RunOptions {
+  std::string root;
+  bool haveRoot = false;
+  long maxSteps = 1000000;
+  std::vector<std::string> settings;  // --set texts, INDEX.KEY=VALUE, in order
+  std::string plan;
+  bool help = false;
+  bool version = false;
+  bool list = false;
+  std::string describe;  // --describe TYPE
+};
+
+// Fills options from the arguments. Returns an empty text on success, else
+// the message that says what is wrong. --help anywhere wins over every error.
+std::string parseRunOptions(int argc, const char* const* argv, RunOptions& options);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Where a handler stands in the current run.
+enum class RunStatus { PENDING, DONE, FAILED };
