@@ -9,6 +9,9 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerRegistry.h"
 #include "handlers/layout/SpringEmbedder.h"
+#include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
+#include "handlers/layout/engine/SpringLayout.h"
 #include "handlers/structure/ZarnStructureLoader.h"
 #include "handlers/structure/ZarnStructureSaver.h"
 #include "io/ProgramRoot.h"
@@ -267,6 +270,40 @@ TEST_F(SpringEmbedderPlan, DeviceLayoutMatchesTheCpuLayout) {
     for (int v = 1; v <= 36; ++v) x[device].push_back(laidOut.x->element(v));
   }
   for (int v = 0; v < 36; ++v) EXPECT_NEAR(x[1][v], x[0][v], 1e-3);
+}
+
+// MODEL picks the layout; without the key a plan keeps the plain model.
+TEST_F(SpringEmbedderPlan, ModelKeyChoosesTheLayout) {
+  auto plainLayout = [](Network& network) -> std::unique_ptr<LayoutRun> {
+    return std::make_unique<SpringLayout>(network, LayoutSettings(), std::make_unique<CpuRepulsion>());
+  };
+  auto electricalLayout = [](Network& network) -> std::unique_ptr<LayoutRun> {
+    return std::make_unique<ElectricalLayout>(network, LayoutSettings());
+  };
+  const struct {
+    const char* name;
+    ZarnObject* model;
+    std::unique_ptr<LayoutRun> (*expected)(Network&);
+  } rows[] = {{"no key", nullptr, plainLayout},
+              {"MODEL 0", new SimpleInt(0), plainLayout},
+              {"MODEL 1", new SimpleInt(1), electricalLayout}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::pair<std::wstring, ZarnObject*>> values;
+    if (row.model) values.emplace_back(L"MODEL", row.model);
+    SpringEmbedder& e = embedder(values);
+    join(source(placedGrid(6, 6)), e);
+    runTicks();
+    std::unique_ptr<Network> expected(placedGrid(6, 6));
+    const auto layout = row.expected(*expected);
+    while (!layout->step(LayoutForces())) {
+    }
+    const Network& laidOut = *e.input<Network>(0);
+    for (int v = 1; v <= 36; ++v) {
+      EXPECT_EQ(laidOut.x->element(v), expected->x->element(v)) << v;
+      EXPECT_EQ(laidOut.y->element(v), expected->y->element(v)) << v;
+    }
+  }
 }
 
 TEST_F(SpringEmbedderPlan, LoaderEmbedderSaverPlanSavesTheLayoutOnItsFirstRun) {
