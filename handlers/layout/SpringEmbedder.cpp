@@ -1,6 +1,7 @@
 #include "handlers/layout/SpringEmbedder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
@@ -14,6 +15,7 @@
 #include "handlers/layout/engine/ClEnvironment.h"
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
 #include "handlers/layout/engine/SpringLayout.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
@@ -55,6 +57,8 @@ std::wstring layoutProgressText(int stage, int stageCount, int iteration, int ma
 double layoutFraction(int stage, int stageCount, int iteration, int maxIterations) {
   return (stage + static_cast<double>(iteration) / maxIterations) / stageCount;
 }
+
+void reportPath(const char* path) { std::fprintf(stderr, "Spring embedder: %s\n", path); }
 
 }  // namespace
 
@@ -161,17 +165,32 @@ void SpringEmbedder::startLayout(Network& network) {
   settings.dispIterations = Definition::kDispIterations.read(c);
   settings.limitSize = Definition::kLimitSize.read(c);
   sliders_[kTemperatureSlider]->showStatusText(true);
-  layout_ = std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
+  layout_ = createLayout(network, settings);
   maxIterations_ = settings.maxIterations;
   layoutInput_ = &network;
 }
 
+std::unique_ptr<LayoutRun> SpringEmbedder::createLayout(Network& network, const LayoutSettings& settings) const {
+  const HandlerContext* c = context();
+  if (Definition::kModel.read(c) == Definition::kElectricalModel)
+    return std::make_unique<ElectricalLayout>(network, settings);
+  return std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
+}
+
+// A device that is a CPU runs the kernel slower than the host walk on the same cores
+// gives the same sums: the host walk runs instead.
 std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) const {
   if (useDevice) {
     ClEnvironment& environment = ClEnvironment::shared();
-    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl"))
-      return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
-    log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
+    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl")) {
+      if (!environment.deviceIsCpu()) {
+        reportPath("repulsion on the OpenCL device");
+        return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
+      }
+      reportPath("the OpenCL device is a CPU: repulsion by the host walk on every core");
+    } else {
+      log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
+    }
   }
   return std::make_unique<CpuRepulsion>();
 }
