@@ -121,10 +121,7 @@ void ZarnStructureLoader::execute() {
   try {
     if (!reader_) reader_ = openReader();
     const bool ended = reader_->readSlice(kStepBudget);
-    const uint64_t size = reader_->fileSize();
-    reportProgress(progressText(L"Loading structure", static_cast<long long>(reader_->bytesRead()),
-                                static_cast<long long>(size), L"bytes"),
-                   size > 0 ? std::optional<double>(double(reader_->bytesRead()) / double(size)) : std::nullopt);
+    reportReading();
     if (ended) publishLoaded();
   } catch (const std::exception& e) {
     reader_.reset();
@@ -138,6 +135,14 @@ std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
   if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
     throw ZarnException(L"Unable to open file " + loadingPath_);
   return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_));
+}
+
+void ZarnStructureLoader::reportReading() const {
+  const auto read = static_cast<long long>(reader_->bytesRead());
+  const auto size = static_cast<long long>(reader_->fileSize());
+  std::optional<double> fraction;
+  if (size > 0) fraction = double(read) / double(size);
+  reportProgress(progressText(L"Loading structure", read, size, L"bytes"), fraction);
 }
 
 void ZarnStructureLoader::publishLoaded() {

@@ -39,6 +39,9 @@ class ZarnStructureLoader : public ZarnHandler {
   std::wstring typedPath() const;
   // A reader of loadingPath_; throws ZarnException when it cannot be opened.
   std::unique_ptr<StructureFileReader> openReader() const;
+  // "Loading structure: <bytes read> of <file size> bytes", with the fraction
+  // when the size is known.
+  void reportReading() const;
   // Publishes the object of the ended reader and reports done; throws
   // ZarnException when the file held none.
   void publishLoaded();
