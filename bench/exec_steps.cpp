@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchDescription.h"
 #include "framework/Algorithm.h"
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
@@ -26,14 +27,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The description of the bench's handlers: the pins are declared by hand.
-template <int type>
-const HandlerDescription& benchDescription() {
-  static const HandlerDescription description{
-      type, nullptr, HandlerKind::ALGORITHM, L"", L"", L"", DefinitionPanel::BLANK, {}, {}, {}};
-  return description;
-}
 
 // Publishes its input + 1 (or 0 without input) when its output is obsolete.
 class Relay : public ZarnHandler {

@@ -1,11 +1,14 @@
-// Times the spring embedder (CPU walk and OpenCL kernel) and Graphviz's sfdp on the
-// same generated graphs and prints wall and CPU seconds, normalised stress (lower is
-// better) and neighbourhood preservation (higher is better) of each layout.
+// Times the spring embedder (the plain model's CPU walk and OpenCL kernel, and the
+// electrical model "new") and Graphviz's sfdp on the same generated graphs and prints
+// wall and CPU seconds, normalised stress (lower is better) and neighbourhood
+// preservation (higher is better) of each layout. Every layout is also drawn into
+// bench/out/<graph>-<n>-<tool>.svg.
 //
-// usage: bench_layout [sizes=1000,10000,100000] [kinds=grid,rgg,lfr] [paths=cpu,cl,sfdp]
-//                     [dims=2] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
+// usage: bench_layout [sizes=1000,10000,100000] [kinds=grid,rgg,lfr] [paths=new,cpu,cl,sfdp]
+//                     [dims=2] [threads=0] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
 //                     [STEP_FACTOR=0.05] [MM_DISP=50] [MAX_ITERATIONS=500]
 //                     [KD_ITERATIONS=4] [DISP_ITERATIONS=50] [LIMIT_SIZE=50]
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,10 +22,12 @@
 
 #include "BenchUtil.h"
 #include "LayoutGraphs.h"
+#include "LayoutPicture.h"
 #include "LayoutQuality.h"
 #include "handlers/layout/engine/ClEnvironment.h"
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
 #include "handlers/layout/engine/SpringLayout.h"
 #include "io/ProgramRoot.h"
 #include "model/TextConversion.h"
@@ -46,24 +51,27 @@ struct Result {
 };
 
 Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const LayoutForces& forces,
-               bool device) {
+               const std::string& path) {
   Network network(graph.n);
-  for (const auto& [u, v] : graph.edges) network.addLine(u, v, LINE_EDGE, 0, 1.0);
+  for (const auto& [u, v] : graph.edges) network.appendLine(u, v, LINE_EDGE, 0, 1.0);
+  network.linkAppendedLines();
   std::unique_ptr<RepulsionSolver> solver;
-  if (device) {
+  if (path == "cl") {
     ClEnvironment& environment = ClEnvironment::shared();
     solver = std::make_unique<ClRepulsion>(
         environment.context(), environment.queue(),
         environment.repulsionKernel(toNarrow(ProgramRoot::fromEnvironment()) + "/CL/repulsion.cl"));
   } else {
-    solver = std::make_unique<CpuRepulsion>();
+    solver = std::make_unique<CpuRepulsion>(settings.threads);
   }
   Result result;
   const auto start = Clock::now();
   const double cpuStart = cpuSeconds(RUSAGE_SELF);
-  SpringLayout layout(network, settings, std::move(solver));
+  std::unique_ptr<LayoutRun> layout;
+  if (path == "new") layout = std::make_unique<ElectricalLayout>(network, settings);
+  else layout = std::make_unique<SpringLayout>(network, settings, std::move(solver));
   do ++result.iterations;
-  while (!layout.step(forces));
+  while (!layout->step(forces));
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
   result.layout.resize(graph.n);
@@ -109,7 +117,7 @@ Result runSfdp(const EdgeList& graph, const std::string& folder) {
 
 int main(int argc, char** argv) {
   std::map<std::string, std::string> options = {
-      {"sizes", "1000,10000,100000"}, {"kinds", "grid,rgg,lfr"}, {"paths", "cpu,cl,sfdp"}, {"dims", "2"}};
+      {"sizes", "1000,10000,100000"}, {"kinds", "grid,rgg,lfr"}, {"paths", "new,cpu,cl,sfdp"}, {"dims", "2"}};
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const size_t equals = argument.find('=');
@@ -128,6 +136,7 @@ int main(int argc, char** argv) {
   settings.kdIterations = static_cast<int>(number("KD_ITERATIONS", settings.kdIterations));
   settings.dispIterations = static_cast<int>(number("DISP_ITERATIONS", settings.dispIterations));
   settings.limitSize = static_cast<int>(number("LIMIT_SIZE", settings.limitSize));
+  settings.threads = static_cast<int>(number("threads", 0));
   LayoutForces forces;
   forces.temperature = static_cast<float>(number("TEMPERATURE", forces.temperature));
   forces.attraction = static_cast<float>(number("ATTRACTION", forces.attraction));
@@ -147,6 +156,8 @@ int main(int argc, char** argv) {
   }
   char folderTemplate[] = "/tmp/bench_layout_XXXXXX";
   const std::string folder = mkdtemp(folderTemplate);
+  const std::string pictures = std::string(ZARNEX_SOURCE_DIR) + "/bench/out";
+  mkdir(pictures.c_str(), 0755);
 
   std::printf("%-5s %7s %8s %-5s %9s %9s %7s %9s %8s %10s %9s %8s\n", "graph", "n", "edges", "tool",
               "seconds", "cpu-s", "iters", "stress", "neighb", "time/sfdp", "cpu/sfdp", "q/sfdp");
@@ -156,12 +167,13 @@ int main(int argc, char** argv) {
       const LayoutQuality quality(graph, 50, 1000, 7);
       std::vector<std::pair<std::string, Result>> results;
       if (wants("sfdp")) results.emplace_back("sfdp", runSfdp(graph, folder));
-      if (wants("cpu")) results.emplace_back("cpu", runOurs(graph, settings, forces, false));
-      if (wants("cl")) results.emplace_back("cl", runOurs(graph, settings, forces, true));
+      for (const char* path : {"new", "cpu", "cl"})
+        if (wants(path)) results.emplace_back(path, runOurs(graph, settings, forces, path));
       double sfdpSeconds = 0, sfdpCpu = 0, sfdpStress = 0, sfdpNeighbours = 0;
       for (const auto& [tool, result] : results) {
         const double stress = quality.normalisedStress(result.layout);
         const double neighbours = quality.neighbourhoodPreservation(result.layout);
+        writeLayoutSvg(pictures + "/" + kind + "-" + size + "-" + tool + ".svg", graph, result.layout);
         std::printf("%-5s %7d %8zu %-5s %9.3f %9.3f", kind.c_str(), graph.n, graph.edges.size(), tool.c_str(),
                     result.seconds, result.cpu);
         if (tool == "sfdp") {

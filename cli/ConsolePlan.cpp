@@ -4,11 +4,22 @@
 
 #include "model/TextConversion.h"
 
+ConsolePlan::ConsolePlan(const HandlerFactory& factory, bool quiet, ConsoleProgress* progress)
+    : AnalysisPlan(factory), quiet_(quiet), progress_(progress) {
+  setProgressReporter(progress_);
+}
+
 void ConsolePlan::log(const std::wstring& message) {
   if (message.rfind(L"Performing Analysis:", 0) == 0) completed_ = false;
   if (message.rfind(L"Analysis completed in ", 0) == 0) completed_ = true;
-  std::fputs(toNarrow(message).c_str(), stdout);
+  const std::wstring shown = quiet_ ? quietLog_.pass(message) : message;
+  if (shown.empty()) return;
+  if (progress_) progress_->clearLine();
+  std::fputs(toNarrow(shown).c_str(), stdout);
   std::fflush(stdout);
 }
 
-void ConsolePlan::warn(const std::wstring& line) { std::fputs(toNarrow(line).c_str(), stderr); }
+void ConsolePlan::warn(const std::wstring& line) {
+  if (progress_) progress_->clearLine();
+  std::fputs(toNarrow(line).c_str(), stderr);
+}

@@ -54,6 +54,10 @@ std::string parseRunOptions(int argc, const char* const* argv, RunOptions& optio
       optionsEnd = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--progress") {
+      options.progress = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
     } else if (arg == "--list") {
       options.list = true;
     } else if (takeValue(arg, "--describe", i, argc, argv, value, error)) {
@@ -70,6 +74,7 @@ std::string parseRunOptions(int argc, const char* const* argv, RunOptions& optio
     }
   }
   if (!error.empty()) return error;
+  if (options.progress && options.quiet) return "--progress and --quiet exclude each other";
   const bool runsPlan = !options.version && !options.list && options.describe.empty();
   if (runsPlan && options.plan.empty()) return "no plan file given";
   return "";

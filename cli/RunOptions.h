@@ -7,6 +7,8 @@ struct RunOptions {
   std::string root;
   bool haveRoot = false;
   long maxSteps = 1000000;
+  bool progress = false;              // progress lines on standard error even when it is no terminal
+  bool quiet = false;                 // no progress; of the log only the failures
   std::vector<std::string> settings;  // --set texts, INDEX.KEY=VALUE, in order
   std::string plan;
   bool help = false;

@@ -3,12 +3,18 @@
 // Runs an analysis plan without a window: reads the plan, applies the --set
 // overrides, posts Run and feeds step events until the execution machine is
 // Idle again. The log goes to standard output, warnings about the plan file
-// to standard error. Exit status: 0 when the run completed (or a listing was
+// to standard error, and so does the progress of long work, as a line that
+// rewrites itself when standard error is a terminal. SIGINT and SIGTERM stop
+// the run between two steps as the Stop command does; a second one ends the
+// program at once. Exit status: 0 when the run completed (or a listing was
 // printed); 1 when it ended by error or a failed static check, or was stopped
-// after N steps; 2 when the plan cannot be read or the arguments are wrong.
+// (by a signal or after N steps); 2 when the plan cannot be read or the
+// arguments are wrong.
 #include <libxml/xmlerror.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,6 +22,7 @@
 #include <string>
 
 #include "cli/ConsolePlan.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/ContextOverride.h"
 #include "cli/HandlerListing.h"
 #include "cli/RunOptions.h"
@@ -32,11 +39,40 @@ const char* kUsage =
     "                        (default: $ZARNEX_ROOT/net.Zarnex, else the executable's folder)\n"
     "  --max-steps N         stop a run still going after N steps (default 1000000)\n"
     "  --set INDEX.KEY=VALUE set context value KEY of handler INDEX before the run (repeatable)\n"
+    "  --progress            progress lines on standard error once a second, even when it is\n"
+    "                        not a terminal (on a terminal: one line that rewrites itself)\n"
+    "  --quiet               no progress; the log shows only failures\n"
     "  --list                list every handler type with its pins and context keys\n"
     "  --describe TYPE       the same for one handler type\n"
     "  --version             print the version\n"
     "  --help                print this help\n"
     "Options also take the form --name=VALUE.\n";
+
+// Set by the first SIGINT or SIGTERM; the step loop stops the run when it sees it.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void requestStop(int signalNumber) {
+  if (stopRequested) {
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+    return;
+  }
+  stopRequested = 1;
+}
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = requestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+ConsoleProgress::Mode progressMode(const RunOptions& options) {
+  if (options.quiet) return ConsoleProgress::Mode::Off;
+  if (isatty(STDERR_FILENO)) return ConsoleProgress::Mode::Line;
+  return options.progress ? ConsoleProgress::Mode::Plain : ConsoleProgress::Mode::Off;
+}
 
 // libxml2 reports I/O problems itself; the readers' exceptions say enough.
 void quiet(void*, const char*, ...) {}
@@ -110,14 +146,21 @@ int main(int argc, char** argv) {
     return usageError("--version, --list and --describe run no plan");
   ProgramRoot::set(options.haveRoot ? toWide(options.root) : ProgramRoot::fromEnvironment());
 
-  ConsolePlan plan(handlerRegistry());
+  catchStopSignals();
+  ConsoleProgress progress(progressMode(options), stderr);
+  ConsolePlan plan(handlerRegistry(), options.quiet, &progress);
   if (!preparePlan(plan, options)) return 2;
   try {
     plan.postEvent(EVENT_RUN);
     long steps = 0;
-    while (!plan.isIdle() && steps < options.maxSteps) {
+    while (!plan.isIdle() && steps < options.maxSteps && !stopRequested) {
       plan.postEvent(EVENT_TICK);
       ++steps;
+    }
+    progress.clearLine();
+    if (!plan.isIdle() && stopRequested) {
+      plan.postEvent(EVENT_STOP);
+      return 1;
     }
     if (!plan.isIdle()) {
       plan.postEvent(EVENT_STOP);
@@ -125,6 +168,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   } catch (const std::exception& e) {
+    progress.clearLine();
     std::fprintf(stderr, "zarnex-run: %s\n", e.what());
     return 1;
   }

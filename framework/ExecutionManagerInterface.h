@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class ProgressReporter;
 class Stream;
 class ZarnHandler;
 
@@ -18,4 +19,6 @@ class ExecutionManagerInterface {
   virtual void streamChanged(Stream& stream) = 0;
   // A parameter changed; the plan should be repainted soon.
   virtual void requestRepaint() = 0;
+  // Who listens to the progress of long work; null when nobody does.
+  virtual ProgressReporter* progressReporter() const { return nullptr; }
 };

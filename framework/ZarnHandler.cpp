@@ -2,6 +2,7 @@
 
 #include "framework/ExecutionManagerInterface.h"
 #include "framework/PinOperations.h"
+#include "framework/ProgressReporter.h"
 #include "framework/Stream.h"
 #include "io/XmlObjectWriter.h"
 #include "io/XmlWriterCalls.h"
@@ -49,12 +50,17 @@ void ZarnHandler::setSelected(bool selected) {
 }
 
 void ZarnHandler::pinConnected(HandlerPin& pin) {
-  if (pin.isInput()) markOutputsObsolete(*this);
+  if (!pin.isInput()) return;
+  abandonWork();
+  markOutputsObsolete(*this);
 }
 
 void ZarnHandler::pinDisconnected(HandlerPin& pin) { pinConnected(pin); }
 
-void ZarnHandler::inputChanged(HandlerPin& /*pin*/) { markOutputsObsolete(*this); }
+void ZarnHandler::inputChanged(HandlerPin& /*pin*/) {
+  abandonWork();
+  markOutputsObsolete(*this);
+}
 
 void ZarnHandler::refreshPanelCaptions() {
   for (const auto& container : parameterContainers_) container->refreshCaption();
@@ -110,6 +116,11 @@ ZarnObject* ZarnHandler::inputData(int index) const {
 
 void ZarnHandler::log(const std::wstring& message) const {
   if (owner_) owner_->log(message);
+}
+
+void ZarnHandler::reportProgress(const std::wstring& text, std::optional<double> fraction) const {
+  if (ProgressReporter* reporter = owner_ ? owner_->progressReporter() : nullptr)
+    reporter->report(*this, text, fraction);
 }
 
 ParameterContainer& ZarnHandler::addParameterContainer(std::unique_ptr<ParameterContainer> container) {

@@ -2,6 +2,7 @@
 #include <libxml/xmlwriter.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ class ExecutionManagerInterface;
 // description. execute() must end the work of a run with reportDone() or
 // reportFailure(message), or throw: the execution manager turns the exception
 // into the handler's failure. A handler whose inputs are not ready just
-// returns and is asked again next step.
+// returns and is asked again next step. Long work is split into slices of
+// about kStepBudget (framework/StepBudget.h), one per step, reported with
+// reportProgress between them; Pause and Stop act between steps, and
+// terminateRun() abandons the unfinished work.
 class ZarnHandler {
  private:
   // First, next to the virtual table pointer: the step loop reads only these.
@@ -43,12 +47,13 @@ class ZarnHandler {
   virtual void parametersChanged() {}
   // Takes the values of the context after it was defined or edited.
   virtual void applyContext() = 0;
-  // A stream was attached to or detached from the pin; inputs make the
-  // outputs obsolete.
+  // A stream was attached to or detached from the pin; inputs abandon the
+  // work under way and make the outputs obsolete.
   virtual void pinConnected(HandlerPin& pin);
   virtual void pinDisconnected(HandlerPin& pin);
   virtual void pinTypeChanged(HandlerPin& /*pin*/, ObjectType /*oldType*/) {}
-  // New data (or an obsolete mark) arrived on an input pin.
+  // New data (or an obsolete mark) arrived on an input pin: abandons the work
+  // under way and makes the outputs obsolete.
   virtual void inputChanged(HandlerPin& pin);
   virtual void refreshPanelCaptions();
   // Called by the execution manager just before it deletes the handler.
@@ -64,7 +69,11 @@ class ZarnHandler {
   virtual void execute() = 0;
   virtual void pauseRun() {}
   virtual void resumeRun() {}
-  virtual void terminateRun() {}
+  // Stopping a run: abandons the work under way.
+  virtual void terminateRun() { abandonWork(); }
+  // Drops work under way across steps, unpublished; called when the run is
+  // stopped and when an input is connected, disconnected or changes.
+  virtual void abandonWork() {}
   // Whether output outIndex may feed input inIndex of target.
   virtual bool canConnect(int outIndex, ZarnHandler& target, int inIndex) const;
   // Whether an untyped input pin accepts data of the type.
@@ -90,6 +99,9 @@ class ZarnHandler {
   }
   // Writes a line to the output through the owner.
   void log(const std::wstring& message) const;
+  // Tells the owner's progress listener, if any, what this handler's long work
+  // is doing and, when known, the fraction of it that is done.
+  void reportProgress(const std::wstring& text, std::optional<double> fraction = std::nullopt) const;
 
   // Takes ownership of the container and makes this handler its owner.
   ParameterContainer& addParameterContainer(std::unique_ptr<ParameterContainer> container);

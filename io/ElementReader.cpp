@@ -3,7 +3,6 @@
 #include <climits>
 #include <functional>
 
-#include "io/LineReader.h"
 #include "io/MemoryBudget.h"
 #include "io/NumberText.h"
 #include "io/ParseError.h"
@@ -43,14 +42,8 @@ const ElementKind kKinds[] = {
 }  // namespace
 
 std::unique_ptr<npVectorBase> ElementReader::read() {
-  LineReader lines(file_);
-  const char* begin;
-  const char* end;
-  while (lines.next(begin, end)) {
-    ++lineNumber_;
-    readLine(begin, end);
-  }
-  return std::move(result_);
+  readAll();
+  return take();
 }
 
 void ElementReader::readLine(const char* begin, const char* end) {

@@ -5,32 +5,35 @@
 #include <string>
 
 #include "io/LineScanner.h"
+#include "io/SlicedLineParser.h"
 #include "model/npVector.h"
 
 // Reads one element file: an *Elements header and one value per line. The
 // object is chosen by the upper-cased extension of the file name (".CLU",
 // ".PER", ".CLS", ".HIE", ".VEC") and the header's type word. Throws
-// ParserException on the first line it cannot accept.
-class ElementReader {
+// ParserException on the first line it cannot accept. Reads at once (read) or
+// in slices (readSlice, then take).
+class ElementReader : public SlicedLineParser {
  public:
   ElementReader(std::FILE* file, std::wstring upperExtension)
-      : file_(file), extension_(std::move(upperExtension)) {}
+      : SlicedLineParser(file), extension_(std::move(upperExtension)) {}
   // The object of the first *Elements header; null when the file has none.
   std::unique_ptr<npVectorBase> read();
+  // What read returns, once every line is parsed.
+  std::unique_ptr<npVectorBase> take() { return std::move(result_); }
+  std::unique_ptr<ZarnObject> takeObject() override { return take(); }
 
  private:
-  void readLine(const char* begin, const char* end);
+  void readLine(const char* begin, const char* end) override;
   void readHeader(const char* begin, const char* end);
   void readValue(const char* begin, const char* end);
   [[noreturn]] void fail(const char* message, const char* detail) const;
 
-  std::FILE* file_;
   std::wstring extension_;
   std::unique_ptr<npVectorBase> result_;
   LineForm valueForm_ = LineForm::INT_VALUE;
   bool inElements_ = false;
   int elementIndex_ = 1;
-  int64_t lineNumber_ = 0;
   LineMatch match_;
   std::string value_;
 };

@@ -37,6 +37,7 @@ bool LineReader::fill() {
   const size_t pending = size_ - start_;
   if (start_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + start_, pending);
+    dropped_ += start_;
     start_ = 0;
     size_ = pending;
   }

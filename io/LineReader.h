@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +16,8 @@ class LineReader {
 
   // The next line as [begin, end), valid until the next call; false at the end.
   bool next(const char*& begin, const char*& end);
+  // Bytes of the lines returned so far, their line feeds included.
+  uint64_t bytesReturned() const { return dropped_ + start_; }
 
  private:
   // Makes room and reads more; false when nothing more could be read.
@@ -27,4 +30,5 @@ class LineReader {
   size_t size_ = 0;     // bytes in the buffer
   size_t scanned_ = 0;  // bytes from start_ known to hold no line feed
   bool end_ = false;
+  uint64_t dropped_ = 0;  // returned bytes moved out of the buffer
 };

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "io/LineReader.h"
 #include "io/MemoryBudget.h"
 #include "io/NumberText.h"
 #include "io/ParseError.h"
@@ -15,13 +14,11 @@ constexpr uint64_t kBytesPerVertex = sizeof(Graph::VertexEntry) + 4 * sizeof(flo
 }
 
 std::unique_ptr<Network> NetworkReader::read() {
-  LineReader lines(file_);
-  const char* begin;
-  const char* end;
-  while (lines.next(begin, end)) {
-    ++lineNumber_;
-    readLine(begin, end);
-  }
+  readAll();
+  return take();
+}
+
+std::unique_ptr<Network> NetworkReader::take() {
   network_->linkAppendedLines();
   network_->labels = std::move(labels_);
   network_->changed();

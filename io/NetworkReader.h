@@ -5,19 +5,24 @@
 #include <string_view>
 
 #include "io/LineScanner.h"
+#include "io/SlicedLineParser.h"
 #include "model/Network.h"
 #include "model/StringPool.h"
 
 // Reads one network file (*Vertices, *Edges and *Arcs sections) into a new
 // Network. Throws ParserException on the first line it cannot accept, and
-// before allocating for a vertex count that the memory cannot hold.
-class NetworkReader {
+// before allocating for a vertex count that the memory cannot hold. Reads at
+// once (read) or in slices (readSlice, then take).
+class NetworkReader : public SlicedLineParser {
  public:
-  explicit NetworkReader(std::FILE* file) : file_(file) {}
+  explicit NetworkReader(std::FILE* file) : SlicedLineParser(file) {}
   std::unique_ptr<Network> read();
+  // The network, once every line is parsed.
+  std::unique_ptr<Network> take();
+  std::unique_ptr<ZarnObject> takeObject() override { return take(); }
 
  private:
-  void readLine(const char* begin, const char* end);
+  void readLine(const char* begin, const char* end) override;
   void readHeader(const char* begin, const char* end);
   void readVertex(const char* begin, const char* end);
   void readLineRecord(const char* begin, const char* end);
@@ -25,12 +30,10 @@ class NetworkReader {
   int relationNumber(std::string_view digits) const;
   [[noreturn]] void fail(const char* message, const char* detail) const;
 
-  std::FILE* file_;
   std::unique_ptr<Network> network_ = std::make_unique<Network>();
   std::unique_ptr<StringPool> labels_;
   int section_ = 0;  // 0 none, 1 vertices, 2 edges, 3 arcs
   int vertexCount_ = 0;
   int relation_ = 0;
-  int64_t lineNumber_ = 0;
   LineMatch match_;
 };

@@ -57,6 +57,10 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
   virtual void repaintNow() {}
   void log(const std::wstring& /*message*/) override {}
   void streamChanged(Stream& /*stream*/) override {}
+  // The listener to the progress handlers report during a run (not owned; null:
+  // nobody listens).
+  void setProgressReporter(ProgressReporter* reporter) { progressReporter_ = reporter; }
+  ProgressReporter* progressReporter() const override { return progressReporter_; }
   // Forgets every handler and stream without deleting them and restarts the
   // ids at 1; the caller registers them again.
   virtual void clear();
@@ -108,4 +112,5 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
   std::unordered_map<const Stream*, int> streamIds_;
   std::vector<ZarnHandler*> order_;  // handlers_ in id order, for the step loop
   bool orderValid_ = false;
+  ProgressReporter* progressReporter_ = nullptr;
 };

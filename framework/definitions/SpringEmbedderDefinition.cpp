@@ -9,9 +9,11 @@ const ContextKey<SimpleInt> SpringEmbedderDefinition::kMaxIterations{L"MAX_ITERA
 const ContextKey<SimpleInt> SpringEmbedderDefinition::kKdIterations{L"KD_ITERATIONS", 4};
 const ContextKey<SimpleInt> SpringEmbedderDefinition::kDispIterations{L"DISP_ITERATIONS", 50};
 const ContextKey<SimpleInt> SpringEmbedderDefinition::kLimitSize{L"LIMIT_SIZE", 50};
+const ContextKey<SimpleInt> SpringEmbedderDefinition::kModel{L"MODEL", kPlainModel};
 
 void SpringEmbedderDefinition::initContext(HandlerContext& context) {
   for (const ContextKeyBase* key : keys()) key->reset(context);
+  kModel.store(context, kElectricalModel);
   loadContext(context);
 }
 
@@ -22,6 +24,7 @@ void SpringEmbedderDefinition::storeContext(HandlerContext& context) const {
   kKdIterations.store(context, fieldInt(kdIterationsText));
   kDispIterations.store(context, fieldInt(dispIterationsText));
   kLimitSize.store(context, fieldInt(limitSizeText));
+  kModel.store(context, model);
 }
 
 void SpringEmbedderDefinition::loadContext(const HandlerContext& context) {
@@ -31,8 +34,10 @@ void SpringEmbedderDefinition::loadContext(const HandlerContext& context) {
   loadField(context, kKdIterations, kdIterationsText);
   loadField(context, kDispIterations, dispIterationsText);
   loadField(context, kLimitSize, limitSizeText);
+  kModel.readInto(context, model);
 }
 
 bool SpringEmbedderDefinition::accepts() const {
-  return acceptsSpringEmbedder(maxIterationsText, kdIterationsText, dispIterationsText, limitSizeText);
+  return (model == kPlainModel || model == kElectricalModel) &&
+         acceptsSpringEmbedder(maxIterationsText, kdIterationsText, dispIterationsText, limitSizeText);
 }

@@ -1,6 +1,8 @@
 #include "handlers/hierarchy/ZarnPartitionDensityMetric.h"
 
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
+#include "framework/StepBudget.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
 #include "handlers/hierarchy/engine/PartitionDensityProfile.h"
@@ -27,8 +29,41 @@ ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface
                                                        std::unique_ptr<HandlerContext> context, int x, int y)
     : Algorithm(describe(), owner, std::move(context), x, y) {}
 
-void ZarnPartitionDensityMetric::compute() {
-  PartitionDensityProfile profile(inputObject<HierarchyTree>(*this, 0), inputObject<VectorDouble>(*this, 1),
-                                  inputObject<Network>(*this, 2));
-  publish(profile.run().release(), outputs[0]);
+ZarnPartitionDensityMetric::~ZarnPartitionDensityMetric() = default;
+
+void ZarnPartitionDensityMetric::run() {
+  try {
+    if (profile_)
+      continueProfile(kStepBudget);
+    else if (outputs[0].obsolete)
+      compute();
+    else
+      reportDone();
+  } catch (...) {
+    profile_.reset();
+    throw;
+  }
 }
+
+void ZarnPartitionDensityMetric::compute() {
+  const auto started = PartitionDensityProfile::Clock::now();
+  profile_ = std::make_unique<PartitionDensityProfile>(inputObject<HierarchyTree>(*this, 0),
+                                                       inputObject<VectorDouble>(*this, 1),
+                                                       inputObject<Network>(*this, 2));
+  profile_->begin();
+  continueProfile(kStepBudget - (PartitionDensityProfile::Clock::now() - started));
+}
+
+void ZarnPartitionDensityMetric::continueProfile(std::chrono::steady_clock::duration budget) {
+  if (!profile_->runSlice(budget)) {
+    reportProgress(
+        progressText(L"Partition density", profile_->thresholdsDone(), profile_->thresholdCount(), L"cuts"),
+        double(profile_->thresholdsDone()) / profile_->thresholdCount());
+    return;
+  }
+  publish(profile_->takeResult().release(), outputs[0]);
+  profile_.reset();
+  reportDone();
+}
+
+void ZarnPartitionDensityMetric::abandonWork() { profile_.reset(); }

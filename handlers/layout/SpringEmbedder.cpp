@@ -1,18 +1,21 @@
 #include "handlers/layout/SpringEmbedder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
 #include "framework/ParameterSpringEmbedPreview.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/SpringEmbedderDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/layout/engine/ClEnvironment.h"
 #include "handlers/layout/engine/ClRepulsion.h"
 #include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
 #include "handlers/layout/engine/SpringLayout.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
@@ -42,6 +45,20 @@ const SliderSpec kSliders[SpringEmbedder::kSliderCount] = {
     {SpringEmbedder::kMinMaxDisplacement, L"Min. Max. disp.:", 5, 10000, 0.0, 100.0, 10.0},
 };
 constexpr int kTemperatureSlider = 0;
+
+// "Spring embedder: stage 3 of 7, iteration 120 of 500"; stage is counted from 0.
+std::wstring layoutProgressText(int stage, int stageCount, int iteration, int maxIterations) {
+  return L"Spring embedder: stage " + groupedCount(stage + 1) + L" of " + groupedCount(stageCount) +
+         L", iteration " + groupedCount(iteration) + L" of " + groupedCount(maxIterations);
+}
+
+// The share of the iteration schedule done, every stage counted at its cap; a
+// stage that converges early moves the fraction forward to the next stage.
+double layoutFraction(int stage, int stageCount, int iteration, int maxIterations) {
+  return (stage + static_cast<double>(iteration) / maxIterations) / stageCount;
+}
+
+void reportPath(const char* path) { std::fprintf(stderr, "Spring embedder: %s\n", path); }
 
 }  // namespace
 
@@ -148,16 +165,32 @@ void SpringEmbedder::startLayout(Network& network) {
   settings.dispIterations = Definition::kDispIterations.read(c);
   settings.limitSize = Definition::kLimitSize.read(c);
   sliders_[kTemperatureSlider]->showStatusText(true);
-  layout_ = std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
+  layout_ = createLayout(network, settings);
+  maxIterations_ = settings.maxIterations;
   layoutInput_ = &network;
 }
 
+std::unique_ptr<LayoutRun> SpringEmbedder::createLayout(Network& network, const LayoutSettings& settings) const {
+  const HandlerContext* c = context();
+  if (Definition::kModel.read(c) == Definition::kElectricalModel)
+    return std::make_unique<ElectricalLayout>(network, settings);
+  return std::make_unique<SpringLayout>(network, settings, createSolver(Definition::kUseGpu.read(c)));
+}
+
+// A device that is a CPU runs the kernel slower than the host walk on the same cores
+// gives the same sums: the host walk runs instead.
 std::unique_ptr<RepulsionSolver> SpringEmbedder::createSolver(bool useDevice) const {
   if (useDevice) {
     ClEnvironment& environment = ClEnvironment::shared();
-    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl"))
-      return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
-    log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
+    if (cl_kernel kernel = environment.repulsionKernel(toNarrow(ProgramRoot::get()) + "/CL/repulsion.cl")) {
+      if (!environment.deviceIsCpu()) {
+        reportPath("repulsion on the OpenCL device");
+        return std::make_unique<ClRepulsion>(environment.context(), environment.queue(), kernel);
+      }
+      reportPath("the OpenCL device is a CPU: repulsion by the host walk on every core");
+    } else {
+      log(L"No OpenCL device or kernel: the layout computes repulsion on the CPU.\n");
+    }
   }
   return std::make_unique<CpuRepulsion>();
 }
@@ -182,9 +215,18 @@ void SpringEmbedder::execute() {
   sliders_[kTemperatureSlider]->setStatusText(toWide(formatText("%.3f", layout_->temperature())));
   if (preview_->shownNetwork() != layout_->stageNetwork()) preview_->showNetwork(layout_->stageNetwork());
   preview_->networkMoved();
-  if (!finished) return;
+  if (!finished) {
+    reportLayoutProgress();
+    return;
+  }
   finishLayout();
   reportDone();
+}
+
+void SpringEmbedder::reportLayoutProgress() const {
+  const int stage = layout_->stageIndex(), stageCount = layout_->stageCount(), iteration = layout_->iteration();
+  reportProgress(layoutProgressText(stage, stageCount, iteration, maxIterations_),
+                 layoutFraction(stage, stageCount, iteration, maxIterations_));
 }
 
 void SpringEmbedder::resumeRun() {

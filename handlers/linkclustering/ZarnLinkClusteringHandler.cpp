@@ -1,7 +1,11 @@
 #include "handlers/linkclustering/ZarnLinkClusteringHandler.h"
 
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
+#include "framework/StepBudget.h"
 #include "handlers/HandlerInputs.h"
+
+ZarnLinkClusteringHandler::~ZarnLinkClusteringHandler() = default;
 
 HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, HandlerDescription::Creator create,
                                                                  const wchar_t* catalogueName,
@@ -22,12 +26,46 @@ HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, Handl
            {L"Dissimilarity vector", L"d_vec", ObjectType::VECTORDOUBLE}}};
 }
 
+void ZarnLinkClusteringHandler::run() {
+  try {
+    if (clustering_)
+      continueClustering(kStepBudget);
+    else if (outputs[0].obsolete || outputs[1].obsolete)
+      compute();
+    else
+      reportDone();
+  } catch (...) {
+    clustering_.reset();
+    throw;
+  }
+}
+
 void ZarnLinkClusteringHandler::compute() {
+  const auto started = LinkClustering::Clock::now();
   const Network& network = inputObject<Network>(*this, 0);
   const int lines = network.lineCount;
-  auto hierarchy = std::make_unique<LinkHierarchy>(lines);
-  auto dissimilarities = std::make_unique<VectorDouble>(lines - 1);
-  cluster(network, *hierarchy, *dissimilarities);
-  publish(hierarchy.release(), outputs[0]);
-  publish(dissimilarities.release(), outputs[1]);
+  auto clustering = std::make_unique<Clustering>();
+  clustering->hierarchy = std::make_unique<LinkHierarchy>(lines);
+  clustering->dissimilarities = std::make_unique<VectorDouble>(lines - 1);
+  clustering->engine = beginClustering(network, *clustering->hierarchy, *clustering->dissimilarities);
+  clustering_ = std::move(clustering);
+  continueClustering(kStepBudget - (LinkClustering::Clock::now() - started));
 }
+
+void ZarnLinkClusteringHandler::continueClustering(LinkClustering::Clock::duration budget) {
+  const LinkClustering& engine = *clustering_->engine;
+  if (!clustering_->engine->runSlice(budget)) {
+    reportProgress(engine.merging()
+                       ? progressText(L"Link clustering", engine.mergesDone(), engine.mergeCount(), L"merges")
+                       : progressText(L"Link clustering", engine.leavesPaired(),
+                                      clustering_->hierarchy->leafCount(), L"lines paired"),
+                   engine.fractionDone());
+    return;
+  }
+  std::unique_ptr<Clustering> done = std::move(clustering_);
+  publish(done->hierarchy.release(), outputs[0]);
+  publish(done->dissimilarities.release(), outputs[1]);
+  reportDone();
+}
+
+void ZarnLinkClusteringHandler::abandonWork() { clustering_.reset(); }

@@ -3,17 +3,24 @@
 #include <string>
 
 #include "framework/Algorithm.h"
+#include "handlers/linkclustering/engine/LinkClustering.h"
 #include "model/Hierarchy.h"
 #include "model/Network.h"
 #include "model/TypedVectors.h"
 
 // What the link clustering handlers share: a network in, the link hierarchy and
 // the dissimilarity vector of its edges out. When either output is obsolete the
-// engine runs on the inputs and both outputs are published; an engine error is
-// the handler's reported failure and nothing is published.
+// engine clusters the inputs, a slice of about kStepBudget per execution step,
+// and both outputs are published at its end; an engine error is the handler's
+// reported failure and nothing is published. A clustering under way is dropped,
+// unpublished, when the run is stopped or an input changes.
 class ZarnLinkClusteringHandler : public Algorithm {
  public:
+  ~ZarnLinkClusteringHandler() override;
+
   void applyContext() override {}
+  void run() override;
+  void abandonWork() override;
 
  protected:
   using Algorithm::Algorithm;
@@ -24,8 +31,25 @@ class ZarnLinkClusteringHandler : public Algorithm {
                                                const wchar_t* catalogueName, const wchar_t* boxDescription,
                                                bool keywords);
 
+  // Begins a clustering of the inputs and works on it for what is left of the
+  // step; the next steps continue it.
   void compute() override;
 
-  // Runs one engine on the inputs into hierarchy and dissimilarities.
-  virtual void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) = 0;
+  // Makes the handler's engine and begins clustering network (and the other
+  // inputs) into hierarchy and dissimilarities.
+  virtual std::unique_ptr<LinkClustering> beginClustering(const Network& network, LinkHierarchy& hierarchy,
+                                                          VectorDouble& dissimilarities) = 0;
+
+ private:
+  // A clustering under way: its engine and the outputs it fills.
+  struct Clustering {
+    std::unique_ptr<LinkHierarchy> hierarchy;
+    std::unique_ptr<VectorDouble> dissimilarities;
+    std::unique_ptr<LinkClustering> engine;
+  };
+
+  // One slice; publishes both outputs and reports done at the end.
+  void continueClustering(LinkClustering::Clock::duration budget);
+
+  std::unique_ptr<Clustering> clustering_;  // the clustering under way, if any
 };

@@ -15,7 +15,10 @@ ZarnLinkClusteringKW::ZarnLinkClusteringKW(ExecutionManagerInterface* owner,
                                            std::unique_ptr<HandlerContext> context, int x, int y)
     : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
-void ZarnLinkClusteringKW::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                   VectorDouble& dissimilarities) {
-  LinkClusteringKW().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringKW::beginClustering(const Network& network,
+                                                                      LinkHierarchy& hierarchy,
+                                                                      VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringKW>();
+  engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+  return engine;
 }

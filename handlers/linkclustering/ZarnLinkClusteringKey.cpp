@@ -15,7 +15,10 @@ ZarnLinkClusteringKey::ZarnLinkClusteringKey(ExecutionManagerInterface* owner,
                                              std::unique_ptr<HandlerContext> context, int x, int y)
     : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
-void ZarnLinkClusteringKey::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                    VectorDouble& dissimilarities) {
-  LinkClusteringKey().runWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringKey::beginClustering(const Network& network,
+                                                                       LinkHierarchy& hierarchy,
+                                                                       VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringKey>();
+  engine->beginWithKeywords(network, inputObject<Network>(*this, 1), hierarchy, dissimilarities);
+  return engine;
 }

@@ -11,5 +11,6 @@ class ZarnLinkClusteringKey : public ZarnLinkClusteringHandler {
                         int y);
 
  protected:
-  void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) override;
+  std::unique_ptr<LinkClustering> beginClustering(const Network& network, LinkHierarchy& hierarchy,
+                                                  VectorDouble& dissimilarities) override;
 };

@@ -14,7 +14,10 @@ ZarnLinkClusteringTrivial::ZarnLinkClusteringTrivial(ExecutionManagerInterface* 
                                                      std::unique_ptr<HandlerContext> context, int x, int y)
     : ZarnLinkClusteringHandler(describe(), owner, std::move(context), x, y) {}
 
-void ZarnLinkClusteringTrivial::cluster(const Network& network, LinkHierarchy& hierarchy,
-                                        VectorDouble& dissimilarities) {
-  LinkClusteringTrivial().run(network, hierarchy, dissimilarities);
+std::unique_ptr<LinkClustering> ZarnLinkClusteringTrivial::beginClustering(const Network& network,
+                                                                           LinkHierarchy& hierarchy,
+                                                                           VectorDouble& dissimilarities) {
+  auto engine = std::make_unique<LinkClusteringTrivial>();
+  engine->begin(network, hierarchy, dissimilarities);
+  return engine;
 }

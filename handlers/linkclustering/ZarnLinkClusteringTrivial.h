@@ -10,5 +10,6 @@ class ZarnLinkClusteringTrivial : public ZarnLinkClusteringHandler {
                             int y);
 
  protected:
-  void cluster(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) override;
+  std::unique_ptr<LinkClustering> beginClustering(const Network& network, LinkHierarchy& hierarchy,
+                                                  VectorDouble& dissimilarities) override;
 };

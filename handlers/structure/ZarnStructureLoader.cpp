@@ -3,18 +3,22 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterPath.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
+#include "framework/ProgressText.h"
+#include "framework/StepBudget.h"
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/StructureLoaderDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
 #include "io/ProgramRoot.h"
-#include "io/StructureReader.h"
+#include "io/StructureFileReader.h"
+#include "model/Network.h"
 #include "model/Exceptions.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
@@ -74,6 +78,8 @@ ZarnStructureLoader::ZarnStructureLoader(ExecutionManagerInterface* owner,
   applyContext();
 }
 
+ZarnStructureLoader::~ZarnStructureLoader() = default;
+
 std::wstring ZarnStructureLoader::typedPath() const { return kStructurePath.read(context()); }
 
 void ZarnStructureLoader::applyContext() {
@@ -104,25 +110,50 @@ bool ZarnStructureLoader::requiredPinsConnected() const {
 }
 
 void ZarnStructureLoader::execute() {
-  if (!outputs[0].obsolete) {
-    log(L"Using preloaded structure.\n");
-    reportDone();
-    return;
+  if (!reader_) {
+    if (!outputs[0].obsolete) {
+      log(L"Using preloaded structure.\n");
+      reportDone();
+      return;
+    }
+    loadingPath_ = typedPath();
+    log(L"Loading structure: \"" + loadingPath_ + L"\"\n");
   }
-  const std::wstring typed = typedPath();
-  log(L"Loading structure: \"" + typed + L"\"\n");
   try {
-    const std::string resolved = toNarrow(ProgramRoot::resolve(typed));
-    std::error_code error;
-    if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
-      throw ZarnException(L"Unable to open file " + typed);
-    std::unique_ptr<ZarnObject> object = readStructure(ProgramRoot::resolve(typed));
-    if (!object) throw ZarnException(L"No *Elements header in " + typed);
-    if (auto* network = dynamic_cast<Network*>(object.get()); network && !network->vertices)
-      throw ZarnException(L"No *Vertices header in " + typed);
-    publish(object.release(), outputs[0]);
-    reportDone();
+    if (!reader_) reader_ = openReader();
+    const bool ended = reader_->readSlice(kStepBudget);
+    reportReading();
+    if (ended) publishLoaded();
   } catch (const std::exception& e) {
+    reader_.reset();
     reportFailure(L"Error loading structure: \"" + toWide(e.what()) + L"!");
   }
 }
+
+std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
+  const std::string resolved = toNarrow(ProgramRoot::resolve(loadingPath_));
+  std::error_code error;
+  if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
+    throw ZarnException(L"Unable to open file " + loadingPath_);
+  return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_));
+}
+
+void ZarnStructureLoader::reportReading() const {
+  const auto read = static_cast<long long>(reader_->bytesRead());
+  const auto size = static_cast<long long>(reader_->fileSize());
+  std::optional<double> fraction;
+  if (size > 0) fraction = double(read) / double(size);
+  reportProgress(progressText(L"Loading structure", read, size, L"bytes"), fraction);
+}
+
+void ZarnStructureLoader::publishLoaded() {
+  std::unique_ptr<ZarnObject> object = reader_->take();
+  reader_.reset();
+  if (!object) throw ZarnException(L"No *Elements header in " + loadingPath_);
+  if (auto* network = dynamic_cast<Network*>(object.get()); network && !network->vertices)
+    throw ZarnException(L"No *Vertices header in " + loadingPath_);
+  publish(object.release(), outputs[0]);
+  reportDone();
+}
+
+void ZarnStructureLoader::abandonWork() { reader_.reset(); }

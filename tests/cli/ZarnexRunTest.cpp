@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/LfrLikeNetwork.h"
 #include "handlers/hierarchy/engine/PartitionDensity.h"
 #include "io/StructureReader.h"
 #include "model/Hierarchy.h"
@@ -199,6 +206,7 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
           {"ok.xap empty.xap", 2, "", "one plan file at a time"},
           {"--frobnicate ok.xap", 2, "", "unknown option --frobnicate"},
           {"--max-steps ten ok.xap", 2, "", "--max-steps needs a number"},
+          {"--progress --quiet ok.xap", 2, "", "--progress and --quiet exclude each other"},
           {"ok.xap --root", 2, "", "--root needs a value"},
           {"--help", 0, "usage: zarnex-run", ""},
           {"ok.xap --help", 0, "usage: zarnex-run", ""},
@@ -372,4 +380,84 @@ TEST(ZarnexRun, PortableNetworkFilesReadByIgraphAndNetworkx) {
                                                        "networkx " + c.direction + "\n" + c.read)
         << readWholeFile(dir.path("out.net"));
   }
+}
+
+TEST(ZarnexRun, QuietPrintsOnlyFailures) {
+  TempDir dir;
+  dir.write("a.net", "*Vertices 2\n*Edges\n1 2\n");
+  dir.write("bad.net", "*Vertices 2\n*Edges\n1\n");
+  dir.write("ok.xap", loaderPlan("a.net"));
+  dir.write("missing.xap", loaderPlan("gone.net"));
+  dir.write("failing.xap", loaderPlan("bad.net"));
+  const struct {
+    const char* plan;
+    int status;
+    std::string out;  // the whole standard output, but for the run time and what follows it on its line
+  } rows[] = {
+      {"ok.xap", 0, ""},
+      {"missing.xap", 1, "File not found: \"gone.net\"\nStatic check failed!\n"},
+      {"failing.xap", 1,
+       "Execution error (handler 17): Error loading structure: \"Wrong edge format.\n"
+       "Parsing error in line No. 3'Line no:'.!!\nAnalysis terminated by error ("},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.plan);
+    Result r = run(dir.root(), std::string("--quiet ") + row.plan);
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(r.out.substr(0, row.out.size()), row.out);
+    const std::string rest = r.out.substr(std::min(row.out.size(), r.out.size()));
+    EXPECT_TRUE(rest.empty() || rest.find('\n') == rest.size() - 1) << rest;
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// A link clustering that runs for seconds: SIGINT stops it between two steps as
+// the Stop command does.
+TEST(ZarnexRun, InterruptStopsTheRunWithinASecond) {
+  TempDir dir;
+  {
+    int vertices = 0;
+    const auto edges = lfr::edges(300000, vertices);
+    std::ofstream net(dir.path("big.net"));
+    net << "*Vertices " << vertices << "\n*Edges\n";
+    for (const auto& e : edges) net << e.first << ' ' << e.second << '\n';
+  }
+  std::string plan = loaderPlan("big.net");
+  plan.replace(plan.find("</HANDLERS>"), 0, "<HANDLER INDEX=\"2\" TYPE=\"9\" DESCRIPTION=\"links\"/>");
+  plan.replace(plan.find("</XAP>"), 0,
+               "<STREAMS><STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" SINK_PIN=\"0\"/>"
+               "</STREAMS>");
+  dir.write("big.xap", plan);
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(dir.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.root().c_str()) != 0)
+      _exit(99);
+    execl(ZARNEX_RUN, "zarnex-run", "--progress", "big.xap", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto giveUp = Clock::now() + std::chrono::minutes(2);
+  while (readWholeFile(dir.path("err")).find("[links] Link clustering: ") == std::string::npos &&
+         Clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto interrupted = Clock::now();
+  kill(child, SIGINT);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const double seconds = std::chrono::duration<double>(Clock::now() - interrupted).count();
+
+  const std::string out = readWholeFile(dir.path("out"));
+  const std::string err = readWholeFile(dir.path("err"));
+  ASSERT_TRUE(WIFEXITED(status)) << err;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out << err;
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(out.rfind(std::string(kStart) + "Loading structure: \"big.net\"\n", 0), 0u) << out;
+  const size_t closing = out.rfind("Analysis terminated by user (");
+  ASSERT_NE(closing, std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.size() - 11), " seconds)!\n") << out;
+  EXPECT_EQ(out.find('\n', closing), out.size() - 1) << out;
 }

@@ -45,7 +45,7 @@ TEST(DefinitionModel, DefaultsOfNewHandlers) {
       {DefinitionPanel::REMOVE_FROM_NETWORK, "OPTION=-1 SUB_OPTION=-1 ", false},
       {DefinitionPanel::SORT_LINES, "OPTION=-1 ", false},
       {DefinitionPanel::SPRING_EMBEDDER,
-       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 SPACIAL=true USE_GPU=true ",
+       "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 MODEL=1 SPACIAL=true USE_GPU=true ",
        true},
       {DefinitionPanel::STRUCTURE_LOADER, "TYPE=type0 ", false},
       {DefinitionPanel::STRUCTURE_SAVER, "AUTO_OVERWRITE=false PORTABLE=false ", true},
@@ -182,6 +182,6 @@ TEST(DefinitionModel, ChoicePanelsStoreTheirChoice) {
   spring.storeContext(context);
   EXPECT_EQ(dump(context),
             "AUTO_OVERWRITE=true DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=1000 MAX_ITERATIONS=500 "
-            "OPTION=1 PORTABLE=false SPACIAL=true TYPE=type5 USE_GPU=false ");
+            "MODEL=1 OPTION=1 PORTABLE=false SPACIAL=true TYPE=type5 USE_GPU=false ");
   EXPECT_EQ(std::wstring(StructureLoaderDefinition::kChoices[2].label), L"Vector (Int)");
 }

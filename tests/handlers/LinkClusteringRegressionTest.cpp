@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -16,6 +16,7 @@
 #include "handlers/linkclustering/engine/LinkClusteringKey.h"
 #include "handlers/linkclustering/engine/LinkClusteringTrivial.h"
 #include "model/TextConversion.h"
+#include "tests/handlers/HierarchyFingerprint.h"
 #include "tests/handlers/LinkClusteringNetworks.h"
 
 namespace {
@@ -49,23 +50,21 @@ std::vector<std::vector<int>> vertexKeywords() {
   return keywords;
 }
 
-// FNV-1a over the parent entries and the bit patterns of the dissimilarities.
-uint64_t fingerprint(const LinkHierarchy& hierarchy, const VectorDouble& dissimilarities) {
-  uint64_t h = 14695981039346656037ull;
-  auto mix = [&h](uint64_t word) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= (word >> (8 * i)) & 0xff;
-      h *= 1099511628211ull;
-    }
-  };
-  for (int i = 1; i <= hierarchy.size(); ++i) mix(static_cast<uint64_t>(hierarchy.element(i)));
-  for (int i = 1; i <= dissimilarities.size(); ++i) {
-    uint64_t bits = 0;
-    const double d = dissimilarities.element(i);
-    std::memcpy(&bits, &d, sizeof bits);
-    mix(bits);
+// The engine named, begun on the network.
+std::unique_ptr<LinkClustering> begun(const std::string& engine, const Network& net, const Network& keywords,
+                                      LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+  if (engine == "trivial") {
+    auto trivial = std::make_unique<LinkClusteringTrivial>();
+    trivial->begin(net, hierarchy, dissimilarities);
+    return trivial;
   }
-  return h;
+  std::unique_ptr<LinkClusteringKeywords> withKeywords;
+  if (engine == "KW")
+    withKeywords = std::make_unique<LinkClusteringKW>();
+  else
+    withKeywords = std::make_unique<LinkClusteringKey>();
+  withKeywords->beginWithKeywords(net, keywords, hierarchy, dissimilarities);
+  return withKeywords;
 }
 
 constexpr int kShownMerges = 10;
@@ -89,6 +88,7 @@ std::vector<std::string> firstMerges(const LinkHierarchy& hierarchy, const Vecto
   return merges;
 }
 
+// Whole, and in slices of the least work (a budget of zero): the same hierarchy.
 TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
   const auto net = edgeNetwork(kVertices, skewedEdges());
   const auto keywords = keywordNetwork(kVertices, kKeywords, vertexKeywords());
@@ -115,25 +115,35 @@ TEST(LinkClusteringRegression, EnginesGiveTheirPinnedHierarchies) {
         "1310+1601@0.0017406440382941688"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.engine);
-    LinkHierarchy hierarchy(m);
-    VectorDouble dissimilarities(m - 1);
     const std::string engine = c.engine;
-    if (engine == "trivial") {
-      LinkClusteringTrivial().run(*net, hierarchy, dissimilarities);
-    } else if (engine == "KW") {
-      LinkClusteringKW().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
-    } else {
-      LinkClusteringKey().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
-    }
-    const std::vector<std::string> merges = firstMerges(hierarchy, dissimilarities);
-    ASSERT_EQ(merges.size(), c.merges.size());
-    for (size_t k = 0; k < merges.size(); ++k)
-      if (merges[k] != c.merges[k]) {
-        ADD_FAILURE() << "merge " << k + 1 << " is " << merges[k] << ", pinned " << c.merges[k];
-        break;
+    for (const bool sliced : {false, true}) {
+      SCOPED_TRACE(engine + (sliced ? " in slices" : " whole"));
+      LinkHierarchy hierarchy(m);
+      VectorDouble dissimilarities(m - 1);
+      if (sliced) {
+        auto clustering = begun(engine, *net, *keywords, hierarchy, dissimilarities);
+        int slices = 1;
+        while (!clustering->runSlice(LinkClustering::Clock::duration::zero())) ++slices;
+        // Each slice does kUnitsPerClockRead leaves or merges, then finds its budget spent.
+        EXPECT_EQ(slices,
+                  (m + LinkClustering::kUnitsPerClockRead - 1) / LinkClustering::kUnitsPerClockRead +
+                      (m - 1 + LinkClustering::kUnitsPerClockRead - 1) / LinkClustering::kUnitsPerClockRead);
+      } else if (engine == "trivial") {
+        LinkClusteringTrivial().run(*net, hierarchy, dissimilarities);
+      } else if (engine == "KW") {
+        LinkClusteringKW().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
+      } else {
+        LinkClusteringKey().runWithKeywords(*net, *keywords, hierarchy, dissimilarities);
       }
-    EXPECT_EQ(fingerprint(hierarchy, dissimilarities), c.expected);
+      const std::vector<std::string> merges = firstMerges(hierarchy, dissimilarities);
+      ASSERT_EQ(merges.size(), c.merges.size());
+      for (size_t k = 0; k < merges.size(); ++k)
+        if (merges[k] != c.merges[k]) {
+          ADD_FAILURE() << "merge " << k + 1 << " is " << merges[k] << ", pinned " << c.merges[k];
+          break;
+        }
+      EXPECT_EQ(fingerprint(hierarchy, dissimilarities), c.expected);
+    }
   }
 }
 

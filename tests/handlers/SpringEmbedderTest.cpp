@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PlanHarness.h"
 #include "framework/HeadlessSlider.h"
@@ -9,6 +10,9 @@
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerRegistry.h"
 #include "handlers/layout/SpringEmbedder.h"
+#include "handlers/layout/engine/CpuRepulsion.h"
+#include "handlers/layout/engine/ElectricalLayout.h"
+#include "handlers/layout/engine/SpringLayout.h"
 #include "handlers/structure/ZarnStructureLoader.h"
 #include "handlers/structure/ZarnStructureSaver.h"
 #include "io/ProgramRoot.h"
@@ -16,6 +20,7 @@
 #include "model/Network.h"
 #include "tests/TempDir.h"
 #include "tests/handlers/LayoutTestSupport.h"
+#include "tests/support/RecordingProgress.h"
 
 namespace {
 
@@ -183,6 +188,55 @@ TEST_F(SpringEmbedderPlan, OneIterationPerStep) {
   }
 }
 
+TEST_F(SpringEmbedderPlan, ReportsStageAndIterationAfterEveryUnfinishedStep) {
+  // Several stages of 10 iterations each, none ending early (no convergence test
+  // in reach, no step floor): every step but the last reports, a stage that ends
+  // reports the next one at iteration 0. The embedders of both models share the
+  // plan; each one's reports are checked.
+  for (int model : {0, 1}) {
+    SCOPED_TRACE(model);
+    SpringEmbedder& e = embedder({{L"MODEL", new SimpleInt(model)},
+                                  {L"SPACIAL", new SimpleBool(false)},
+                                  {L"LIMIT_SIZE", new SimpleInt(20)},
+                                  {L"MAX_ITERATIONS", new SimpleInt(10)},
+                                  {L"DISP_ITERATIONS", new SimpleInt(100)},
+                                  {L"MM_DISP", new SimpleDouble(0.0)}});
+    join(source(placedGrid(9, 9)), e);
+    RecordingProgress progress;
+    plan.setProgressReporter(&progress);
+    runTicks();
+    plan.setProgressReporter(nullptr);
+    std::vector<RecordingProgress::Report> reports;
+    for (const auto& report : progress.reports)
+      if (report.handler == &e) reports.push_back(report);
+    const size_t stages = (reports.size() + 1) / 10;
+    ASSERT_GE(stages, 2u);
+    ASSERT_EQ(reports.size(), stages * 10 - 1);
+    const std::wstring of = L" of " + std::to_wstring(stages) + L", iteration ";
+    const struct {
+      size_t index;
+      std::wstring text;
+    } expected[] = {
+        {0, L"Spring embedder: stage 1" + of + L"1 of 10"},
+        {9, L"Spring embedder: stage 2" + of + L"0 of 10"},
+        {reports.size() - 1, L"Spring embedder: stage " + std::to_wstring(stages) + of + L"9 of 10"},
+    };
+    for (const auto& row : expected) {
+      SCOPED_TRACE(row.index);
+      EXPECT_EQ(reports[row.index].text, row.text);
+    }
+    double before = 0.0;
+    for (const auto& report : reports) {
+      SCOPED_TRACE(std::string(report.text.begin(), report.text.end()));
+      ASSERT_TRUE(report.fraction.has_value());
+      EXPECT_GT(*report.fraction, before);
+      EXPECT_LT(*report.fraction, 1.0);
+      before = *report.fraction;
+    }
+    EXPECT_DOUBLE_EQ(before, (stages - 0.1) / stages);
+  }
+}
+
 TEST_F(SpringEmbedderPlan, InputPublishedAfterPreparationIsLaidOutInTheSameRun) {
   // The source comes after the embedder in the step order: at preparation the
   // embedder's input is not current yet.
@@ -267,6 +321,40 @@ TEST_F(SpringEmbedderPlan, DeviceLayoutMatchesTheCpuLayout) {
     for (int v = 1; v <= 36; ++v) x[device].push_back(laidOut.x->element(v));
   }
   for (int v = 0; v < 36; ++v) EXPECT_NEAR(x[1][v], x[0][v], 1e-3);
+}
+
+// MODEL picks the layout; without the key a plan keeps the plain model.
+TEST_F(SpringEmbedderPlan, ModelKeyChoosesTheLayout) {
+  auto plainLayout = [](Network& network) -> std::unique_ptr<LayoutRun> {
+    return std::make_unique<SpringLayout>(network, LayoutSettings(), std::make_unique<CpuRepulsion>());
+  };
+  auto electricalLayout = [](Network& network) -> std::unique_ptr<LayoutRun> {
+    return std::make_unique<ElectricalLayout>(network, LayoutSettings());
+  };
+  const struct {
+    const char* name;
+    ZarnObject* model;
+    std::unique_ptr<LayoutRun> (*expected)(Network&);
+  } rows[] = {{"no key", nullptr, plainLayout},
+              {"MODEL 0", new SimpleInt(0), plainLayout},
+              {"MODEL 1", new SimpleInt(1), electricalLayout}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::pair<std::wstring, ZarnObject*>> values;
+    if (row.model) values.emplace_back(L"MODEL", row.model);
+    SpringEmbedder& e = embedder(values);
+    join(source(placedGrid(6, 6)), e);
+    runTicks();
+    std::unique_ptr<Network> expected(placedGrid(6, 6));
+    const auto layout = row.expected(*expected);
+    while (!layout->step(LayoutForces())) {
+    }
+    const Network& laidOut = *e.input<Network>(0);
+    for (int v = 1; v <= 36; ++v) {
+      EXPECT_EQ(laidOut.x->element(v), expected->x->element(v)) << v;
+      EXPECT_EQ(laidOut.y->element(v), expected->y->element(v)) << v;
+    }
+  }
 }
 
 TEST_F(SpringEmbedderPlan, LoaderEmbedderSaverPlanSavesTheLayoutOnItsFirstRun) {

@@ -58,3 +58,16 @@ inline std::string describe(const npVectorBase& vector) {
   for (int i = 1; i <= vector.size(); ++i) s += " " + toNarrow(vector.elementToString(i));
   return s;
 }
+
+// A network file of vertices labelled vertices and lines edge lines, each
+// vertex joined to later ones in turn, some weighted.
+inline std::string manyLinesNetworkText(int vertices, int lines) {
+  std::string text = "*Vertices " + std::to_string(vertices) + "\n";
+  for (int v = 1; v <= vertices; ++v) text += std::to_string(v) + " \"v" + std::to_string(v) + "\"\n";
+  text += "*Edges\n";
+  for (int i = 0; i < lines; ++i) {
+    text += std::to_string(i % vertices + 1) + " " + std::to_string((i * 7 + 3) % vertices + 1);
+    text += i % 3 == 0 ? " 0.5\n" : "\n";
+  }
+  return text;
+}

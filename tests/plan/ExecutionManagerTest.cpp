@@ -6,6 +6,7 @@
 
 #include "framework/Stream.h"
 #include "tests/plan/RecordingManager.h"
+#include "tests/support/RecordingProgress.h"
 #include "tests/support/TestHandlers.h"
 
 using namespace testing_handlers;
@@ -29,6 +30,19 @@ class Watcher : public NeverReady {
   void removing() override { calls.push_back("removing"); }
   std::vector<std::string> calls;
   bool finish = false;  // report done at the next visit
+};
+
+// Reports its progress at every visit: a fraction on odd visits, none on even ones.
+class Progressing : public NeverReady {
+ public:
+  using NeverReady::NeverReady;
+  void execute() override {
+    NeverReady::execute();
+    if (visits % 2 == 1)
+      reportProgress(L"visit " + std::to_wstring(visits), visits / 10.0);
+    else
+      reportProgress(L"visit " + std::to_wstring(visits));
+  }
 };
 
 // Reports done while the run is being prepared.
@@ -283,6 +297,23 @@ TEST_F(ExecutionManager, NeverReadyHandlerKeepsTheRunGoing) {
   EXPECT_EQ(plan.runTicks(50), 50);
   EXPECT_EQ(stuck.visits, 50);
   EXPECT_EQ(plan.state(), "Running");
+}
+
+TEST_F(ExecutionManager, ProgressReachesTheListenerWhileOneIsSet) {
+  Progressing& handler = add<Progressing>();
+  plan.postEvent(EVENT_RUN);
+  plan.runTicks(1);  // nobody listens
+  RecordingProgress progress;
+  plan.setProgressReporter(&progress);
+  plan.runTicks(2);
+  plan.setProgressReporter(nullptr);
+  plan.runTicks(1);
+  ASSERT_EQ(progress.reports.size(), 2u);
+  EXPECT_EQ(progress.reports[0].handler, &handler);
+  EXPECT_EQ(progress.reports[0].text, L"visit 2");
+  EXPECT_FALSE(progress.reports[0].fraction.has_value());
+  EXPECT_EQ(progress.reports[1].text, L"visit 3");
+  EXPECT_EQ(progress.reports[1].fraction, 0.3);
 }
 
 TEST_F(ExecutionManager, ConnectAndDisconnectRegisterStreamsAndNotifyPins) {

@@ -13,34 +13,53 @@ PartitionDensityProfile::PartitionDensityProfile(const HierarchyTree& tree,
     : tree_(tree), dissimilarities_(dissimilarities), graph_(graph) {}
 
 std::unique_ptr<VectorDouble> PartitionDensityProfile::run() {
+  begin();
+  advance(Clock::time_point::max());
+  return takeResult();
+}
+
+void PartitionDensityProfile::begin() {
   collectEdges();
   checkSizes();
   startClusters();
   const int size = dissimilarities_.size();
-  auto result = std::make_unique<VectorDouble>(size);
+  result_ = std::make_unique<VectorDouble>(size);
   const double* d = dissimilarities_.raw();
   const int leaves = tree_.leafCount();
 
-  std::vector<int> nodes;  // reached inner nodes that can open a cluster, by dissimilarity
+  nodes_.clear();
   for (int x = leaves + 1; x <= tree_.nodeCount(); ++x)
-    if (reached_[static_cast<size_t>(x)] && !std::isnan(d[x - leaves])) nodes.push_back(x);
-  std::stable_sort(nodes.begin(), nodes.end(), [&](int a, int b) { return d[a - leaves] < d[b - leaves]; });
-  std::vector<int> thresholds;
+    if (reached_[static_cast<size_t>(x)] && !std::isnan(d[x - leaves])) nodes_.push_back(x);
+  std::stable_sort(nodes_.begin(), nodes_.end(), [&](int a, int b) { return d[a - leaves] < d[b - leaves]; });
+  thresholds_.clear();
   const double unclustered = density();
   for (int i = 1; i <= size; ++i) {
     if (std::isnan(d[i]))
-      (*result)[i] = unclustered;  // a threshold that is not a number opens nothing
+      (*result_)[i] = unclustered;  // a threshold that is not a number opens nothing
     else
-      thresholds.push_back(i);
+      thresholds_.push_back(i);
   }
-  std::stable_sort(thresholds.begin(), thresholds.end(), [&](int a, int b) { return d[a] < d[b]; });
+  std::stable_sort(thresholds_.begin(), thresholds_.end(), [&](int a, int b) { return d[a] < d[b]; });
+  nextNode_ = 0;
+  nextThreshold_ = 0;
+}
 
-  size_t next = 0;
-  for (int i : thresholds) {
-    for (; next < nodes.size() && d[nodes[next] - leaves] <= d[i]; ++next) activate(nodes[next]);
-    (*result)[i] = density();
+bool PartitionDensityProfile::runSlice(Clock::duration budget) { return advance(Clock::now() + budget); }
+
+bool PartitionDensityProfile::advance(Clock::time_point deadline) {
+  const double* d = dissimilarities_.raw();
+  const int leaves = tree_.leafCount();
+  while (nextThreshold_ < thresholds_.size()) {
+    const size_t end = std::min(thresholds_.size(), nextThreshold_ + kThresholdsPerClockRead);
+    for (; nextThreshold_ < end; ++nextThreshold_) {
+      const int i = thresholds_[nextThreshold_];
+      for (; nextNode_ < nodes_.size() && d[nodes_[nextNode_] - leaves] <= d[i]; ++nextNode_)
+        activate(nodes_[nextNode_]);
+      (*result_)[i] = density();
+    }
+    if (nextThreshold_ < thresholds_.size() && Clock::now() >= deadline) return false;
   }
-  return result;
+  return true;
 }
 
 void PartitionDensityProfile::collectEdges() {

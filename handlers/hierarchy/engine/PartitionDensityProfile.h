@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,14 @@
 // the threshold, so clusters only merge, and each merge updates edge counts,
 // vertex sets (smaller into larger) and an exact sum of the cluster terms.
 // Every entry equals the per-cut density up to the rounding of the sum.
+//
+// The profile is computed whole (run) or in slices: begin, then runSlice until
+// it returns true, then takeResult; the entries are the same.
 class PartitionDensityProfile {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  // The three arguments must outlive the profile, unchanged.
   PartitionDensityProfile(const HierarchyTree& tree, const VectorDouble& dissimilarities, const Graph& graph);
 
   // Entry i is the density of the cut at dissimilarities[i]. Throws
@@ -24,12 +31,27 @@ class PartitionDensityProfile {
   // the dissimilarities are fewer than the tree's merges, or for a malformed tree.
   std::unique_ptr<VectorDouble> run();
 
+  // Checks the sizes, starts the clusters and orders the thresholds; throws as run.
+  void begin();
+  // Takes the thresholds in rising order for about budget (the clock is read
+  // once per kThresholdsPerClockRead); true once every entry is computed.
+  bool runSlice(Clock::duration budget);
+  // The entries, once runSlice returned true.
+  std::unique_ptr<VectorDouble> takeResult() { return std::move(result_); }
+
+  int thresholdsDone() const { return static_cast<int>(nextThreshold_); }
+  int thresholdCount() const { return static_cast<int>(thresholds_.size()); }
+
+  static constexpr int kThresholdsPerClockRead = 1024;
+
  private:
   struct Cluster {
     long long edges = 0;
     VertexHashSet vertices;
   };
 
+  // Takes the thresholds until the deadline or the end; true at the end.
+  bool advance(Clock::time_point deadline);
   void checkSizes() const;
   void collectEdges();
   void startClusters();
@@ -53,4 +75,9 @@ class PartitionDensityProfile {
   std::vector<int> walk_;  // scratch stack of activate
   std::vector<int> joinedClusters_;
   std::vector<int> joinedLeaves_;
+  std::unique_ptr<VectorDouble> result_;
+  std::vector<int> nodes_;       // reached inner nodes that can open a cluster, by dissimilarity
+  std::vector<int> thresholds_;  // indices of the dissimilarities that are numbers, by value
+  size_t nextNode_ = 0;
+  size_t nextThreshold_ = 0;
 };

@@ -23,6 +23,13 @@ ClEnvironment& ClEnvironment::shared() {
   return *environment;
 }
 
+bool ClEnvironment::deviceIsCpu() {
+  if (!hasDevice()) return false;
+  cl_device_type type = 0;
+  return clGetDeviceInfo(device_, CL_DEVICE_TYPE, sizeof type, &type, nullptr) == CL_SUCCESS &&
+         (type & CL_DEVICE_TYPE_CPU) != 0;
+}
+
 bool ClEnvironment::hasDevice() {
   if (deviceTried_) return queue_ != nullptr;
   deviceTried_ = true;

@@ -19,6 +19,8 @@ class ClEnvironment {
 
   // True when a device was found; the first call creates the context and queue.
   bool hasDevice();
+  // True when the device found is a CPU (such as pocl): the host walks are faster.
+  bool deviceIsCpu();
   // The kernel built from the source file at sourcePath on the first call; null when
   // there is no device, the file cannot be read or the build failed (the build log
   // then goes to standard error). Later calls return the first result.

@@ -148,8 +148,13 @@ void KdTree::split(int k, const float* positions) {
 }
 
 void KdTree::repulsion(const float* positions, float r, float* displacements) const {
+  repulsion(positions, r, displacements, 0, static_cast<int>(walkPoints_.size()));
+}
+
+void KdTree::repulsion(const float* positions, float r, float* displacements, int first, int last) const {
   const size_t end = walk_.size();
-  for (int i : walkPoints_) {
+  for (int e = first; e < last; ++e) {
+    const int i = walkPoints_[static_cast<size_t>(e)];
     const float* p = positions + 4 * static_cast<size_t>(i);
     float dx = 0.0f, dy = 0.0f, dz = 0.0f;
     for (size_t w = 0; w < end;) {

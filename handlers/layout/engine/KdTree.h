@@ -24,6 +24,9 @@ class KdTree {
   // Sets the displacement (3 floats at 3·i) of every point i to its repulsion with
   // factor r. In two dimensions every z is 0, so the z terms vanish by themselves.
   void repulsion(const float* positions, float r, float* displacements) const;
+  // The same for the points at positions [first, last) of pointsInWalkOrder() only;
+  // each point's sum is the same whatever the range.
+  void repulsion(const float* positions, float r, float* displacements, int first, int last) const;
   // Every point once, leaf by leaf in walk order: neighbouring points follow each other.
   const std::vector<int>& pointsInWalkOrder() const { return walkPoints_; }
 

@@ -7,4 +7,5 @@ struct LayoutSettings {
   int kdIterations = 4;     // KD tree rebuild period; 0 rebuilds at every iteration
   int dispIterations = 50;  // convergence test period; 0 tests at every iteration
   int limitSize = 50;       // coarsening stops at this many vertices
+  int threads = 0;          // threads of the host walks; 0: one per hardware core
 };

@@ -6,6 +6,7 @@
 #include "handlers/layout/engine/CoarseLevel.h"
 #include "handlers/layout/engine/KdTree.h"
 #include "handlers/layout/engine/LayoutForces.h"
+#include "handlers/layout/engine/LayoutRun.h"
 #include "handlers/layout/engine/LayoutSettings.h"
 #include "handlers/layout/engine/RepulsionSolver.h"
 
@@ -15,34 +16,34 @@
 // above, and the last stage lays out the input network itself, writing its
 // coordinates in place. A network of at most limitSize vertices has one stage that
 // starts from its present coordinates.
-class SpringLayout {
+class SpringLayout : public LayoutRun {
  public:
   // Builds the pyramid. input must outlive the layout.
   SpringLayout(Network& input, const LayoutSettings& settings, std::unique_ptr<RepulsionSolver> solver);
-  ~SpringLayout();
+  ~SpringLayout() override;
   SpringLayout(const SpringLayout&) = delete;
   SpringLayout& operator=(const SpringLayout&) = delete;
 
   // Performs one iteration; true once the input network has been laid out.
-  bool step(const LayoutForces& forces);
+  bool step(const LayoutForces& forces) override;
   // After a pause: while a stage runs, re-reads its coordinates and rebuilds the tree
   // at the next step.
-  void resume();
+  void resume() override;
   // Ends the run early: the positions reached are prolonged down to the input
   // network without smoothing. Does nothing once finished.
-  void finish();
+  void finish() override;
 
   bool finished() const { return finished_; }
   // Temperature of the last iteration.
-  float temperature() const { return temperature_; }
+  float temperature() const override { return temperature_; }
   // Network of the stage started last; the input network before the first step and
   // once finished.
-  Network* stageNetwork() const { return stageNetwork_; }
-  int stageIndex() const { return stage_; }
+  Network* stageNetwork() const override { return stageNetwork_; }
+  int stageIndex() const override { return stage_; }
   // Number of stages: pyramid levels + 1.
-  int stageCount() const { return static_cast<int>(pyramid_.size()) + 1; }
+  int stageCount() const override { return static_cast<int>(pyramid_.size()) + 1; }
   // Iterations done in the running stage.
-  int iteration() const { return iteration_; }
+  int iteration() const override { return iteration_; }
 
  private:
   void startStage();

@@ -7,28 +7,65 @@
 LinkClustering::~LinkClustering() = default;
 
 void LinkClustering::run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+  begin(network, hierarchy, dissimilarities);
+  runToEnd();
+}
+
+void LinkClustering::begin(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
   network_ = &network;
+  hierarchy_ = &hierarchy;
+  dissimilarities_ = &dissimilarities;
   if (network.arcCount() > 0 || network.loopCount() > 0)
     throw ZarnException(L"LinkClustering: Loops and arcs are forbidden...");
   edgeCount_ = network.edgeCount();
   if (edgeCount_ == 0) throw ZarnException(L"LinkClustering: The network has no lines.");
   groups_.assign(static_cast<size_t>(edgeCount_), nullptr);
   shareCount.assign(static_cast<size_t>(network.vertexCount) + 1, 0);
-  const std::vector<int> firstLines = firstLinesOfParts();
-  const int partMerges = edgeCount_ - static_cast<int>(firstLines.size());
+  firstLines_ = firstLinesOfParts();
+  partMerges_ = edgeCount_ - static_cast<int>(firstLines_.size());
+  nextLeaf_ = 0;
+  nextNode_ = edgeCount_ + 1;
   try {
     prepare();
-    createLeaves(hierarchy);
+    createLeaves();
     finishInit();
-    addInitialCandidates();
-    mergeAll(hierarchy, dissimilarities, partMerges);
+  } catch (...) {
+    releaseRun();
+    throw;
+  }
+}
+
+bool LinkClustering::runSlice(Clock::duration budget) { return advance(Clock::now() + budget); }
+
+void LinkClustering::runToEnd() { advance(Clock::time_point::max()); }
+
+bool LinkClustering::advance(Clock::time_point deadline) {
+  const int lastNode = edgeCount_ + partMerges_;
+  try {
+    while (nextLeaf_ < edgeCount_) {
+      const int end = std::min(edgeCount_, nextLeaf_ + kUnitsPerClockRead);
+      for (; nextLeaf_ < end; ++nextLeaf_) pairLeaf(nextLeaf_);
+      if (Clock::now() >= deadline) return false;
+    }
+    while (nextNode_ <= lastNode) {
+      const int end = std::min(lastNode + 1, nextNode_ + kUnitsPerClockRead);
+      for (; nextNode_ < end; ++nextNode_) mergeInto(nextNode_);
+      if (nextNode_ <= lastNode && Clock::now() >= deadline) return false;
+    }
   } catch (...) {
     releaseRun();
     throw;
   }
   releaseRun();
-  normalise(dissimilarities, partMerges);
-  joinParts(hierarchy, dissimilarities, firstLines);
+  normalise(*dissimilarities_, partMerges_);
+  joinParts(*hierarchy_, *dissimilarities_, firstLines_);
+  firstLines_ = std::vector<int>();
+  return true;
+}
+
+double LinkClustering::fractionDone() const {
+  const double units = double(edgeCount_) + double(partMerges_);
+  return units > 0 ? (nextLeaf_ + mergesDone()) / units : 0.0;
 }
 
 std::vector<int> LinkClustering::firstLinesOfParts() const {
@@ -85,7 +122,8 @@ void LinkClustering::releaseRun() {
   shareCount = std::vector<int>();
 }
 
-void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
+void LinkClustering::createLeaves() {
+  LinkHierarchy& hierarchy = *hierarchy_;
   const Network& net = *network_;
   // Lines incident to each vertex, ascending: lines are walked in order.
   std::vector<int> start(static_cast<size_t>(net.vertexCount) + 2, 0);
@@ -121,31 +159,27 @@ void LinkClustering::createLeaves(LinkHierarchy& hierarchy) {
   }
 }
 
-void LinkClustering::addInitialCandidates() {
-  for (int i = 0; i < edgeCount_; ++i) {
-    LCGroup& g = group(i);
-    for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
-         ++it)
-      addCandidate(g, group(*it));
-  }
+void LinkClustering::pairLeaf(int i) {
+  LCGroup& g = group(i);
+  for (auto it = std::upper_bound(g.neighbours.begin(), g.neighbours.end(), i); it != g.neighbours.end();
+       ++it)
+    addCandidate(g, group(*it));
 }
 
-void LinkClustering::mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, int merges) {
-  const int m = edgeCount_;
-  for (int node = m + 1; node <= m + merges; ++node) {
-    LCGroup* a = nullptr;
-    LCGroup* b = nullptr;
-    const double key = popBest(a, b);
-    hierarchy.element(b->id) = node;
-    hierarchy.element(a->id) = node;
-    hierarchy.element(node) = 0;
-    dissimilarities.element(node - m) = key;
-    LCGroup* c = newGroup();
-    c->id = node;
-    mergeGroups(*a, *b, *c);
-    groups_.push_back(c);
-    for (int h : c->neighbours) addCandidate(*c, group(h));
-  }
+void LinkClustering::mergeInto(int node) {
+  LCGroup* a = nullptr;
+  LCGroup* b = nullptr;
+  const double key = popBest(a, b);
+  LinkHierarchy& hierarchy = *hierarchy_;
+  hierarchy.element(b->id) = node;
+  hierarchy.element(a->id) = node;
+  hierarchy.element(node) = 0;
+  dissimilarities_->element(node - edgeCount_) = key;
+  LCGroup* c = newGroup();
+  c->id = node;
+  mergeGroups(*a, *b, *c);
+  groups_.push_back(c);
+  for (int h : c->neighbours) addCandidate(*c, group(h));
 }
 
 // The neighbours of c become (a's ∪ b's) minus the dead groups, ascending, and

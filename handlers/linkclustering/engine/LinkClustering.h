@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <vector>
 
 #include "handlers/linkclustering/engine/AscendingUnion.h"
@@ -18,8 +19,13 @@
 // every normalised merge inside a part.
 //
 // Node numbers: 1..m are the edges (leaf k is line k), m+j is the j-th merge.
+//
+// A clustering runs whole (run) or in slices: begin, then runSlice until it
+// returns true. Either way the merges, their order and keys are the same.
 class LinkClustering {
  public:
+  using Clock = std::chrono::steady_clock;
+
   virtual ~LinkClustering();
 
   // Dissimilarity of the merges that join separate parts.
@@ -28,6 +34,28 @@ class LinkClustering {
   // Fills hierarchy (2m-1 parents, 0 for the root) and dissimilarities (m-1 merge
   // keys, normalised). Requires edges numbered 1..m; throws ZarnException.
   void run(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+
+  // Starts a clustering as run does: checks the network and makes the leaf
+  // groups. The three arguments must outlive the clustering, unchanged but for
+  // what it writes. Throws ZarnException.
+  void begin(const Network& network, LinkHierarchy& hierarchy, VectorDouble& dissimilarities);
+  // Continues the begun clustering for about budget (the clock is read once per
+  // kUnitsPerClockRead leaves paired or groups merged); true once it is
+  // complete, with the dissimilarities normalised, the parts joined and the
+  // per-run state released. An exception releases the per-run state too.
+  bool runSlice(Clock::duration budget);
+  // Continues the begun clustering to its end.
+  void runToEnd();
+
+  // Work of the begun clustering: pairing each leaf with its neighbours, then
+  // each merge inside a part.
+  int leavesPaired() const { return nextLeaf_; }
+  int mergesDone() const { return nextNode_ - edgeCount_ - 1; }
+  int mergeCount() const { return partMerges_; }
+  bool merging() const { return nextLeaf_ == edgeCount_; }
+  double fractionDone() const;
+
+  static constexpr int kUnitsPerClockRead = 64;
 
   // Candidate pairs inserted into the heap by the last run.
   virtual long long candidatesInserted() const = 0;
@@ -68,18 +96,27 @@ class LinkClustering {
 
  private:
   void releaseRun();
-  void createLeaves(LinkHierarchy& hierarchy);
-  void addInitialCandidates();
+  // Works until the deadline or the end; true at the end.
+  bool advance(Clock::time_point deadline);
+  void createLeaves();
+  // Adds the candidates of leaf i with the neighbours numbered above it.
+  void pairLeaf(int i);
+  // Pops the best pair and merges it into group node.
+  void mergeInto(int node);
   // The first line of each connected part of the edges, ascending.
   std::vector<int> firstLinesOfParts() const;
-  // Merges the best candidates until each part has one group.
-  void mergeAll(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, int merges);
   // Joins the roots of the parts that firstLines name, in that order.
   void joinParts(LinkHierarchy& hierarchy, VectorDouble& dissimilarities, const std::vector<int>& firstLines);
   // Divides entries 1..count by their maximum when it exceeds 1.
   static void normalise(VectorDouble& dissimilarities, int count);
 
   const Network* network_ = nullptr;
+  LinkHierarchy* hierarchy_ = nullptr;
+  VectorDouble* dissimilarities_ = nullptr;
+  std::vector<int> firstLines_;  // of the parts, see firstLinesOfParts
+  int partMerges_ = 0;           // merges inside the parts: m - parts
+  int nextLeaf_ = 0;             // leaves 0..nextLeaf_-1 are paired
+  int nextNode_ = 1;             // the node the next merge makes
   std::vector<int> boundaryScratch_;
   std::vector<int> neighbourScratch_;
   int edgeCount_ = 0;

@@ -6,6 +6,12 @@ LinkClusteringKeywords::LinkClusteringKeywords(const wchar_t* engineName) : engi
 
 void LinkClusteringKeywords::runWithKeywords(const Network& network, const Network& keywords,
                                              LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
+  beginWithKeywords(network, keywords, hierarchy, dissimilarities);
+  runToEnd();
+}
+
+void LinkClusteringKeywords::beginWithKeywords(const Network& network, const Network& keywords,
+                                               LinkHierarchy& hierarchy, VectorDouble& dissimilarities) {
   keywords_ = &keywords;
   if (keywords.firstModeCount != network.vertexCount || keywords.vertexCount < network.vertexCount)
     throw ZarnException(engineName_ +
@@ -13,7 +19,7 @@ void LinkClusteringKeywords::runWithKeywords(const Network& network, const Netwo
                         L"network keywords must have the same number of vertices than in net "
                         L"network. Order of vertices must also be the same, but it is not "
                         L"checked.");
-  run(network, hierarchy, dissimilarities);
+  begin(network, hierarchy, dissimilarities);
 }
 
 void LinkClusteringKeywords::initGroup(LCGroup& group, int line, int first, int second) {

@@ -14,6 +14,9 @@ class LinkClusteringKeywords : public LinkClustering {
   // network, then runs the clustering.
   void runWithKeywords(const Network& network, const Network& keywords, LinkHierarchy& hierarchy,
                        VectorDouble& dissimilarities);
+  // The same check, then begin (keywords must outlive the clustering too).
+  void beginWithKeywords(const Network& network, const Network& keywords, LinkHierarchy& hierarchy,
+                         VectorDouble& dissimilarities);
 
  protected:
   // engineName starts the incompatible-networks message.
