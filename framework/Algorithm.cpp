@@ -10,7 +10,25 @@ void Algorithm::execute() {
   if (inputsReady()) run();
 }
 
+bool Algorithm::anyOutputObsolete() const {
+  return std::any_of(outputs.begin(), outputs.end(), [](const auto& pin) { return pin->obsolete; });
+}
+
 void Algorithm::run() {
-  if (std::any_of(outputs.begin(), outputs.end(), [](const auto& pin) { return pin->obsolete; })) compute();
+  if (anyOutputObsolete()) compute();
   reportDone();
+}
+
+void SlicedAlgorithm::run() {
+  try {
+    if (workUnderWay())
+      continueWork();
+    else if (anyOutputObsolete())
+      compute();
+    else
+      reportDone();
+  } catch (...) {
+    abandonWork();
+    throw;
+  }
 }

@@ -18,4 +18,20 @@ class Algorithm : public ZarnHandler {
   // Computes and publishes the outputs. An exception it throws becomes the
   // handler's failure, reported by the execution manager.
   virtual void compute() = 0;
+  bool anyOutputObsolete() const;
+};
+
+// An algorithm whose work spans execution steps: compute() starts it,
+// continueWork() does one more slice, and the slice that ends it publishes and
+// reports done. A failure drops the work under way (abandonWork) and reaches
+// the execution manager.
+class SlicedAlgorithm : public Algorithm {
+ public:
+  using Algorithm::Algorithm;
+
+  void run() final;
+
+ protected:
+  virtual bool workUnderWay() const = 0;
+  virtual void continueWork() = 0;
 };

@@ -27,23 +27,9 @@ const HandlerDescription& ZarnPartitionDensityMetric::describe() {
 
 ZarnPartitionDensityMetric::ZarnPartitionDensityMetric(ExecutionManagerInterface* owner,
                                                        std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y) {}
+    : SlicedAlgorithm(describe(), owner, std::move(context), x, y) {}
 
 ZarnPartitionDensityMetric::~ZarnPartitionDensityMetric() = default;
-
-void ZarnPartitionDensityMetric::run() {
-  try {
-    if (profile_)
-      continueProfile(kStepBudget);
-    else if (outputs[0].obsolete)
-      compute();
-    else
-      reportDone();
-  } catch (...) {
-    profile_.reset();
-    throw;
-  }
-}
 
 void ZarnPartitionDensityMetric::compute() {
   const auto started = PartitionDensityProfile::Clock::now();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/Algorithm.h"
+#include "framework/StepBudget.h"
 
 class PartitionDensityProfile;
 
@@ -10,7 +11,7 @@ class PartitionDensityProfile;
 // dissimilarity vector, the tree's leaves being the network's edges (see
 // PartitionDensityProfile), computed in slices of about kStepBudget per step.
 // Inputs that do not fit are a reported failure.
-class ZarnPartitionDensityMetric : public Algorithm {
+class ZarnPartitionDensityMetric : public SlicedAlgorithm {
  public:
   static const HandlerDescription& describe();
 
@@ -19,13 +20,14 @@ class ZarnPartitionDensityMetric : public Algorithm {
   ~ZarnPartitionDensityMetric() override;
 
   void applyContext() override {}
-  void run() override;
   void abandonWork() override;
 
  protected:
   // Begins the profile and works on it for what is left of the step; the next
   // steps continue it.
   void compute() override;
+  bool workUnderWay() const override { return profile_ != nullptr; }
+  void continueWork() override { continueProfile(kStepBudget); }
 
  private:
   // One slice of at most budget; publishes and reports done at the end.

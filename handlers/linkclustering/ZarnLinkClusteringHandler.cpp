@@ -26,20 +26,6 @@ HandlerDescription ZarnLinkClusteringHandler::describeClustering(int type, Handl
            {L"Dissimilarity vector", L"d_vec", ObjectType::VECTORDOUBLE}}};
 }
 
-void ZarnLinkClusteringHandler::run() {
-  try {
-    if (clustering_)
-      continueClustering(kStepBudget);
-    else if (outputs[0].obsolete || outputs[1].obsolete)
-      compute();
-    else
-      reportDone();
-  } catch (...) {
-    clustering_.reset();
-    throw;
-  }
-}
-
 void ZarnLinkClusteringHandler::compute() {
   const auto started = LinkClustering::Clock::now();
   const Network& network = inputObject<Network>(*this, 0);

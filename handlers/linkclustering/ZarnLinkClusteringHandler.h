@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Algorithm.h"
+#include "framework/StepBudget.h"
 #include "handlers/linkclustering/engine/LinkClustering.h"
 #include "model/Hierarchy.h"
 #include "model/Network.h"
@@ -14,16 +15,15 @@
 // and both outputs are published at its end; an engine error is the handler's
 // reported failure and nothing is published. A clustering under way is dropped,
 // unpublished, when the run is stopped or an input changes.
-class ZarnLinkClusteringHandler : public Algorithm {
+class ZarnLinkClusteringHandler : public SlicedAlgorithm {
  public:
   ~ZarnLinkClusteringHandler() override;
 
   void applyContext() override {}
-  void run() override;
   void abandonWork() override;
 
  protected:
-  using Algorithm::Algorithm;
+  using SlicedAlgorithm::SlicedAlgorithm;
 
   // The description of a clustering type: "Network" and, with keywords,
   // "Keywords" inputs, and both outputs.
@@ -34,6 +34,8 @@ class ZarnLinkClusteringHandler : public Algorithm {
   // Begins a clustering of the inputs and works on it for what is left of the
   // step; the next steps continue it.
   void compute() override;
+  bool workUnderWay() const override { return clustering_ != nullptr; }
+  void continueWork() override { continueClustering(kStepBudget); }
 
   // Makes the handler's engine and begins clustering network (and the other
   // inputs) into hierarchy and dissimilarities.
