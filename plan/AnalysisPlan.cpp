@@ -159,6 +159,7 @@ void AnalysisPlan::writePlan(const std::wstring& file) {
   if (xmlSaveFileEnc(toNarrow(file).c_str(), doc.get(), "ISO-8859-1") < 0)
     throw ZarnException(L"Error reading/writing XML...");
   path = file;
+  setModified(false);
 }
 
 void AnalysisPlan::readPlan(const std::wstring& file) {
@@ -232,10 +233,35 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   offsetY = readOffsetY;
   name = readName;
   description = readDescription;
+  setModified(false);
 }
 
 std::wstring AnalysisPlan::tabTitle() const {
   if (path.empty()) return L"Unnamed";
   size_t slash = path.find_last_of(L"/\\");
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+void AnalysisPlan::removeHandler(ZarnHandler* handler) {
+  ZarnExecutionManager::removeHandler(handler);
+  setModified(true);
+}
+
+Stream* AnalysisPlan::connect(std::unique_ptr<Stream> stream, ZarnHandler* source, ZarnHandler* sink,
+                              int sourceIndex, int sinkIndex) {
+  Stream* joined = ZarnExecutionManager::connect(std::move(stream), source, sink, sourceIndex, sinkIndex);
+  setModified(true);
+  return joined;
+}
+
+bool AnalysisPlan::disconnect(Stream* stream) {
+  const bool disconnected = ZarnExecutionManager::disconnect(stream);
+  if (disconnected) setModified(true);
+  return disconnected;
+}
+
+void AnalysisPlan::setModified(bool modified) {
+  if (modified == modified_) return;
+  modified_ = modified;
+  modifiedChanged();
 }

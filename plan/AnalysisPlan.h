@@ -34,8 +34,22 @@ class AnalysisPlan : public ZarnExecutionManager {
   // part; the plan's log by default.
   virtual void warn(const std::wstring& line) { log(line); }
 
+  // The factory that creates the plan's handlers.
+  const HandlerFactory& factory() const { return factory_; }
+
   // The plan's tab title: the file name of its path, or "Unnamed".
   std::wstring tabTitle() const;
+
+  // Edits that change the plan file mark the plan modified; reading and
+  // writing the plan file clear the mark.
+  void removeHandler(ZarnHandler* handler) override;
+  Stream* connect(std::unique_ptr<Stream> stream, ZarnHandler* source, ZarnHandler* sink,
+                  int sourceIndex, int sinkIndex) override;
+  bool disconnect(Stream* stream) override;
+  bool modified() const { return modified_; }
+  void setModified(bool modified);
+  // The modified mark changed.
+  virtual void modifiedChanged() {}
 
   std::wstring name = L"Unnamed";
   std::wstring description;
@@ -45,4 +59,5 @@ class AnalysisPlan : public ZarnExecutionManager {
 
  private:
   const HandlerFactory& factory_;
+  bool modified_ = false;
 };

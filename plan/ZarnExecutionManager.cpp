@@ -218,6 +218,8 @@ bool ZarnExecutionManager::isIdle() const {
   return state->name() == L"Idle";
 }
 
+bool ZarnExecutionManager::isRunning() const { return current()->name() == L"Running"; }
+
 int ZarnExecutionManager::handlerId(const ZarnHandler* handler) const {
   auto it = handlerIds_.find(handler);
   return it == handlerIds_.end() ? 0 : it->second;

@@ -76,6 +76,8 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
   // True in Idle and in its nested states (a run that completes while an
   // event is pending rests in Finished or Terminated).
   bool isIdle() const;
+  // True while a run is under way and not paused: step events do work.
+  bool isRunning() const;
   const StateMachine& machine() const { return *machine_; }
 
   const std::map<int, ZarnHandler*>& handlers() const { return handlers_; }

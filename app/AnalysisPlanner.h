@@ -1,0 +1,75 @@
+#pragma once
+#include <wx/aui/auibook.h>
+#include <wx/bmpbuttn.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "plan/ContextRegistry.h"
+#include "plan/PlanWorkspace.h"
+#include "plan/StepDriver.h"
+
+class AnalysisPlannerPanel;
+class HandlerFactory;
+class WorkbenchWindow;
+
+// The "Analysis Planner" pane: one tab per open plan (a placeholder when
+// there is none), the current plan's name and description, and the driver
+// of runs: while a plan runs, its steps are fed from idle time in slices of
+// about 15 ms, so the window repaints and takes input during the run.
+class AnalysisPlanner : public wxPanel, public PlanWorkspace {
+ public:
+  AnalysisPlanner(wxWindow* parent, WorkbenchWindow& window, ContextRegistry& registry,
+                  const HandlerFactory& factory);
+  ~AnalysisPlanner() override;
+
+  // The planner's own commands: 1031 new plan, 1032 open plans.
+  void command(int commandId);
+  // Shows the panel's tab (none: the placeholder) and makes it current.
+  void activatePlan(AnalysisPlannerPanel* panel);
+  AnalysisPlannerPanel* current() const { return current_; }
+  // Closes the current plan, asking when it is modified.
+  void closeCurrent();
+  // Every open plan panel, in tab order.
+  std::vector<AnalysisPlannerPanel*> panels() const;
+
+  // Services of the plan panels.
+  ContextRegistry& registry() { return registry_; }
+  void appendOutput(const std::wstring& text);
+  WorkbenchWindow& window() { return window_; }
+  void showError(const std::wstring& message) override;
+  // The plan's title, modified mark or state changed.
+  void planChanged(AnalysisPlannerPanel& panel);
+  // A plan began a run: keep its boxes and the status bar moving.
+  void runStarted();
+
+ protected:
+  AnalysisPlan* createPlan(const std::wstring& path) override;
+  void destroyPlan(AnalysisPlan& plan) override;
+  UnsavedAnswer askUnsaved(const std::vector<AnalysisPlan*>& modified) override;
+  bool savePlan(AnalysisPlan& plan) override;
+  void showProject(const std::vector<ProjectPlan>& listed) override;
+
+ private:
+  void newPlan();
+  void openPlanDialog();
+  void onIdle(wxIdleEvent& event);
+  void onRunTimer(wxTimerEvent& event);
+  void onPageChanged(wxAuiNotebookEvent& event);
+  void onPageClose(wxAuiNotebookEvent& event);
+  void toggleDescription();
+  bool anyRunWorking() const;
+
+  WorkbenchWindow& window_;
+  ContextRegistry& registry_;
+  const HandlerFactory& factory_;
+  StepDriver driver_;
+  wxTimer runTimer_;
+  wxAuiNotebook* notebook_;
+  wxStaticText* placeholder_;
+  wxTextCtrl* nameField_;
+  wxTextCtrl* descriptionField_;
+  wxBitmapButton* describeButton_;
+  AnalysisPlannerPanel* current_ = nullptr;
+};

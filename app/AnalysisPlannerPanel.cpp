@@ -1,0 +1,255 @@
+#include "app/AnalysisPlannerPanel.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/filedlg.h>
+#include <wx/settings.h>
+#include <wx/time.h>
+
+#include <exception>
+
+#include "app/AnalysisPlanner.h"
+#include "app/FileDrop.h"
+#include "app/WorkbenchWindow.h"
+#include "framework/ProgressText.h"
+#include "framework/ZarnHandler.h"
+#include "handlers/structure/LoaderForFile.h"
+#include "model/TextConversion.h"
+#include "plan/StateEvent.h"
+
+AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& planner,
+                                           const HandlerFactory& factory)
+    : ContextPanel(parent, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+      AnalysisPlan(factory),
+      planner_(planner),
+      repaintTimer_(this) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+  setContext(&planner.registry(), kPlannerContext);
+  setProgressReporter(this);
+  Bind(wxEVT_PAINT, &AnalysisPlannerPanel::onPaint, this);
+  Bind(wxEVT_SCROLLWIN_TOP, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_BOTTOM, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_LINEUP, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_LINEDOWN, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_PAGEUP, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_PAGEDOWN, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_SCROLLWIN_THUMBTRACK, &AnalysisPlannerPanel::onScroll, this);
+  Bind(wxEVT_LEFT_DOWN, &AnalysisPlannerPanel::onMouse, this);
+  Bind(wxEVT_RIGHT_DOWN, &AnalysisPlannerPanel::onMouse, this);
+  Bind(wxEVT_MOUSEWHEEL, &AnalysisPlannerPanel::onMouse, this);
+  Bind(wxEVT_MOTION, &AnalysisPlannerPanel::onMouse, this);
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintNow(); }, repaintTimer_.GetId());
+  SetDropTarget(new FileDrop([this](wxPoint at, const std::vector<std::wstring>& paths) {
+    dropFiles(at, paths);
+    return true;
+  }));
+}
+
+void AnalysisPlannerPanel::dropFiles(wxPoint at, const std::vector<std::wstring>& paths) {
+  std::vector<std::wstring> others;
+  for (const std::wstring& file : paths) {
+    if (structureTypeOfFile(file) == ObjectType::UNKNOWN) {
+      others.push_back(file);
+    } else if (!isIdle()) {
+      log(L"The plan is running: no loader added for " + file + L"\n");
+    } else {
+      addLoaderForFile(*this, factory(), file, at.x - offsetX, at.y - offsetY);
+      at += wxPoint(20, 20);
+    }
+  }
+  Refresh();
+  planner_.window().openFiles(others);
+}
+
+AnalysisPlannerPanel::~AnalysisPlannerPanel() {
+  repaintTimer_.Stop();
+  setProgressReporter(nullptr);
+}
+
+void AnalysisPlannerPanel::command(ContextRegistry& /*registry*/, int commandId) {
+  switch (commandId) {
+    case 1033: save(); break;
+    case 1034: saveAs(); break;
+    case 1040: postEvent(EVENT_RUN); break;
+    case 1041: postEvent(EVENT_PAUSE); break;
+    case 1042: postEvent(EVENT_STOP); break;
+    default: return;
+  }
+  planner_.planChanged(*this);
+}
+
+bool AnalysisPlannerPanel::save() {
+  if (path.empty()) return saveAs();
+  try {
+    writePlan(path);
+    return true;
+  } catch (const std::exception& error) {
+    planner_.showError(L"Cannot save " + path + L": " + toWide(error.what()));
+    return false;
+  }
+}
+
+bool AnalysisPlannerPanel::saveAs() {
+  wxFileDialog dialog(this, "Specify a Zarnex Analysis Plan file", "", "", "Analysis Plan (*.xap)|*.xap",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::wstring previous = path;
+  path = dialog.GetPath().ToStdWstring();
+  if (save()) return true;
+  path = previous;
+  return false;
+}
+
+wxString AnalysisPlannerPanel::tabLabel() const { return wxString(tabTitle()) + (modified() ? "*" : ""); }
+
+double AnalysisPlannerPanel::elapsedSeconds() const {
+  return isIdle() ? 0.0 : (wxGetLocalTimeMillis().GetValue() - runStartMs_) / 1000.0;
+}
+
+wxString AnalysisPlannerPanel::runStatusText() const {
+  if (isIdle()) return wxEmptyString;
+  wxString text = wxString::Format("%s %.1f s", isRunning() ? "Running" : "Paused", elapsedSeconds());
+  if (!progress_.empty()) text += " - " + wxString(progress_);
+  return text;
+}
+
+void AnalysisPlannerPanel::log(const std::wstring& message) { planner_.appendOutput(message); }
+
+void AnalysisPlannerPanel::requestRepaint() { repaintTimer_.StartOnce(500); }
+
+void AnalysisPlannerPanel::repaintNow() {
+  Refresh();
+  planner_.planChanged(*this);
+}
+
+void AnalysisPlannerPanel::streamChanged(Stream& /*stream*/) { planner_.planChanged(*this); }
+
+void AnalysisPlannerPanel::registerStream(Stream* stream) {
+  AnalysisPlan::registerStream(stream);
+  planner_.planChanged(*this);
+}
+
+bool AnalysisPlannerPanel::disconnect(Stream* stream) {
+  marks.selectedStreams.erase(stream);
+  const bool disconnected = AnalysisPlan::disconnect(stream);
+  planner_.planChanged(*this);
+  return disconnected;
+}
+
+void AnalysisPlannerPanel::clear() {
+  AnalysisPlan::clear();
+  planner_.planChanged(*this);
+}
+
+void AnalysisPlannerPanel::removeHandler(ZarnHandler* handler) {
+  marks.selectedHandlers.erase(handler);
+  failures_.erase(handler);
+  if (working_ == handler) working_ = nullptr;
+  AnalysisPlan::removeHandler(handler);
+  planner_.planChanged(*this);
+}
+
+void AnalysisPlannerPanel::handlerFinished(ZarnHandler& handler, const std::wstring& message) {
+  AnalysisPlan::handlerFinished(handler, message);
+  if (!message.empty()) failures_[&handler] = message;
+  if (working_ == &handler) {
+    working_ = nullptr;
+    progress_.clear();
+  }
+}
+
+void AnalysisPlannerPanel::beginAnalysis(int* event) {
+  failures_.clear();
+  working_ = nullptr;
+  progress_.clear();
+  runStartMs_ = wxGetLocalTimeMillis().GetValue();
+  AnalysisPlan::beginAnalysis(event);
+  planner_.runStarted();
+}
+
+void AnalysisPlannerPanel::modifiedChanged() { planner_.planChanged(*this); }
+
+void AnalysisPlannerPanel::report(const ZarnHandler& handler, const std::wstring& text,
+                                  std::optional<double> fraction) {
+  const long long now = wxGetLocalTimeMillis().GetValue();
+  if (working_ != &handler) {
+    working_ = &handler;
+    workStartMs_ = now;
+  }
+  progress_ = progressLine(handler.description, text, fraction, (now - workStartMs_) / 1000.0);
+}
+
+HandlerRunState AnalysisPlannerPanel::stateOf(const ZarnHandler& handler) const {
+  return handlerRunState(handler, !isIdle(), &handler == working_);
+}
+
+void AnalysisPlannerPanel::onPaint(wxPaintEvent& /*event*/) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetFont(GetFont());
+  bounds_ = paintPlan(dc, *this, wxPoint(offsetX, offsetY), marks,
+                      [this](const ZarnHandler& handler) { return stateOf(handler); });
+  updateScrollBars(bounds_);
+}
+
+void AnalysisPlannerPanel::updateScrollBars(const BoundingBox& drawn) {
+  BoundingBox bounds = drawn;
+  if (bounds.empty()) bounds = BoundingBox(), bounds.grow(offsetX, offsetY, offsetX, offsetY);
+  const wxSize client = GetClientSize();
+  const ScrollBarSetting h = scrollBarSetting(bounds.minX, bounds.maxX, offsetX, client.GetWidth());
+  const ScrollBarSetting v = scrollBarSetting(bounds.minY, bounds.maxY, offsetY, client.GetHeight());
+  SetScrollbar(wxHORIZONTAL, h.position, h.thumb, h.range);
+  SetScrollbar(wxVERTICAL, v.position, v.thumb, v.range);
+}
+
+void AnalysisPlannerPanel::onScroll(wxScrollWinEvent& event) {
+  const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
+  int& offset = horizontal ? offsetX : offsetY;
+  BoundingBox bounds = bounds_;
+  if (bounds.empty()) bounds = BoundingBox(), bounds.grow(offsetX, offsetY, offsetX, offsetY);
+  const int minimum = horizontal ? bounds.minX : bounds.minY;
+  const int maximum = horizontal ? bounds.maxX : bounds.maxY;
+  const int client = horizontal ? GetClientSize().GetWidth() : GetClientSize().GetHeight();
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_SCROLLWIN_TOP)
+    offset = minimum;
+  else if (type == wxEVT_SCROLLWIN_BOTTOM)
+    offset = maximum;
+  else if (type == wxEVT_SCROLLWIN_LINEUP)
+    offset += 1;
+  else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+    offset -= 1;
+  else if (type == wxEVT_SCROLLWIN_PAGEUP)
+    offset += 10;
+  else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+    offset -= 10;
+  else if (type == wxEVT_SCROLLWIN_THUMBTRACK && maximum > minimum)
+    offset = static_cast<int>(-static_cast<double>(event.GetPosition()) / (maximum - minimum) *
+                                  (maximum - minimum - client) -
+                              minimum);
+  Refresh();
+}
+
+void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
+  if (event.GetEventType() != wxEVT_MOTION) {
+    SetFocus();
+    activate();
+    planner_.activatePlan(this);
+  }
+  updateToolTip(event.GetPosition());
+  event.Skip();
+}
+
+void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
+  wxString text;
+  if (const ZarnHandler* handler = boxAt(handlers(), pointer.x, pointer.y, offsetX, offsetY)) {
+    auto failure = failures_.find(handler);
+    text = failure != failures_.end() ? wxString(failure->second)
+                                      : wxString(handler->description) + ": " + runStateName(stateOf(*handler));
+  }
+  if (text == toolTip_) return;
+  toolTip_ = text;
+  if (text.empty())
+    UnsetToolTip();
+  else
+    SetToolTip(text);
+}

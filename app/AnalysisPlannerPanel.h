@@ -1,0 +1,77 @@
+#pragma once
+#include <wx/timer.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ContextPanel.h"
+#include "app/PlanPainter.h"
+#include "framework/ProgressReporter.h"
+#include "plan/AnalysisPlan.h"
+
+class AnalysisPlanner;
+
+// One plan tab of the analysis planner: the plan's execution manager and the
+// surface that paints its boxes and streams. Run, Pause and Stop come from
+// the main window's plan commands; the planner drives the steps of a run from
+// idle time. Log lines go to the Output pane; the progress of long work and
+// the run's elapsed time go to the status bar; each box shows its handler's
+// run state, and a failed box tells its failure as its tooltip.
+class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public ProgressReporter {
+ public:
+  AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& planner, const HandlerFactory& factory);
+  ~AnalysisPlannerPanel() override;
+
+  // Plan commands: 1033 save, 1034 save as, 1040 run or resume, 1041 pause, 1042 stop.
+  void command(ContextRegistry& registry, int commandId) override;
+  // Saves to the plan's file, or asks for one when it has none; false when
+  // cancelled or failed (the failure is shown).
+  bool save();
+  bool saveAs();
+
+  // The tab's title: the plan file's name, or "Unnamed"; "*" when modified.
+  wxString tabLabel() const;
+  // Seconds since the run started, while one is under way.
+  double elapsedSeconds() const;
+  // What the status bar shows about this plan's run.
+  wxString runStatusText() const;
+
+  // Execution manager notifications.
+  void log(const std::wstring& message) override;
+  void requestRepaint() override;
+  void repaintNow() override;
+  void streamChanged(Stream& stream) override;
+  void registerStream(Stream* stream) override;
+  bool disconnect(Stream* stream) override;
+  void clear() override;
+  void removeHandler(ZarnHandler* handler) override;
+  void handlerFinished(ZarnHandler& handler, const std::wstring& message) override;
+  void beginAnalysis(int* event) override;
+  void modifiedChanged() override;
+  void report(const ZarnHandler& handler, const std::wstring& text, std::optional<double> fraction) override;
+
+  PlannerMarks marks;
+
+ private:
+  // Structure files dropped on the plan become loaders at the drop point
+  // (not while it runs); plans and projects open.
+  void dropFiles(wxPoint at, const std::vector<std::wstring>& paths);
+  void onPaint(wxPaintEvent& event);
+  void onScroll(wxScrollWinEvent& event);
+  void onMouse(wxMouseEvent& event);
+  void updateScrollBars(const BoundingBox& bounds);
+  // The failure text or run state of the box under the pointer, as tooltip.
+  void updateToolTip(wxPoint pointer);
+  HandlerRunState stateOf(const ZarnHandler& handler) const;
+
+  AnalysisPlanner& planner_;
+  wxTimer repaintTimer_;
+  BoundingBox bounds_;
+  std::map<const ZarnHandler*, std::wstring> failures_;
+  const ZarnHandler* working_ = nullptr;  // the handler that last reported progress in this run
+  std::wstring progress_;
+  long long runStartMs_ = 0;
+  long long workStartMs_ = 0;  // when working_ began to report
+  wxString toolTip_;
+};

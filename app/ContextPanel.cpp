@@ -1,0 +1,4 @@
+#include "app/ContextPanel.h"
+
+ContextPanel::ContextPanel(wxWindow* parent, long style)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {}

@@ -1,0 +1,57 @@
+#pragma once
+#include <wx/filehistory.h>
+
+#include <string>
+#include <vector>
+
+#include "app/WorkbenchWindow.h"
+#include "app/_mainForm.h"
+#include "plan/ContextRegistry.h"
+
+class AnalysisPlanner;
+class HandlerFactory;
+
+// The main window: routes every tool and menu command to the part of the
+// program that owns it (project commands here, plan commands to the planner,
+// view and plan-run commands to the most recently activated panel of their
+// kind), keeps the View menu in step with the panes, and shows what the
+// current plan holds in the Streams and Output Port Data panes. A command
+// that fails shows its error and the program goes on.
+class mainForm : public _mainForm, public WorkbenchWindow {
+ public:
+  explicit mainForm(const HandlerFactory& factory);
+  ~mainForm() override;
+
+  // Opens plan (.xap) and project (.zrx) files, as from the command line.
+  void openFiles(const std::vector<std::wstring>& paths) override;
+  AnalysisPlanner& planner() { return *planner_; }
+  ContextRegistry& registry() { return registry_; }
+  // Runs a command; what it throws is shown and the program goes on.
+  template <typename Command>
+  void guarded(Command command);
+
+  void appendOutput(const std::wstring& text) override;
+  void showError(const std::wstring& message) override;
+  void showProject(const std::vector<ProjectPlan>& listed) override;
+  void showPlanState(AnalysisPlannerPanel* shown) override;
+  void noteRecentFile(const std::wstring& path) override;
+
+ private:
+  void OnCommand(wxCommandEvent& event);
+  void onViewMenu(wxCommandEvent& event);
+  void onMenuOpen(wxMenuEvent& event);
+  void onClose(wxCloseEvent& event);
+  void onRecentFile(wxCommandEvent& event);
+  void onTextureButton(wxCommandEvent& event);
+  void openProjectDialog();
+  void saveProjectDialog();
+  void showAbout();
+  void addTextureRow(const wxString& path, const wxColour& colour);
+  void setInitialToolStates();
+  void fillStreams(AnalysisPlannerPanel* shown);
+  void fillPortData(AnalysisPlannerPanel* shown);
+
+  ContextRegistry registry_;
+  AnalysisPlanner* planner_;
+  wxFileHistory recent_;
+};

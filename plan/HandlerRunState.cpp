@@ -1,0 +1,37 @@
+#include "plan/HandlerRunState.h"
+
+#include "framework/ZarnHandler.h"
+
+namespace {
+
+bool anyOutputObsolete(const ZarnHandler& handler) {
+  for (int i = 0; i < handler.outputs.size(); ++i)
+    if (handler.outputs[i].obsolete) return true;
+  return false;
+}
+
+}  // namespace
+
+HandlerRunState handlerRunState(const ZarnHandler& handler, bool planRunning, bool working) {
+  switch (handler.status()) {
+    case RunStatus::FAILED:
+      return HandlerRunState::FAILED;
+    case RunStatus::DONE:
+      return anyOutputObsolete(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::DONE;
+    case RunStatus::PENDING:
+      break;
+  }
+  if (planRunning) return working ? HandlerRunState::RUNNING : HandlerRunState::WAITING;
+  return anyOutputObsolete(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::WAITING;
+}
+
+const wchar_t* runStateName(HandlerRunState state) {
+  switch (state) {
+    case HandlerRunState::WAITING: return L"waiting";
+    case HandlerRunState::RUNNING: return L"running";
+    case HandlerRunState::DONE: return L"done";
+    case HandlerRunState::FAILED: return L"failed";
+    case HandlerRunState::OBSOLETE: return L"obsolete";
+  }
+  return L"";
+}

@@ -1,0 +1,19 @@
+#include "plan/StepDriver.h"
+
+#include "plan/StateEvent.h"
+#include "plan/ZarnExecutionManager.h"
+
+bool StepDriver::runSlice(const std::vector<ZarnExecutionManager*>& plans, long long budgetMs) const {
+  const long long until = clockMs_() + budgetMs;
+  bool anyRunning = true;
+  while (anyRunning) {
+    anyRunning = false;
+    for (ZarnExecutionManager* plan : plans) {
+      if (!plan->isRunning()) continue;
+      plan->postEvent(EVENT_TICK);
+      anyRunning = anyRunning || plan->isRunning();
+    }
+    if (anyRunning && clockMs_() >= until) break;
+  }
+  return anyRunning;
+}

@@ -1,0 +1,85 @@
+# Sourced by the window tests: a private Xvfb, the workbench started on it,
+# waits for windows and output lines (never fixed sleeps), screenshots.
+#   source gui.sh ZARNEX SOURCE_DIR
+set -euo pipefail
+ZARNEX="$1"
+SOURCE_DIR="$2"
+WORK="$(mktemp -d)"
+APP=""
+XVFB=""
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- standard output"; cat "$WORK/out.log" 2>/dev/null || true
+  echo "--- standard error"; tail -40 "$WORK/err.log" 2>/dev/null || true
+  local keep="${TMPDIR:-/tmp}/zarnex-gui-failed-$(basename "$0" .sh)"
+  rm -rf "$keep"; cp -r "$WORK" "$keep" && echo "screenshots and logs kept in $keep"
+  exit 1
+}
+
+cleanup() {
+  [ -n "$APP" ] && kill "$APP" 2>/dev/null || true
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_display() {
+  exec 3>"$WORK/dispno"
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 2>"$WORK/xvfb.log" &
+  XVFB=$!
+  for _ in $(seq 300); do [ -s "$WORK/dispno" ] && break; sleep 0.1; done
+  [ -s "$WORK/dispno" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$WORK/dispno")" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+}
+
+# Starts zarnex with the arguments in the current folder and waits for its main window.
+start_zarnex() {
+  "$ZARNEX" "$@" >"$WORK/out.log" 2>"$WORK/err.log" &
+  APP=$!
+  WINDOW="$(wait_window '^Brenlow net.Zarnex$')"
+}
+
+# The id of the visible window whose title matches the pattern.
+wait_window() {
+  local id
+  id="$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
+  [ -n "$id" ] || fail "no window titled $1"
+  echo "$id"
+}
+
+window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window $1 is still there"
+}
+
+alive() { kill -0 "$APP" 2>/dev/null; }
+
+# Waits (up to 120 s) for a line of standard output containing the text.
+wait_output() {
+  for _ in $(seq 1200); do
+    grep -qF -- "$1" "$WORK/out.log" && return 0
+    alive || fail "zarnex ended before printing: $1"
+    sleep 0.1
+  done
+  fail "no output line with: $1"
+}
+
+shot() { import -window root "$WORK/$1.png"; }
+
+# Pixels of one colour in a screenshot.
+count_colour() {
+  /usr/bin/convert "$WORK/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+
+# Clicks a point of the main window (its top-left corner is the screen's).
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# The plan surface of the analysis planner: a point inside it, below the boxes
+# of the shipped plans.
+PLAN_X=560
+PLAN_Y=640
