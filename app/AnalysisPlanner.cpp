@@ -217,7 +217,7 @@ UnsavedAnswer AnalysisPlanner::askUnsaved(const std::vector<AnalysisPlan*>& modi
   }
   wxMessageDialog dialog(this, message + "\n\nSave the changes before closing?", "Unsaved changes",
                          wxYES_NO | wxCANCEL | wxICON_QUESTION);
-  dialog.SetYesNoCancelLabels("Save", "Discard", "Cancel");
+  dialog.SetYesNoCancelLabels("&Save", "&Discard", "&Cancel");
   switch (dialog.ShowModal()) {
     case wxID_YES: return UnsavedAnswer::SAVE;
     case wxID_NO: return UnsavedAnswer::DISCARD;

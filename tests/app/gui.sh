@@ -79,7 +79,12 @@ count_colour() {
 # Clicks a point of the main window (its top-left corner is the screen's).
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-# The plan surface of the analysis planner: a point inside it, below the boxes
-# of the shipped plans.
-PLAN_X=560
-PLAN_Y=640
+# Points of the main window as it lays itself out on this 1920x1200 screen:
+# the plan surface of the analysis planner below the boxes of the shipped
+# plans, the plan's name field, and the Save Project tool.
+PLAN_X=967
+PLAN_Y=800
+NAME_X=829
+NAME_Y=137
+SAVE_PROJECT_X=84
+SAVE_PROJECT_Y=44

@@ -10,8 +10,10 @@ for _ in $(seq 100); do
   [ "$(count_colour boxes 'rgb(200,220,240)')" -gt 1000 ] && break
   sleep 0.2
 done
+# Streams cross some boxes: closing the mask mends those thin cuts, while
+# boxes stay many pixels apart.
 boxes=$(/usr/bin/convert "$WORK/boxes.png" -fill black +opaque 'rgb(200,220,240)' -fill white \
-  -opaque 'rgb(200,220,240)' -define connected-components:verbose=true \
+  -opaque 'rgb(200,220,240)' -morphology Close Disk:2 -define connected-components:verbose=true \
   -define connected-components:area-threshold=400 -connected-components 8 null: |
   grep -c 'srgb(255,255,255)' || true)
 [ "$boxes" -eq 10 ] || fail "expected 10 boxes of the BOX colour, found $boxes"
