@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr long long kSliceMs = 15;  // steps per idle pass, then painting and input get their turn
-constexpr int kRunRefreshMs = 250;  // boxes and status bar of a running plan
+constexpr long long kSliceMs = 30;  // steps per idle pass, then painting and input get their turn
+constexpr int kRunRefreshMs = 400;  // boxes and status bar of a running plan
 
 }  // namespace
 
@@ -114,7 +114,13 @@ void AnalysisPlanner::planChanged(AnalysisPlannerPanel& panel) {
   const int page = notebook_->GetPageIndex(&panel);
   if (page != wxNOT_FOUND && notebook_->GetPageText(page) != panel.tabLabel())
     notebook_->SetPageText(page, panel.tabLabel());
-  if (&panel == current_) window_.showPlanState(current_);
+  if (&panel == current_ && !statePending_) {
+    statePending_ = true;  // one refresh of the panes for a burst of changes
+    CallAfter([this] {
+      statePending_ = false;
+      window_.showPlanState(current_);
+    });
+  }
 }
 
 void AnalysisPlanner::runStarted() {

@@ -39,7 +39,8 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   void appendOutput(const std::wstring& text);
   WorkbenchWindow& window() { return window_; }
   void showError(const std::wstring& message) override;
-  // The plan's title, modified mark or state changed.
+  // The plan's title, modified mark or state changed: the tab's title now,
+  // the panes that show the plan once the current event is handled.
   void planChanged(AnalysisPlannerPanel& panel);
   // A plan began a run: keep its boxes and the status bar moving.
   void runStarted();
@@ -72,4 +73,5 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   wxTextCtrl* descriptionField_;
   wxBitmapButton* describeButton_;
   AnalysisPlannerPanel* current_ = nullptr;
+  bool statePending_ = false;  // a refresh of the panes is queued
 };

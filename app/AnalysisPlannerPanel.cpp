@@ -186,7 +186,8 @@ HandlerRunState AnalysisPlannerPanel::stateOf(const ZarnHandler& handler) const 
 void AnalysisPlannerPanel::onPaint(wxPaintEvent& /*event*/) {
   wxAutoBufferedPaintDC dc(this);
   dc.SetFont(GetFont());
-  bounds_ = paintPlan(dc, *this, wxPoint(offsetX, offsetY), marks,
+  dc.SetTextForeground(*wxBLACK);
+  bounds_ = painter_.paint(dc, GetUpdateRegion().GetBox(), *this, wxPoint(offsetX, offsetY), marks,
                       [this](const ZarnHandler& handler) { return stateOf(handler); });
   updateScrollBars(bounds_);
 }

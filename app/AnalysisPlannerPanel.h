@@ -67,6 +67,7 @@ class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public Pr
 
   AnalysisPlanner& planner_;
   wxTimer repaintTimer_;
+  PlanPainter painter_;
   BoundingBox bounds_;
   std::map<const ZarnHandler*, std::wstring> failures_;
   const ZarnHandler* working_ = nullptr;  // the handler that last reported progress in this run

@@ -1,5 +1,7 @@
 #include "app/PlanPainter.h"
 
+#include <wx/dcmemory.h>
+
 #include "app/DcTextMeasure.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -25,49 +27,60 @@ wxColour stateColour(HandlerRunState state) {
   return *wxBLACK;
 }
 
-void paintSockets(wxDC& dc, const ZarnHandler& handler, wxPoint origin, const PlannerMarks& marks) {
-  const HandlerLayout& layout = handler.layout;
+// The scheme key of a socket's colour.
+const wchar_t* socketKey(const ZarnHandler& handler, int socket, const PlannerMarks& marks) {
   const int inputs = handler.inputs.size();
+  if (&handler == marks.hoveredHandler && socket == marks.hoveredSocket) return L"PIN_SELECTED";
+  if (marks.drawingStream && &handler == marks.targetHandler && socket == marks.targetSocket)
+    return L"TARGET_PIN_SELECTED";
+  if (socket >= inputs && handler.outputs[socket - inputs].obsolete) return L"PIN_OBSOLETE_DATA";
+  return L"PIN";
+}
+
+// Everything a box's face shows, as text: equal texts draw equal faces.
+std::wstring looksOf(const ZarnHandler& handler, bool selected, HandlerRunState state, const PlannerMarks& marks) {
+  std::wstring looks = handler.description;
+  looks += L'\n';
+  looks += selected ? L'S' : L'-';
+  looks += handler.pinParameters ? L'P' : L'-';
+  looks += static_cast<wchar_t>(L'0' + static_cast<int>(state));
+  looks += std::to_wstring(handler.layout.boxWidth) + L'x' + std::to_wstring(handler.layout.boxHeight);
+  for (const PinList* pins : {&handler.inputs, &handler.outputs})
+    for (int i = 0; i < pins->size(); ++i) looks += L'\n' + (*pins)[i].label + ((*pins)[i].required ? L"*" : L"");
+  const int sockets = handler.inputs.size() + handler.outputs.size();
+  for (int socket = 0; socket < sockets; ++socket) looks += L'\n' + std::wstring(socketKey(handler, socket, marks));
+  return looks;
+}
+
+// The box as drawn at the origin: rounded outline in the state's colour,
+// title, badge, parameter square, and the sockets with their labels.
+void drawFace(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunState state,
+              const PlannerMarks& marks) {
+  const HandlerLayout& layout = handler.layout;
+  const wxColour border = stateColour(state);
+  dc.SetBrush(wxBrush(schemeColour(selected ? L"BOX_SELECTED" : L"BOX")));
+  dc.SetPen(wxPen(border, state == HandlerRunState::WAITING ? 1 : 2));
+  dc.DrawRoundedRectangle(wxPoint(0, 0), wxSize(layout.boxWidth, layout.boxHeight), 7);
+  dc.DrawText(wxString(handler.description), layout.titleX, layout.titleY);
+
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(border));
+  dc.DrawCircle(layout.boxWidth - 25, 11, 4);
+
   dc.SetPen(wxPen(wxColour(40, 40, 40)));
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(layout.boxWidth - 17, 5, 12, 12);
+  if (handler.pinParameters) dc.DrawText("P", layout.boxWidth - 14, 3);
+  const int inputs = handler.inputs.size();
   for (int socket = 0; socket < inputs + handler.outputs.size(); ++socket) {
     const bool input = socket < inputs;
     const HandlerPin& pin = input ? handler.inputs[socket] : handler.outputs[socket - inputs];
     const SocketLayout& at = input ? layout.inputSockets[socket] : layout.outputSockets[socket - inputs];
-    const wchar_t* key = L"PIN";
-    if (&handler == marks.hoveredHandler && socket == marks.hoveredSocket)
-      key = L"PIN_SELECTED";
-    else if (marks.drawingStream && &handler == marks.targetHandler && socket == marks.targetSocket)
-      key = L"TARGET_PIN_SELECTED";
-    else if (!input && pin.obsolete)
-      key = L"PIN_OBSOLETE_DATA";
-    dc.SetBrush(wxBrush(schemeColour(key)));
-    const wxPoint centre = origin + wxPoint(at.centreX, at.centreY);
-    dc.DrawCircle(centre, 5);
-    if (pin.required) dc.DrawCircle(centre, 3);
-    dc.DrawText(wxString(pin.label), origin + wxPoint(at.labelX, at.labelY));
+    dc.SetBrush(wxBrush(schemeColour(socketKey(handler, socket, marks))));
+    dc.DrawCircle(at.centreX, at.centreY, 5);
+    if (pin.required) dc.DrawCircle(at.centreX, at.centreY, 3);
+    dc.DrawText(wxString(pin.label), at.labelX, at.labelY);
   }
-}
-
-void paintBox(wxDC& dc, const ZarnHandler& handler, wxPoint offset, const PlannerMarks& marks,
-              HandlerRunState state) {
-  const HandlerLayout& layout = handler.layout;
-  const wxPoint origin(handler.x + offset.x, handler.y + offset.y);
-  const bool selected = marks.selectedHandlers.count(&handler) != 0;
-  const wxColour border = stateColour(state);
-  dc.SetBrush(wxBrush(schemeColour(selected ? L"BOX_SELECTED" : L"BOX")));
-  dc.SetPen(wxPen(border, state == HandlerRunState::WAITING ? 1 : 2));
-  dc.DrawRoundedRectangle(origin, wxSize(layout.boxWidth, layout.boxHeight), 7);
-  dc.DrawText(wxString(handler.description), origin + wxPoint(layout.titleX, layout.titleY));
-
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(wxBrush(border));
-  dc.DrawCircle(origin + wxPoint(layout.boxWidth - 25, 11), 4);
-
-  dc.SetPen(wxPen(wxColour(40, 40, 40)));
-  dc.SetBrush(*wxWHITE_BRUSH);
-  dc.DrawRectangle(origin + wxPoint(layout.boxWidth - 17, 5), wxSize(12, 12));
-  if (handler.pinParameters) dc.DrawText("P", origin + wxPoint(layout.boxWidth - 14, 3));
-  paintSockets(dc, handler, origin, marks);
 }
 
 }  // namespace
@@ -79,27 +92,50 @@ wxPoint socketCentre(const ZarnHandler& handler, int socket, wxPoint offset) {
   return wxPoint(handler.x + offset.x + at.centreX, handler.y + offset.y + at.centreY);
 }
 
-BoundingBox paintPlan(wxDC& dc, const ZarnExecutionManager& plan, wxPoint offset,
-                      const PlannerMarks& marks,
-                      const std::function<HandlerRunState(const ZarnHandler&)>& stateOf) {
+const wxBitmap& PlanPainter::face(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunState state,
+                                  const PlannerMarks& marks) {
+  Face& cached = faces_[&handler];
+  std::wstring looks = looksOf(handler, selected, state, marks);
+  if (looks == cached.looks && cached.image.IsOk()) return cached.image;
+  cached.looks = std::move(looks);
+  cached.image = wxBitmap(handler.layout.boxWidth, handler.layout.boxHeight);
+  wxMemoryDC imageDc(cached.image);
+  imageDc.SetFont(dc.GetFont());
+  imageDc.SetTextForeground(*wxBLACK);
+  imageDc.SetBackground(wxBrush(schemeColour(L"WORKSPACE")));
+  imageDc.Clear();
+  drawFace(imageDc, handler, selected, state, marks);
+  return cached.image;
+}
+
+BoundingBox PlanPainter::paint(wxDC& dc, const wxRect& visible, const ZarnExecutionManager& plan, wxPoint offset,
+                               const PlannerMarks& marks,
+                               const std::function<HandlerRunState(const ZarnHandler&)>& stateOf) {
   dc.SetBackground(wxBrush(schemeColour(L"WORKSPACE")));
   dc.Clear();
-  dc.SetTextForeground(*wxBLACK);
   BoundingBox bounds;
   const DcTextMeasure measure(dc);
+  std::map<const ZarnHandler*, Face> shown;
   for (const auto& [id, handler] : plan.handlers()) {
     layoutBox(*handler, measure);
-    bounds.grow(handler->x, handler->y, handler->x + handler->layout.boxWidth,
-                handler->y + handler->layout.boxHeight);
-    paintBox(dc, *handler, offset, marks, stateOf(*handler));
+    const HandlerLayout& layout = handler->layout;
+    bounds.grow(handler->x, handler->y, handler->x + layout.boxWidth, handler->y + layout.boxHeight);
+    const wxPoint origin(handler->x + offset.x, handler->y + offset.y);
+    if (!wxRect(origin, wxSize(layout.boxWidth, layout.boxHeight)).Intersects(visible)) continue;
+    dc.DrawBitmap(face(dc, *handler, marks.selectedHandlers.count(handler) != 0, stateOf(*handler), marks),
+                  origin);
+    shown[handler] = std::move(faces_[handler]);
   }
+  faces_ = std::move(shown);  // forget the faces of boxes out of sight or gone
   for (const auto& [id, stream] : plan.streams()) {
     const ZarnHandler& source = stream->sourcePin().handler();
     const ZarnHandler& sink = stream->sinkPin().handler();
+    const wxPoint from = socketCentre(source, source.inputs.size() + stream->sourceIndex, offset);
+    const wxPoint to = socketCentre(sink, stream->sinkIndex, offset);
+    if (!wxRect(from, to).Inflate(1).Intersects(visible)) continue;
     const bool selected = marks.selectedStreams.count(stream) != 0;
     dc.SetPen(wxPen(schemeColour(selected ? L"STREAM_SELECTED" : L"STREAM"), 1));
-    dc.DrawLine(socketCentre(source, source.inputs.size() + stream->sourceIndex, offset),
-                socketCentre(sink, stream->sinkIndex, offset));
+    dc.DrawLine(from, to);
   }
   if (marks.drawingStream) {
     dc.SetPen(wxPen(schemeColour(L"STREAM"), 1));

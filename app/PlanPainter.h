@@ -1,8 +1,11 @@
 #pragma once
+#include <wx/bitmap.h>
 #include <wx/dc.h>
 
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 #include "plan/HandlerRunState.h"
 #include "plan/PlannerGeometry.h"
@@ -24,12 +27,27 @@ struct PlannerMarks {
   wxPoint bandFrom, bandTo;  // the stream being drawn, in window coordinates
 };
 
-// Paints a plan in the colour scheme: the workspace, each handler's box with
+// Paints plans in the colour scheme: the workspace, each handler's box with
 // its sockets and its run state (a border and a badge), and the streams.
-// Returns the bounding box of the boxes in plan coordinates.
-BoundingBox paintPlan(wxDC& dc, const ZarnExecutionManager& plan, wxPoint offset,
-                      const PlannerMarks& marks,
-                      const std::function<HandlerRunState(const ZarnHandler&)>& stateOf);
+// Each box's face (outline, texts, badge, sockets) is kept as an image until
+// its looks change, so a repaint mostly copies images.
+class PlanPainter {
+ public:
+  // Paints what lies inside the visible rectangle (window coordinates);
+  // returns the bounding box of all boxes in plan coordinates.
+  BoundingBox paint(wxDC& dc, const wxRect& visible, const ZarnExecutionManager& plan, wxPoint offset,
+                    const PlannerMarks& marks, const std::function<HandlerRunState(const ZarnHandler&)>& stateOf);
+
+ private:
+  struct Face {
+    std::wstring looks;  // what the image shows, as text
+    wxBitmap image;
+  };
+  const wxBitmap& face(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunState state,
+                       const PlannerMarks& marks);
+
+  std::map<const ZarnHandler*, Face> faces_;
+};
 
 // The window position of a socket's centre (inputs 0..nIn-1, then outputs).
 wxPoint socketCentre(const ZarnHandler& handler, int socket, wxPoint offset);

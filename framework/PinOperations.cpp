@@ -27,13 +27,22 @@ void notifyStreams(HandlerPin& pin) {
 }
 
 void markOutputsObsolete(ZarnHandler& handler) {
-  if (handler.markingObsolete_) return;
-  handler.markingObsolete_ = true;
+  // One wave per outermost call: a handler reached again through another
+  // path or around a cycle is already marked, so a wave costs one visit per
+  // handler and stream, not one per path.
+  static unsigned wave = 0;
+  static int depth = 0;
+  if (depth == 0) ++wave;
+  if (handler.obsoleteWave_ == wave) return;
+  handler.obsoleteWave_ = wave;
+  struct Nested {
+    Nested() { ++depth; }
+    ~Nested() { --depth; }
+  } nested;
   for (const auto& pin : handler.outputs) {
     pin->obsolete = true;
     notifyStreams(*pin);
   }
-  handler.markingObsolete_ = false;
 }
 
 bool inputsReady(const PinList& inputs) {

@@ -21,8 +21,8 @@ void publish(ZarnObject* object, HandlerPin& outputPin);
 void notifyStreams(HandlerPin& pin);
 
 // Marks every output pin obsolete and notifies its streams; through the
-// default inputChanged this reaches everything downstream. A cycle of streams
-// is followed once around.
+// default inputChanged this reaches everything downstream. Each handler is
+// marked once per call, however many paths or cycles lead to it.
 void markOutputsObsolete(ZarnHandler& handler);
 
 // True when every input pin has a current source on its first stream or is

@@ -124,5 +124,5 @@ class ZarnHandler {
   ExecutionManagerInterface* owner_;
   std::unique_ptr<HandlerContext> context_;
   std::vector<std::unique_ptr<ParameterContainer>> parameterContainers_;
-  bool markingObsolete_ = false;  // guards markOutputsObsolete against cycles
+  unsigned obsoleteWave_ = 0;  // the last wave of markOutputsObsolete that reached this handler
 };

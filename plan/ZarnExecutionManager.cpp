@@ -26,7 +26,7 @@ void ZarnExecutionManager::buildMachine() {
   idle.addState(L"Terminated");
   StateMachine& working = machine_->addState(L"Working").addSubMachine();
   working.addState(L"Ready");
-  working.addState(L"Running");
+  running_ = &working.addState(L"Running");
   working.addState(L"Paused");
 
   StateMachine& m = *machine_;
@@ -218,7 +218,7 @@ bool ZarnExecutionManager::isIdle() const {
   return state->name() == L"Idle";
 }
 
-bool ZarnExecutionManager::isRunning() const { return current()->name() == L"Running"; }
+bool ZarnExecutionManager::isRunning() const { return current() == running_; }
 
 int ZarnExecutionManager::handlerId(const ZarnHandler* handler) const {
   auto it = handlerIds_.find(handler);

@@ -103,6 +103,7 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
 
   int unfinished_ = 0;
   std::unique_ptr<StateMachine> machine_;
+  const State* running_ = nullptr;  // the Running state of machine_
   long long runStart_ = 0;
   long long runTime_ = 0;
   bool clockRunning_ = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "framework/HandlerPin.h"
 #include "framework/PinOperations.h"
 #include "tests/framework/RecordingOwner.h"
@@ -203,6 +206,29 @@ TEST(HandlerPin, ObsoleteMarksFollowACycleOnce) {
   EXPECT_TRUE(a.outputs[0].obsolete);
   EXPECT_TRUE(b.outputs[0].obsolete);
   EXPECT_EQ(owner.changed.size(), 2u);  // a->b, then b->a, which finds a being marked
+}
+
+// Two inputs and two outputs; does nothing.
+class Joiner : public NeverReady {
+ public:
+  explicit Joiner(ExecutionManagerInterface* owner) : NeverReady(owner) {
+    inputs.append(2);
+    outputs.append(2);
+  }
+};
+
+TEST(HandlerPin, ObsoleteMarksReachEachHandlerOnceWhateverThePathsToIt) {
+  // A ladder: every rung joined to the next by two streams, so 2^20 paths
+  // lead to the last one.
+  RecordingOwner owner;
+  std::vector<std::unique_ptr<Joiner>> ladder;
+  for (int k = 0; k < 21; ++k) ladder.push_back(std::make_unique<Joiner>(&owner));
+  for (int k = 0; k < 20; ++k)
+    for (int pin = 0; pin < 2; ++pin) owner.link(*ladder[k], pin, *ladder[k + 1], pin);
+  owner.changed.clear();
+  markOutputsObsolete(*ladder[0]);
+  EXPECT_EQ(owner.changed.size(), 40u);
+  for (const auto& rung : ladder) EXPECT_TRUE(rung->outputs[1].obsolete);
 }
 
 TEST(HandlerPin, ConnectingAnInputMakesTheOutputsObsolete) {

@@ -31,7 +31,7 @@ TEST(StepDriver, StepsRunningPlansForItsBudgetAndSkipsIdleAndPausedOnes) {
   paused.postEvent(EVENT_PAUSE);
 
   EXPECT_TRUE(driver.runSlice({&endless, &paused, &idle}, 10));
-  EXPECT_EQ(never->visits, 10);
+  EXPECT_EQ(never->visits, 10 * static_cast<int>(StepDriver::kRoundsPerClockRead));
   EXPECT_EQ(waiting->visits, 0);
   EXPECT_FALSE(driver.runSlice({&paused, &idle}, 10)) << "nothing runs";
 }
