@@ -10,7 +10,7 @@ click $NAME_X $NAME_Y
 xdotool type " (edited)"
 xdotool key ctrl+q
 dialog="$(wait_window '^Unsaved changes$')"
-xdotool windowfocus --sync "$dialog"
+focus_dialog "$dialog"
 xdotool key Escape
 window_gone '^Unsaved changes$'
 alive || fail "Cancel ended the program"
@@ -18,7 +18,7 @@ wait_window '^Brenlow net.Zarnex$' > /dev/null
 click $PLAN_X $PLAN_Y
 xdotool key ctrl+q
 dialog="$(wait_window '^Unsaved changes$')"
-xdotool windowfocus --sync "$dialog"
+focus_dialog "$dialog"
 xdotool key alt+d
 for _ in $(seq 100); do alive || break; sleep 0.1; done
 alive && fail "Discard did not end the program"

@@ -10,6 +10,7 @@ XVFB=""
 
 fail() {
   echo "FAIL: $*"
+  import -window root "$WORK/failure.png" 2>/dev/null || true
   echo "--- standard output"; cat "$WORK/out.log" 2>/dev/null || true
   echo "--- standard error"; tail -40 "$WORK/err.log" 2>/dev/null || true
   local keep="${TMPDIR:-/tmp}/zarnex-gui-failed-$(basename "$0" .sh)"
@@ -46,6 +47,16 @@ wait_window() {
   id="$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
   [ -n "$id" ] || fail "no window titled $1"
   echo "$id"
+}
+
+# Gives the keyboard to a dialog and waits until it has it.
+focus_dialog() {
+  for _ in $(seq 100); do
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the dialog does not take the keyboard"
 }
 
 window_gone() {

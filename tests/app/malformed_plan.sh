@@ -8,7 +8,7 @@ printf '<XAP><HANDLERS>' > "$WORK/broken.xap"
 cd "$WORK"
 start_zarnex broken.xap karate-link-communities.xap
 dialog="$(wait_window '^Error$')"
-xdotool windowfocus --sync "$dialog"
+focus_dialog "$dialog"
 xdotool key Return
 window_gone '^Error$'
 alive || fail "zarnex ended after the error"

@@ -7,9 +7,16 @@ cd "$WORK"
 start_zarnex examples.zrx
 click $SAVE_PROJECT_X $SAVE_PROJECT_Y
 dialog="$(wait_window '^Specify a zarnex project file$')"
-xdotool windowfocus --sync "$dialog"
-xdotool type "$WORK/again.zrx"
-xdotool key Return
+focus_dialog "$dialog"
+xdotool type --delay 40 "$WORK/again.zrx"
+# A completion popup of the name field may take the first Return.
+for _ in 1 2 3 4 5; do
+  xdotool key Return
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Specify a zarnex project file$' >/dev/null 2>&1 || break 2
+    sleep 0.1
+  done
+done
 wait_output "Project saved: $WORK/again.zrx"
 python3 - "$WORK/examples.zrx" "$WORK/again.zrx" <<'PY' || fail "the saved project lists other plans"
 import sys, xml.etree.ElementTree as ET
