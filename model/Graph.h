@@ -9,8 +9,8 @@
 // Incidence filters of Graph::incidentLines.
 enum IncidenceFilter {
   ALL_LINES = 0,
-  IN_LINES = 1,     // edges, and arcs into v
-  OUT_LINES = 2,    // edges, and arcs out of v
+  IN_LINES = 1,   // edges, and arcs into v
+  OUT_LINES = 2,  // edges, and arcs out of v
   IN_ARCS = 3,
   OUT_ARCS = 4,
   EDGES_ONLY = 5,
@@ -19,9 +19,7 @@ enum IncidenceFilter {
 // Vertices 1..n and lines in block pools. Each vertex has a circular list of
 // incidence nodes whose head is the newest node; walking from head->next
 // visits lines in the order they were linked. A loop is linked twice.
-class Graph : public ZarnObject,
-              public SimpleStructPoolUser<Line>,
-              public SimpleStructPoolUser<VertexEdge> {
+class Graph : public ZarnObject, public SimpleStructPoolUser<Line>, public SimpleStructPoolUser<VertexEdge> {
  public:
   struct VertexEntry {
     int number;
@@ -65,6 +63,8 @@ class Graph : public ZarnObject,
   class LineRange;
   IncidenceRange incidentLines(int v, int filter = ALL_LINES) const;
   LineRange allLines(int kindFilter = 0) const;
+  // The lines allLines(kindFilter) gives whose index lies in first..last.
+  LineRange linesBetween(int first, int last, int kindFilter = 0) const;
 
   int compare(const SimpleStructPool<Line>& pool, int a, int b) const override;
   void swap(SimpleStructPool<Line>& pool, int a, int b) override;
@@ -97,13 +97,20 @@ inline bool passesIncidenceFilter(const Line& l, int v, int filter) {
   const bool edge = (l.kind & LINE_EDGE) != 0;
   const bool arc = (l.kind & LINE_ARC) != 0;
   switch (filter) {
-    case ALL_LINES: return true;
-    case IN_LINES: return edge || (arc && l.to == v);
-    case OUT_LINES: return edge || (arc && l.from == v);
-    case IN_ARCS: return arc && l.to == v;
-    case OUT_ARCS: return arc && l.from == v;
-    case EDGES_ONLY: return edge;
-    default: return false;
+    case ALL_LINES:
+      return true;
+    case IN_LINES:
+      return edge || (arc && l.to == v);
+    case OUT_LINES:
+      return edge || (arc && l.from == v);
+    case IN_ARCS:
+      return arc && l.to == v;
+    case OUT_ARCS:
+      return arc && l.from == v;
+    case EDGES_ONLY:
+      return edge;
+    default:
+      return false;
   }
 }
 
@@ -176,8 +183,7 @@ class Graph::LineRange {
     void skip() {
       while (index_ <= last_) {
         const Line& l = g_->lines.record(index_);
-        if (!(l.kind & LINE_REMOVED) && (kindFilter_ == 0 || (l.kind & 3u) == uint32_t(kindFilter_)))
-          break;
+        if (!(l.kind & LINE_REMOVED) && (kindFilter_ == 0 || (l.kind & 3u) == uint32_t(kindFilter_))) break;
         ++index_;
       }
     }
@@ -187,15 +193,15 @@ class Graph::LineRange {
     int kindFilter_;
   };
 
-  LineRange(const Graph* g, int kindFilter) : g_(g), kindFilter_(kindFilter) {}
-  iterator begin() const { return iterator(g_, 1, g_->lines.last(), kindFilter_); }
-  iterator end() const {
-    int last = g_->lines.last();
-    return iterator(g_, last + 1, last, kindFilter_);
-  }
+  LineRange(const Graph* g, int first, int last, int kindFilter)
+      : g_(g), first_(first), last_(last), kindFilter_(kindFilter) {}
+  iterator begin() const { return iterator(g_, first_, last_, kindFilter_); }
+  iterator end() const { return iterator(g_, last_ + 1, last_, kindFilter_); }
 
  private:
   const Graph* g_;
+  int first_;
+  int last_;
   int kindFilter_;
 };
 
@@ -203,4 +209,10 @@ inline Graph::IncidenceRange Graph::incidentLines(int v, int filter) const {
   return IncidenceRange(this, v, filter);
 }
 
-inline Graph::LineRange Graph::allLines(int kindFilter) const { return LineRange(this, kindFilter); }
+inline Graph::LineRange Graph::allLines(int kindFilter) const {
+  return LineRange(this, 1, lines.last(), kindFilter);
+}
+
+inline Graph::LineRange Graph::linesBetween(int first, int last, int kindFilter) const {
+  return LineRange(this, first, last, kindFilter);
+}
