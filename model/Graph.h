@@ -9,8 +9,8 @@
 // Incidence filters of Graph::incidentLines.
 enum IncidenceFilter {
   ALL_LINES = 0,
-  IN_LINES = 1,   // edges, and arcs into v
-  OUT_LINES = 2,  // edges, and arcs out of v
+  IN_LINES = 1,     // edges, and arcs into v
+  OUT_LINES = 2,    // edges, and arcs out of v
   IN_ARCS = 3,
   OUT_ARCS = 4,
   EDGES_ONLY = 5,
@@ -19,7 +19,9 @@ enum IncidenceFilter {
 // Vertices 1..n and lines in block pools. Each vertex has a circular list of
 // incidence nodes whose head is the newest node; walking from head->next
 // visits lines in the order they were linked. A loop is linked twice.
-class Graph : public ZarnObject, public SimpleStructPoolUser<Line>, public SimpleStructPoolUser<VertexEdge> {
+class Graph : public ZarnObject,
+              public SimpleStructPoolUser<Line>,
+              public SimpleStructPoolUser<VertexEdge> {
  public:
   struct VertexEntry {
     int number;
@@ -97,20 +99,13 @@ inline bool passesIncidenceFilter(const Line& l, int v, int filter) {
   const bool edge = (l.kind & LINE_EDGE) != 0;
   const bool arc = (l.kind & LINE_ARC) != 0;
   switch (filter) {
-    case ALL_LINES:
-      return true;
-    case IN_LINES:
-      return edge || (arc && l.to == v);
-    case OUT_LINES:
-      return edge || (arc && l.from == v);
-    case IN_ARCS:
-      return arc && l.to == v;
-    case OUT_ARCS:
-      return arc && l.from == v;
-    case EDGES_ONLY:
-      return edge;
-    default:
-      return false;
+    case ALL_LINES: return true;
+    case IN_LINES: return edge || (arc && l.to == v);
+    case OUT_LINES: return edge || (arc && l.from == v);
+    case IN_ARCS: return arc && l.to == v;
+    case OUT_ARCS: return arc && l.from == v;
+    case EDGES_ONLY: return edge;
+    default: return false;
   }
 }
 
@@ -183,7 +178,8 @@ class Graph::LineRange {
     void skip() {
       while (index_ <= last_) {
         const Line& l = g_->lines.record(index_);
-        if (!(l.kind & LINE_REMOVED) && (kindFilter_ == 0 || (l.kind & 3u) == uint32_t(kindFilter_))) break;
+        if (!(l.kind & LINE_REMOVED) && (kindFilter_ == 0 || (l.kind & 3u) == uint32_t(kindFilter_)))
+          break;
         ++index_;
       }
     }
