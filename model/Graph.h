@@ -65,6 +65,8 @@ class Graph : public ZarnObject,
   class LineRange;
   IncidenceRange incidentLines(int v, int filter = ALL_LINES) const;
   LineRange allLines(int kindFilter = 0) const;
+  // The lines allLines(kindFilter) gives whose index lies in first..last.
+  LineRange linesBetween(int first, int last, int kindFilter = 0) const;
 
   int compare(const SimpleStructPool<Line>& pool, int a, int b) const override;
   void swap(SimpleStructPool<Line>& pool, int a, int b) override;
@@ -187,15 +189,15 @@ class Graph::LineRange {
     int kindFilter_;
   };
 
-  LineRange(const Graph* g, int kindFilter) : g_(g), kindFilter_(kindFilter) {}
-  iterator begin() const { return iterator(g_, 1, g_->lines.last(), kindFilter_); }
-  iterator end() const {
-    int last = g_->lines.last();
-    return iterator(g_, last + 1, last, kindFilter_);
-  }
+  LineRange(const Graph* g, int first, int last, int kindFilter)
+      : g_(g), first_(first), last_(last), kindFilter_(kindFilter) {}
+  iterator begin() const { return iterator(g_, first_, last_, kindFilter_); }
+  iterator end() const { return iterator(g_, last_ + 1, last_, kindFilter_); }
 
  private:
   const Graph* g_;
+  int first_;
+  int last_;
   int kindFilter_;
 };
 
@@ -203,4 +205,10 @@ inline Graph::IncidenceRange Graph::incidentLines(int v, int filter) const {
   return IncidenceRange(this, v, filter);
 }
 
-inline Graph::LineRange Graph::allLines(int kindFilter) const { return LineRange(this, kindFilter); }
+inline Graph::LineRange Graph::allLines(int kindFilter) const {
+  return LineRange(this, 1, lines.last(), kindFilter);
+}
+
+inline Graph::LineRange Graph::linesBetween(int first, int last, int kindFilter) const {
+  return LineRange(this, first, last, kindFilter);
+}

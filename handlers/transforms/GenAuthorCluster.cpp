@@ -22,9 +22,11 @@ const HandlerDescription& GenAuthorCluster::describe() {
 
 GenAuthorCluster::GenAuthorCluster(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context,
                                    int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y) {}
+    : SlicedTransform(describe(), owner, std::move(context), x, y) {}
 
-void GenAuthorCluster::compute() {
-  publish(authorClusterNetwork(inputObject<Network>(*this, 0), inputObject<Partition>(*this, 1)).release(),
-          outputs[0]);
+SlicedTransform::Transform GenAuthorCluster::beginTransform() {
+  return transformOf(
+      std::make_unique<AuthorClusterNetwork>(inputObject<Network>(*this, 0),
+                                             inputObject<Partition>(*this, 1)),
+      [this](AuthorClusterNetwork& joined) { publish(joined.takeResult().release(), outputs[0]); });
 }

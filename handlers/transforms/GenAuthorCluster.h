@@ -1,10 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
-// The two-mode network authors x link clusters (see authorClusterNetwork).
-class GenAuthorCluster : public Algorithm {
+// The two-mode network authors x link clusters (see AuthorClusterNetwork), in
+// slices (see SlicedTransform).
+class GenAuthorCluster : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -13,5 +14,5 @@ class GenAuthorCluster : public Algorithm {
   void applyContext() override {}
 
  protected:
-  void compute() override;
+  Transform beginTransform() override;
 };

@@ -3,7 +3,7 @@
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/transforms/engine/KeywordClusterJoin.h"
+#include "handlers/transforms/engine/KeywordClusterJoinWork.h"
 
 const HandlerDescription& JoinKeywordsByPartition::describe() {
   static const HandlerDescription description{HT_JOIN_KEYWORDS_BY_PARTITION,
@@ -24,11 +24,14 @@ const HandlerDescription& JoinKeywordsByPartition::describe() {
 
 JoinKeywordsByPartition::JoinKeywordsByPartition(ExecutionManagerInterface* owner,
                                                  std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y) {}
+    : SlicedTransform(describe(), owner, std::move(context), x, y) {}
 
-void JoinKeywordsByPartition::compute() {
-  KeywordClusterJoin join(inputObject<Network>(*this, 0), inputObject<Network>(*this, 1),
-                          inputObject<Partition>(*this, 2));
-  publish(join.network.release(), outputs[0]);
-  publish(join.colors.release(), outputs[1]);
+SlicedTransform::Transform JoinKeywordsByPartition::beginTransform() {
+  return transformOf(
+      std::make_unique<KeywordClusterJoinWork>(inputObject<Network>(*this, 0), inputObject<Network>(*this, 1),
+                                               inputObject<Partition>(*this, 2)),
+      [this](KeywordClusterJoinWork& join) {
+        publish(join.takeNetwork().release(), outputs[0]);
+        publish(join.takeColors().release(), outputs[1]);
+      });
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
 // The two-mode network link clusters x keywords, with the mean keyword values
-// of each cluster's vertices, and a colour per cluster (see KeywordClusterJoin).
-class JoinKeywordsByPartition : public Algorithm {
+// of each cluster's vertices, and a colour per cluster (see KeywordClusterJoin),
+// in slices (see SlicedTransform).
+class JoinKeywordsByPartition : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -15,5 +16,5 @@ class JoinKeywordsByPartition : public Algorithm {
   void applyContext() override {}
 
  protected:
-  void compute() override;
+  Transform beginTransform() override;
 };

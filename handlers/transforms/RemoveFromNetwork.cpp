@@ -4,7 +4,6 @@
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/RemoveFromNetworkDefinition.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/transforms/engine/LineMerge.h"
 #include "handlers/transforms/engine/LineRemoval.h"
 #include "model/TextConversion.h"
 
@@ -24,7 +23,7 @@ const HandlerDescription& RemoveFromNetwork::describe() {
 
 RemoveFromNetwork::RemoveFromNetwork(ExecutionManagerInterface* owner,
                                      std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y),
+    : SlicedTransform(describe(), owner, std::move(context), x, y),
       option_(RemoveFromNetworkDefinition::kOption.read(this->context())),
       subOption_(RemoveFromNetworkDefinition::kSubOption.read(this->context())) {}
 
@@ -37,9 +36,10 @@ void RemoveFromNetwork::applyContext() {
   markOutputsObsolete(*this);
 }
 
-void RemoveFromNetwork::compute() {
+SlicedTransform::Transform RemoveFromNetwork::beginTransform() {
   if (!isRemovalOption(option_) || (option_ == REMOVE_MULTIPLE_LINES && !isMergeRule(subOption_)))
     throw ZarnException(
         formatText("Remove lines: no such option (OPTION %d, SUB_OPTION %d)", option_, subOption_));
-  publish(removeFromNetwork(inputObject<Network>(*this, 0), option_, subOption_).release(), outputs[0]);
+  return transformOf(std::make_unique<LineRemoval>(inputObject<Network>(*this, 0), option_, subOption_),
+                     [this](LineRemoval& removal) { publish(removal.takeResult().release(), outputs[0]); });
 }

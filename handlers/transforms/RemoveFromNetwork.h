@@ -1,13 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
 // A copy of a network without its edges, arcs, loops or repeated lines, as
 // OPTION (and SUB_OPTION for repeated lines) of the context say; see
 // removeFromNetwork. The options are read at creation and again by
-// applyContext, which makes the output obsolete when they changed.
-class RemoveFromNetwork : public Algorithm {
+// applyContext, which makes the output obsolete when they changed. Runs in
+// slices (see SlicedTransform).
+class RemoveFromNetwork : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -20,7 +21,7 @@ class RemoveFromNetwork : public Algorithm {
 
  protected:
   // An option outside the lists (a hand-made plan file) is a reported failure.
-  void compute() override;
+  Transform beginTransform() override;
 
  private:
   int option_;

@@ -22,7 +22,7 @@ const HandlerDescription& SortLines::describe() {
 }
 
 SortLines::SortLines(ExecutionManagerInterface* owner, std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y),
+    : SlicedTransform(describe(), owner, std::move(context), x, y),
       option_(SortLinesDefinition::kOption.read(this->context())) {}
 
 void SortLines::applyContext() {
@@ -32,8 +32,9 @@ void SortLines::applyContext() {
   markOutputsObsolete(*this);
 }
 
-void SortLines::compute() {
+SlicedTransform::Transform SortLines::beginTransform() {
   if (option_ != 0 && option_ != 1)
     throw ZarnException(formatText("Sort Lines: no such option (OPTION %d)", option_));
-  publish(sortedLinesCopy(inputObject<Network>(*this, 0), option_ == 1).release(), outputs[0]);
+  return transformOf(std::make_unique<SortedLines>(inputObject<Network>(*this, 0), option_ == 1),
+                     [this](SortedLines& sorted) { publish(sorted.takeResult().release(), outputs[0]); });
 }

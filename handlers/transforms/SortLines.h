@@ -1,12 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
 // A copy of a network with its lines sorted by (from, to, kind, relation),
 // ascending for OPTION 0 and descending for OPTION 1. The option is read at
-// creation and again by applyContext, which makes the output obsolete when it changed.
-class SortLines : public Algorithm {
+// creation and again by applyContext, which makes the output obsolete when it
+// changed. Runs in slices (see SlicedTransform).
+class SortLines : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -18,7 +19,7 @@ class SortLines : public Algorithm {
 
  protected:
   // An option other than 0 and 1 (a hand-made plan file) is a reported failure.
-  void compute() override;
+  Transform beginTransform() override;
 
  private:
   int option_;

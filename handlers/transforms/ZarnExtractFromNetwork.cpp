@@ -3,7 +3,7 @@
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
-#include "handlers/transforms/engine/SubnetworkExtraction.h"
+#include "handlers/transforms/engine/SubnetworkExtractionWork.h"
 
 const HandlerDescription& ZarnExtractFromNetwork::describe() {
   static const HandlerDescription description{
@@ -23,10 +23,13 @@ const HandlerDescription& ZarnExtractFromNetwork::describe() {
 
 ZarnExtractFromNetwork::ZarnExtractFromNetwork(ExecutionManagerInterface* owner,
                                                std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y) {}
+    : SlicedTransform(describe(), owner, std::move(context), x, y) {}
 
-void ZarnExtractFromNetwork::compute() {
-  SubnetworkExtraction extracted(inputObject<Network>(*this, 0), inputObject<Partition>(*this, 1));
-  publish(extracted.network.release(), outputs[0]);
-  publish(extracted.partition.release(), outputs[1]);
+SlicedTransform::Transform ZarnExtractFromNetwork::beginTransform() {
+  return transformOf(std::make_unique<SubnetworkExtractionWork>(inputObject<Network>(*this, 0),
+                                                                inputObject<Partition>(*this, 1)),
+                     [this](SubnetworkExtractionWork& extracted) {
+                       publish(extracted.takeNetwork().release(), outputs[0]);
+                       publish(extracted.takePartition().release(), outputs[1]);
+                     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
 // The subnetwork of the vertices that a partition selects (non-zero entries),
-// and the partition restricted to them.
-class ZarnExtractFromNetwork : public Algorithm {
+// and the partition restricted to them, in slices (see SlicedTransform).
+class ZarnExtractFromNetwork : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -15,5 +15,5 @@ class ZarnExtractFromNetwork : public Algorithm {
   void applyContext() override {}
 
  protected:
-  void compute() override;
+  Transform beginTransform() override;
 };

@@ -22,8 +22,9 @@ const HandlerDescription& ZarnLineLabelsFromEndings::describe() {
 
 ZarnLineLabelsFromEndings::ZarnLineLabelsFromEndings(ExecutionManagerInterface* owner,
                                                      std::unique_ptr<HandlerContext> context, int x, int y)
-    : Algorithm(describe(), owner, std::move(context), x, y) {}
+    : SlicedTransform(describe(), owner, std::move(context), x, y) {}
 
-void ZarnLineLabelsFromEndings::compute() {
-  publish(lineLabelsFromEndings(inputObject<Network>(*this, 0)).release(), outputs[0]);
+SlicedTransform::Transform ZarnLineLabelsFromEndings::beginTransform() {
+  return transformOf(std::make_unique<LineLabels>(inputObject<Network>(*this, 0)),
+                     [this](LineLabels& labels) { publish(labels.takeResult().release(), outputs[0]); });
 }

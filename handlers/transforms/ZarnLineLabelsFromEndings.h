@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "framework/Algorithm.h"
+#include "handlers/transforms/SlicedTransform.h"
 
 // A label for every edge of a network, made of the labels of its ends
-// (see lineLabelsFromEndings).
-class ZarnLineLabelsFromEndings : public Algorithm {
+// (see LineLabels), in slices (see SlicedTransform).
+class ZarnLineLabelsFromEndings : public SlicedTransform {
  public:
   static const HandlerDescription& describe();
 
@@ -15,5 +15,5 @@ class ZarnLineLabelsFromEndings : public Algorithm {
   void applyContext() override {}
 
  protected:
-  void compute() override;
+  Transform beginTransform() override;
 };

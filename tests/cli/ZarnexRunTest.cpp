@@ -412,8 +412,9 @@ TEST(ZarnexRun, QuietPrintsOnlyFailures) {
 }
 
 // A link clustering that runs for seconds: SIGINT stops it between two steps as
-// the Stop command does.
-TEST(ZarnexRun, InterruptStopsTheRunWithinASecond) {
+// the Stop command does; a second stop signal, delivered before the run could
+// stop, ends the process at once by the signal's default action.
+TEST(ZarnexRun, InterruptStopsTheRunWithinASecondAndASecondInterruptEndsIt) {
   TempDir dir;
   {
     int vertices = 0;
@@ -429,35 +430,68 @@ TEST(ZarnexRun, InterruptStopsTheRunWithinASecond) {
                "</STREAMS>");
   dir.write("big.xap", plan);
 
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(dir.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.root().c_str()) != 0)
-      _exit(99);
-    execl(ZARNEX_RUN, "zarnex-run", "--progress", "big.xap", static_cast<char*>(nullptr));
-    _exit(98);
-  }
   using Clock = std::chrono::steady_clock;
-  const auto giveUp = Clock::now() + std::chrono::minutes(2);
-  while (readWholeFile(dir.path("err")).find("[links] Link clustering: ") == std::string::npos &&
-         Clock::now() < giveUp)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const auto interrupted = Clock::now();
-  kill(child, SIGINT);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  const double seconds = std::chrono::duration<double>(Clock::now() - interrupted).count();
+  // Starts the plan and returns its process once the clustering reports progress.
+  const auto startClustering = [&dir] {
+    fs::remove(dir.path("err"));
+    const pid_t child = fork();
+    if (child == 0) {
+      const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(dir.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.root().c_str()) != 0)
+        _exit(99);
+      execl(ZARNEX_RUN, "zarnex-run", "--progress", "big.xap", static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    const auto giveUp = Clock::now() + std::chrono::minutes(2);
+    while (child != -1 &&
+           readWholeFile(dir.path("err")).find("[links] Link clustering: ") == std::string::npos &&
+           Clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return child;
+  };
+  const auto waitFor = [](pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return status;
+  };
 
-  const std::string out = readWholeFile(dir.path("out"));
-  const std::string err = readWholeFile(dir.path("err"));
-  ASSERT_TRUE(WIFEXITED(status)) << err;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << out << err;
-  EXPECT_LT(seconds, 1.0);
-  EXPECT_EQ(out.rfind(std::string(kStart) + "Loading structure: \"big.net\"\n", 0), 0u) << out;
-  const size_t closing = out.rfind("Analysis terminated by user (");
-  ASSERT_NE(closing, std::string::npos) << out;
-  EXPECT_EQ(out.substr(out.size() - 11), " seconds)!\n") << out;
-  EXPECT_EQ(out.find('\n', closing), out.size() - 1) << out;
+  {
+    SCOPED_TRACE("one interrupt");
+    const pid_t child = startClustering();
+    ASSERT_NE(child, -1);
+    const auto interrupted = Clock::now();
+    kill(child, SIGINT);
+    const int status = waitFor(child);
+    const double seconds = std::chrono::duration<double>(Clock::now() - interrupted).count();
+
+    const std::string out = readWholeFile(dir.path("out"));
+    const std::string err = readWholeFile(dir.path("err"));
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out << err;
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(out.rfind(std::string(kStart) + "Loading structure: \"big.net\"\n", 0), 0u) << out;
+    const size_t closing = out.rfind("Analysis terminated by user (");
+    ASSERT_NE(closing, std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - 11), " seconds)!\n") << out;
+    EXPECT_EQ(out.find('\n', closing), out.size() - 1) << out;
+  }
+  {
+    // Held stopped, the process gets both signals before it runs again: the
+    // handler of the first leaves the stop to the step loop, the second kills.
+    SCOPED_TRACE("a second interrupt");
+    const pid_t child = startClustering();
+    ASSERT_NE(child, -1);
+    kill(child, SIGSTOP);
+    int stopped = 0;
+    ASSERT_EQ(waitpid(child, &stopped, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(stopped));
+    kill(child, SIGINT);
+    kill(child, SIGTERM);
+    kill(child, SIGCONT);
+    const int status = waitFor(child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << readWholeFile(dir.path("out"));
+    EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+    EXPECT_EQ(readWholeFile(dir.path("out")).find("Analysis terminated"), std::string::npos);
+  }
 }

@@ -1,9 +1,6 @@
 #include "handlers/transforms/engine/LineMerge.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "handlers/transforms/engine/LineOrder.h"
 
 namespace {
 bool sameGroup(const Line& a, const Line& b) {
@@ -14,7 +11,7 @@ float startValue(int rule, const Line& first) {
   return rule == MERGE_COUNT || rule == MERGE_SINGLE ? 1.0f : static_cast<float>(first.weight);
 }
 
-float takeIn(int rule, float value, const Line& further) {
+float valueWith(int rule, float value, const Line& further) {
   const float w = static_cast<float>(further.weight);
   switch (rule) {
     case MERGE_SUM:
@@ -33,16 +30,26 @@ float takeIn(int rule, float value, const Line& further) {
 
 bool isMergeRule(int rule) { return rule >= MERGE_SUM && rule <= MERGE_SINGLE; }
 
-void mergeRepeatedLines(const Graph& source, int rule, Graph& target) {
-  const std::vector<int> order = sortedLineIndices(source);
-  size_t i = 0;
-  while (i < order.size()) {
-    const Line& first = source.line(order[i]);
-    float value = startValue(rule, first);
-    size_t j = i + 1;
-    for (; j < order.size() && sameGroup(first, source.line(order[j])); ++j)
-      value = takeIn(rule, value, source.line(order[j]));
-    target.addLine(first.from, first.to, first.kind, first.relation, value);
-    i = j;
+LineMerger::LineMerger(const Graph& source, int rule, Graph& target, PhasedWork& work)
+    : source_(source), rule_(rule), target_(target), sorter_(source, work) {
+  work.addPhase([this] { return static_cast<long long>(sorter_.order().size()); },
+                [this](long long first, long long last) {
+                  for (auto i = static_cast<size_t>(first); i < static_cast<size_t>(last); ++i) takeIn(i);
+                });
+  work.addStep([this] { endGroup(); });
+}
+
+void LineMerger::takeIn(size_t i) {
+  const Line& line = source_.line(sorter_.order()[i]);
+  if (first_ && sameGroup(*first_, line)) {
+    value_ = valueWith(rule_, value_, line);
+    return;
   }
+  endGroup();
+  first_ = &line;
+  value_ = startValue(rule_, line);
+}
+
+void LineMerger::endGroup() {
+  if (first_) target_.addLine(first_->from, first_->to, first_->kind, first_->relation, value_);
 }

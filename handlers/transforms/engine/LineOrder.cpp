@@ -1,46 +1,71 @@
 #include "handlers/transforms/engine/LineOrder.h"
 
 #include <algorithm>
-#include <cstdint>
 
-namespace {
-// What the order looks at besides the first endpoint, copied out of the pool
-// so that the sort touches one contiguous array.
-struct LineKey {
-  int to;
-  uint32_t kind;
-  int relation;
-  int index;
-};
-
-bool keyLess(const LineKey& a, const LineKey& b) {
+bool LineSorter::keyLess(const LineKey& a, const LineKey& b) {
   if (a.to != b.to) return a.to < b.to;
   if (a.kind != b.kind) return a.kind < b.kind;
   return a.relation < b.relation;
 }
-}  // namespace
 
-// A counting sort on the first endpoint, then a comparison sort of each
-// endpoint's bucket, which is small in typical networks.
+LineSorter::LineSorter(const Graph& graph, PhasedWork& work) : graph_(graph) {
+  const auto slots = [this] { return static_cast<long long>(graph_.lines.last()); };
+  work.addPhase(
+      [this, slots] {
+        bucketStart_.assign(static_cast<size_t>(graph_.vertexCount) + 2, 0);
+        return slots();
+      },
+      [this](long long first, long long last) {
+        for (int index : graph_.linesBetween(int(first) + 1, int(last)))
+          ++bucketStart_[static_cast<size_t>(graph_.line(index).from) + 1];
+      });
+  work.addPhase([this] { return static_cast<long long>(bucketStart_.size()) - 1; },
+                [this](long long first, long long last) {
+                  for (auto v = static_cast<size_t>(first) + 1; v <= static_cast<size_t>(last); ++v)
+                    bucketStart_[v] += bucketStart_[v - 1];
+                });
+  work.addPhase(
+      [this, slots] {
+        keys_.resize(static_cast<size_t>(bucketStart_.back()));
+        fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+        return slots();
+      },
+      [this](long long first, long long last) {
+        for (int index : graph_.linesBetween(int(first) + 1, int(last))) {
+          const Line& l = graph_.line(index);
+          keys_[static_cast<size_t>(fill_[static_cast<size_t>(l.from)]++)] = {l.to, l.kind, l.relation,
+                                                                              index};
+        }
+      });
+  work.addPhase(
+      [this] {
+        fill_ = std::vector<int>();
+        return static_cast<long long>(keys_.size());
+      },
+      [this](long long, long long last) {
+        for (; sortedBuckets_ + 1 < bucketStart_.size() && bucketStart_[sortedBuckets_] < last;
+             ++sortedBuckets_)
+          std::sort(keys_.begin() + bucketStart_[sortedBuckets_],
+                    keys_.begin() + bucketStart_[sortedBuckets_ + 1], keyLess);
+      });
+  work.addPhase(
+      [this] {
+        order_.resize(keys_.size());
+        return static_cast<long long>(keys_.size());
+      },
+      [this](long long first, long long last) {
+        for (auto i = static_cast<size_t>(first); i < static_cast<size_t>(last); ++i)
+          order_[i] = keys_[i].index;
+        if (static_cast<size_t>(last) == keys_.size()) {
+          keys_ = std::vector<LineKey>();
+          bucketStart_ = std::vector<int>();
+        }
+      });
+}
+
 std::vector<int> sortedLineIndices(const Graph& graph) {
-  std::vector<int> bucketStart(static_cast<size_t>(graph.vertexCount) + 2, 0);
-  int count = 0;
-  for (int index : graph.allLines()) {
-    ++bucketStart[static_cast<size_t>(graph.line(index).from) + 1];
-    ++count;
-  }
-  for (size_t v = 1; v < bucketStart.size(); ++v) bucketStart[v] += bucketStart[v - 1];
-
-  std::vector<LineKey> keys(static_cast<size_t>(count));
-  std::vector<int> fill(bucketStart.begin(), bucketStart.end() - 1);
-  for (int index : graph.allLines()) {
-    const Line& l = graph.line(index);
-    keys[static_cast<size_t>(fill[static_cast<size_t>(l.from)]++)] = {l.to, l.kind, l.relation, index};
-  }
-  for (size_t v = 1; v + 1 < bucketStart.size(); ++v)
-    std::sort(keys.begin() + bucketStart[v], keys.begin() + bucketStart[v + 1], keyLess);
-
-  std::vector<int> order(static_cast<size_t>(count));
-  for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
-  return order;
+  PhasedWork work;
+  LineSorter sorter(graph, work);
+  work.runToEnd();
+  return sorter.takeOrder();
 }

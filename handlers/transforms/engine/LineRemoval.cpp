@@ -1,26 +1,27 @@
 #include "handlers/transforms/engine/LineRemoval.h"
 
-#include "handlers/transforms/engine/LineMerge.h"
 #include "handlers/transforms/engine/NetworkShape.h"
 
 bool isRemovalOption(int option) { return option >= REMOVE_EDGES && option <= REMOVE_LOOPS; }
 
-std::unique_ptr<Network> removeFromNetwork(const Network& source, int option, int mergeRule) {
-  auto clean = emptyNetworkLike(source);
-  switch (option) {
-    case REMOVE_EDGES:
-      for (int index : source.allLines(LINE_ARC)) copyLine(source, index, *clean);
-      break;
-    case REMOVE_ARCS:
-      for (int index : source.allLines(LINE_EDGE)) copyLine(source, index, *clean);
-      break;
-    case REMOVE_MULTIPLE_LINES:
-      mergeRepeatedLines(source, mergeRule, *clean);
-      break;
-    case REMOVE_LOOPS:
-      for (int index : source.allLines())
-        if (source.line(index).from != source.line(index).to) copyLine(source, index, *clean);
-      break;
+LineRemoval::LineRemoval(const Network& source, int option, int mergeRule)
+    : source_(source), clean_(emptyNetworkLike(source)) {
+  if (option == REMOVE_MULTIPLE_LINES) {
+    merger_ = std::make_unique<LineMerger>(source, mergeRule, *clean_, *this);
+    return;
   }
-  return clean;
+  const int kinds = option == REMOVE_EDGES ? int(LINE_ARC) : option == REMOVE_ARCS ? int(LINE_EDGE) : 0;
+  const bool loops = option != REMOVE_LOOPS;
+  addPhase([this] { return static_cast<long long>(source_.lines.last()); },
+           [this, kinds, loops](long long first, long long last) {
+             for (int index : source_.linesBetween(int(first) + 1, int(last), kinds))
+               if (loops || source_.line(index).from != source_.line(index).to)
+                 copyLine(source_, index, *clean_);
+           });
+}
+
+std::unique_ptr<Network> removeFromNetwork(const Network& source, int option, int mergeRule) {
+  LineRemoval removal(source, option, mergeRule);
+  removal.runToEnd();
+  return removal.takeResult();
 }
