@@ -1,12 +1,13 @@
 #include "model/StringPool.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/Exceptions.h"
 
 StringPool::StringPool(int slotCount)
     : ZarnObject(ObjectType::VECTORCONSTSTRING), count_(slotCount > 0 ? slotCount : 0) {
-  blocks_.emplace_back(new char[kBlockSize]);
+  blocks_.emplace_back(new char[kFirstBlockSize]);
   current_ = blocks_.back().get();
   current_[0] = '\0';
   offsets_.reset(new int[count_ > 0 ? count_ : 1]());
@@ -20,7 +21,7 @@ ZarnObject* StringPool::clone() const {
 
 int StringPool::store(const char* text, int length) {
   if (length == 0) return 0;
-  if (blockPosition_ + length < kBlockSize) {
+  if (blockPosition_ + length < blockCapacity_) {
     std::memcpy(current_ + blockPosition_, text, static_cast<size_t>(length));
     current_[blockPosition_ + length] = '\0';
     int offset = base_ + blockPosition_;
@@ -32,13 +33,18 @@ int StringPool::store(const char* text, int length) {
         "StringPoll::store: Strings longer then 1MB are not allowed - recompile solution with "
         "higher elementary block size.");
   }
-  blocks_.emplace_back(new char[kBlockSize]);
-  current_ = blocks_.back().get();
-  base_ += kBlockSize;
+  startBlock(length + 1);
   std::memcpy(current_, text, static_cast<size_t>(length));
   current_[length] = '\0';
   blockPosition_ = length + 1;
   return base_;
+}
+
+void StringPool::startBlock(int minimumSize) {
+  blockCapacity_ = std::min(kBlockSize, std::max(2 * blockCapacity_, minimumSize));
+  blocks_.emplace_back(new char[blockCapacity_]);
+  current_ = blocks_.back().get();
+  base_ += kBlockSize;
 }
 
 void StringPool::assign(int index, const char* text) { assign(index, text, text + std::strlen(text)); }

@@ -5,12 +5,16 @@
 
 #include "model/ZarnObject.h"
 
-// Fixed number of string slots whose text lives in 1 MiB blocks.
-// Offset 0 is the empty string; strings never cross a block boundary.
+// Fixed number of string slots whose text lives in blocks that never move.
+// Block k holds the offsets from k MiB on; the first block has 4 KiB and each
+// next one twice its predecessor's size up to 1 MiB, so a few labels take
+// little memory. Offset 0 is the empty string; strings never cross a block
+// boundary.
 class StringPool : public ZarnObject {
  public:
   static constexpr int kBlockSize = 1 << 20;
   static constexpr int kShift = 20;
+  static constexpr int kFirstBlockSize = 1 << 12;
 
   explicit StringPool(int slotCount = 0);
 
@@ -33,8 +37,12 @@ class StringPool : public ZarnObject {
   int count() const { return count_; }
 
  private:
+  // Starts a block of at least minimumSize bytes at the next block's offsets.
+  void startBlock(int minimumSize);
+
   int base_ = 0;
   int blockPosition_ = 1;
+  int blockCapacity_ = kFirstBlockSize;
   char* current_ = nullptr;
   std::vector<std::unique_ptr<char[]>> blocks_;
   int count_ = 0;

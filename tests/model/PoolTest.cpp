@@ -24,17 +24,20 @@ TEST(StringPool, NewSlotsAreEmptyAndAssignChecksBounds) {
 }
 
 TEST(StringPool, BlockBoundaries) {
-  {
+  // A string and the terminator fill the first block exactly, or spill into
+  // the second block, which starts at offset 1 MiB whatever the first's size.
+  struct Case {
+    int length;
+    int offset;
+  };
+  const int first = StringPool::kFirstBlockSize;
+  for (const Case& c : {Case{first - 2, 1}, Case{first - 1, 1 << 20}, Case{(1 << 20) - 1, 1 << 20}}) {
+    SCOPED_TRACE(c.length);
     StringPool pool(2);
-    std::string fits(1048574, 'a');
-    EXPECT_EQ(pool.store(fits.data(), static_cast<int>(fits.size())), 1);
-  }
-  {
-    StringPool pool(2);
-    std::string spills(1048575, 'b');
-    EXPECT_EQ(pool.store(spills.data(), static_cast<int>(spills.size())), 1048576);
-    pool.assign(1, spills);
-    EXPECT_EQ(std::strlen(pool.get(1)), spills.size());
+    const std::string text(static_cast<size_t>(c.length), 'a');
+    EXPECT_EQ(pool.store(text.data(), c.length), c.offset);
+    pool.assign(1, text);
+    EXPECT_EQ(pool.get(1), text);
   }
   StringPool pool(2);
   std::string tooLong(1048576, 'c');
@@ -48,6 +51,20 @@ TEST(StringPool, BlockBoundaries) {
   }
   EXPECT_STREQ(pool.get(1), "");
   EXPECT_EQ(pool.store("", 0), 0);
+}
+
+TEST(StringPool, TextStaysInPlaceAcrossGrowingBlocks) {
+  const int count = 20000;
+  StringPool pool(count);
+  std::vector<const char*> texts(count);
+  for (int i = 0; i < count; ++i) {
+    pool.assign(i, "label " + std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x'));
+    texts[static_cast<size_t>(i)] = pool.get(i);
+  }
+  for (int i = 0; i < count; ++i) {
+    ASSERT_EQ(pool.get(i), texts[static_cast<size_t>(i)]);
+    ASSERT_EQ(pool.get(i), "label " + std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x'));
+  }
 }
 
 TEST(StringPool, CloneCopiesSlotsFromOne) {
@@ -71,9 +88,20 @@ TEST(SimpleStructPool, AllocationAcrossBlocks) {
   EXPECT_EQ(pool.allocate(), 32768);
   EXPECT_EQ(pool.lastInBlock(), 0);
   EXPECT_EQ(pool.record(32768).line, 0);
+  EXPECT_EQ(pool.record(0).line, 0);
   pool.record(32768).line = 9;
   EXPECT_EQ(pool.allocate(), 32769);
   EXPECT_EQ(pool.record(32768).line, 9);
+}
+
+TEST(SimpleStructPool, RecordsHandedOutAreDefaultConstructed) {
+  SimpleStructPoolUser<Line> user;
+  SimpleStructPool<Line> pool(&user);
+  for (int i = 0; i < 40000; ++i) {
+    const Line& l = pool.record(pool.allocate());
+    ASSERT_EQ(l.kind, uint32_t{LINE_ARC});
+    ASSERT_EQ(l.weight, 0.0);
+  }
 }
 
 TEST(SimpleStructPool, SortedLineIndices) {
