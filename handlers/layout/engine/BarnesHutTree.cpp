@@ -1,6 +1,7 @@
 #include "handlers/layout/engine/BarnesHutTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 void BarnesHutTree::build(const float* positions, int n) {
   order_.resize(static_cast<size_t>(n));
@@ -9,6 +10,14 @@ void BarnesHutTree::build(const float* positions, int n) {
   nodes_.reserve(static_cast<size_t>(2 * (n / kLeafSize + 1)));
   if (n > 0) buildNode(positions, 0, n);
   refit(positions);
+  double sum = 0;
+  int leaves = 0;
+  for (const Node& nd : nodes_)
+    if (nd.leaf) {
+      sum += std::sqrt(nd.diagonal2);
+      ++leaves;
+    }
+  leafDiagonal_ = leaves > 0 ? static_cast<float>(sum / leaves) : 0.0f;
 }
 
 void BarnesHutTree::buildNode(const float* positions, int begin, int end) {

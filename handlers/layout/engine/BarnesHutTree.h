@@ -15,6 +15,9 @@ class BarnesHutTree {
   void build(const float* positions, int n);
   // Recomputes boxes and centres from moved positions, keeping the grouping.
   void refit(const float* positions);
+  // Mean box diagonal of the leaves when the tree was built: points that moved by
+  // about this much since then leave refitted boxes loose and far groups open.
+  float leafDiagonal() const { return leafDiagonal_; }
   // Adds to force the repulsion sum over all points j != i of (p - p_j) / |p - p_j|²
   // (coincident points add nothing), far groups approximated; p is point i's position.
   void addRepulsion(int i, const float* p, float theta, double force[3]) const;
@@ -37,4 +40,5 @@ class BarnesHutTree {
   std::vector<Node> nodes_;
   std::vector<int> order_;
   std::vector<float> points_;  // positions in the order of order_
+  float leafDiagonal_ = 0;
 };

@@ -57,11 +57,17 @@ bool ElectricalLayout::step(const LayoutForces& forces) {
   if (finished_) return true;
   if (!levelActive_) startLevel();
   const int n = graphOf(level_).n;
-  const bool rebuild = settings_.kdIterations <= 0 || iteration_ % settings_.kdIterations == 0 || rebuild_;
-  if (rebuild) tree_.build(positions_.data(), n);
-  else tree_.refit(positions_.data());
-  rebuild_ = false;
   temperature_ = step_ * forces.temperature / kDefaultTemperature;
+  const bool rebuild = settings_.kdIterations <= 0 || iteration_ % settings_.kdIterations == 0 || rebuild_ ||
+                       movedSinceBuild_ > tree_.leafDiagonal();
+  if (rebuild) {
+    tree_.build(positions_.data(), n);
+    movedSinceBuild_ = 0;
+  } else {
+    tree_.refit(positions_.data());
+  }
+  movedSinceBuild_ += temperature_;  // every vertex moves by this much below
+  rebuild_ = false;
   computeMoves(forces);
   if (level_ == 0) showOnInput();
   ++iteration_;

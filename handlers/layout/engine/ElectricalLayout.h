@@ -28,7 +28,9 @@ class Network;
 // beyond K on large graphs) and cools at every iteration. A level ends when its step
 // falls below MM_DISP/5000 of its start length or at MAX_ITERATIONS.
 // LIMIT_SIZE bounds the coarsest level; the tree is rebuilt every KD_ITERATIONS
-// iterations and refitted to the moved points in between. Forces are summed per
+// iterations, and sooner once the vertices have moved by more than its mean
+// leaf diagonal since it was built (large steps scatter the points of a refitted
+// node, whose box then opens for every vertex); it is refitted in between. Forces are summed per
 // vertex over threads, with the same result for any thread count. The input
 // network receives the positions at the end of every coarse level and at every
 // iteration of the finest.
@@ -69,6 +71,7 @@ class ElectricalLayout : public LayoutRun {
   int level_;  // running level: 0 is the input graph
   bool levelActive_ = false;
   bool rebuild_ = false;
+  float movedSinceBuild_ = 0;  // summed move lengths since the tree was last built
   bool finished_ = false;
   int iteration_ = 0;
   float step_ = 0;
