@@ -27,17 +27,12 @@ AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& pl
   setContext(&planner.registry(), kPlannerContext);
   setProgressReporter(this);
   Bind(wxEVT_PAINT, &AnalysisPlannerPanel::onPaint, this);
-  Bind(wxEVT_SCROLLWIN_TOP, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_BOTTOM, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_LINEUP, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_LINEDOWN, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_PAGEUP, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_PAGEDOWN, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_SCROLLWIN_THUMBTRACK, &AnalysisPlannerPanel::onScroll, this);
-  Bind(wxEVT_LEFT_DOWN, &AnalysisPlannerPanel::onMouse, this);
-  Bind(wxEVT_RIGHT_DOWN, &AnalysisPlannerPanel::onMouse, this);
-  Bind(wxEVT_MOUSEWHEEL, &AnalysisPlannerPanel::onMouse, this);
-  Bind(wxEVT_MOTION, &AnalysisPlannerPanel::onMouse, this);
+  for (wxEventType scroll : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                             wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                             wxEVT_SCROLLWIN_THUMBTRACK})
+    Bind(wxEventTypeTag<wxScrollWinEvent>(scroll), &AnalysisPlannerPanel::onScroll, this);
+  for (wxEventType mouse : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL, wxEVT_MOTION})
+    Bind(wxEventTypeTag<wxMouseEvent>(mouse), &AnalysisPlannerPanel::onMouse, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintNow(); }, repaintTimer_.GetId());
   SetDropTarget(new FileDrop([this](wxPoint at, const std::vector<std::wstring>& paths) {
     dropFiles(at, paths);

@@ -43,16 +43,7 @@ TEST_F(LinkClusteringStop, StoppedRunPublishesNothingAndTheNextRunMatchesAnUnint
   for (int step = 0; step < 3; ++step) plan.postEvent(EVENT_TICK);
   ASSERT_EQ(plan.state(), "Running") << "the clustering ended within three steps";
   ASSERT_EQ(progress.reports.size(), 3u);
-  double before = 0.0;
-  for (const auto& report : progress.reports) {
-    SCOPED_TRACE(std::string(report.text.begin(), report.text.end()));
-    EXPECT_EQ(report.handler, &clustering);
-    EXPECT_EQ(report.text.rfind(L"Link clustering: ", 0), 0u);
-    ASSERT_TRUE(report.fraction.has_value());
-    EXPECT_GT(*report.fraction, before);
-    EXPECT_LT(*report.fraction, 1.0);
-    before = *report.fraction;
-  }
+  expectRisingProgress(progress, clustering, L"Link clustering: ");
   plan.logged.clear();
   plan.postEvent(EVENT_STOP);
   EXPECT_EQ(plan.logged, "Analysis terminated by user (0.000 seconds)!\n");

@@ -147,17 +147,9 @@ TEST_P(SlicedTransforms, StopPublishesNothingAndASlicedRunEqualsAnUninterruptedO
   ASSERT_EQ(plan.state(), "Running") << "the transform ended within three slices";
   ASSERT_EQ(progress.reports.size(), 3u);
   const std::wstring name = transform.handlerDescription().catalogueName;
-  double before = 0.0;
-  for (const auto& report : progress.reports) {
-    SCOPED_TRACE(toNarrow(report.text));
-    EXPECT_EQ(report.handler, &transform);
-    EXPECT_EQ(report.text.rfind(name + L": ", 0), 0u);
-    EXPECT_NE(report.text.find(L" of 24,000 lines"), std::wstring::npos);
-    ASSERT_TRUE(report.fraction.has_value());
-    EXPECT_GT(*report.fraction, before);
-    EXPECT_LT(*report.fraction, 1.0);
-    before = *report.fraction;
-  }
+  expectRisingProgress(progress, transform, name + L": ");
+  for (const auto& report : progress.reports)
+    EXPECT_NE(report.text.find(L" of 24,000 lines"), std::wstring::npos) << toNarrow(report.text);
   plan.logged.clear();
   plan.postEvent(EVENT_STOP);
   EXPECT_EQ(plan.logged, "Analysis terminated by user (0.000 seconds)!\n");
