@@ -8,6 +8,7 @@
 
 #include "plan/ContextRegistry.h"
 #include "plan/PlanWorkspace.h"
+#include "plan/PlannerEditor.h"
 #include "plan/StepDriver.h"
 
 class AnalysisPlannerPanel;
@@ -38,6 +39,8 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   ContextRegistry& registry() { return registry_; }
   void appendOutput(const std::wstring& text);
   WorkbenchWindow& window() { return window_; }
+  // The editor machine shared by every plan panel.
+  const StateMachine& editorMachine() const { return *editorMachine_; }
   void showError(const std::wstring& message) override;
   // The plan's title, modified mark or state changed: the tab's title now,
   // the panes that show the plan once the current event is handled.
@@ -65,6 +68,7 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   WorkbenchWindow& window_;
   ContextRegistry& registry_;
   const HandlerFactory& factory_;
+  std::unique_ptr<StateMachine> editorMachine_ = PlannerEditor::buildMachine();
   StepDriver driver_;
   wxTimer runTimer_;
   wxAuiNotebook* notebook_;

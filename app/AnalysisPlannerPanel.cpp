@@ -6,11 +6,13 @@
 #include <wx/time.h>
 
 #include <exception>
+#include <map>
 
 #include "app/AnalysisPlanner.h"
 #include "app/FileDrop.h"
 #include "app/WorkbenchWindow.h"
 #include "framework/ProgressText.h"
+#include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "handlers/structure/LoaderForFile.h"
 #include "model/TextConversion.h"
@@ -21,7 +23,12 @@ AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& pl
     : ContextPanel(parent, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
       AnalysisPlan(factory),
       planner_(planner),
-      repaintTimer_(this) {
+      repaintTimer_(this),
+      editorTimer_(this),
+      info_(new HoverInfo(this)),
+      measure_(*this),
+      editor_(*this, planner.editorMachine(), measure_, *this,
+              [] { return static_cast<long long>(wxGetLocalTimeMillis().GetValue()); }) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
   setContext(&planner.registry(), kPlannerContext);
@@ -31,9 +38,13 @@ AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& pl
                              wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
                              wxEVT_SCROLLWIN_THUMBTRACK})
     Bind(wxEventTypeTag<wxScrollWinEvent>(scroll), &AnalysisPlannerPanel::onScroll, this);
-  for (wxEventType mouse : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL, wxEVT_MOTION})
+  for (wxEventType mouse : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                            wxEVT_MOUSEWHEEL, wxEVT_MOTION, wxEVT_ENTER_WINDOW})
     Bind(wxEventTypeTag<wxMouseEvent>(mouse), &AnalysisPlannerPanel::onMouse, this);
+  Bind(wxEVT_KEY_DOWN, &AnalysisPlannerPanel::onKey, this);
+  Bind(wxEVT_KEY_UP, &AnalysisPlannerPanel::onKey, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { repaintNow(); }, repaintTimer_.GetId());
+  Bind(wxEVT_TIMER, &AnalysisPlannerPanel::onEditorTick, this, editorTimer_.GetId());
   SetDropTarget(new FileDrop([this](wxPoint at, const std::vector<std::wstring>& paths) {
     dropFiles(at, paths);
     return true;
@@ -58,6 +69,7 @@ void AnalysisPlannerPanel::dropFiles(wxPoint at, const std::vector<std::wstring>
 
 AnalysisPlannerPanel::~AnalysisPlannerPanel() {
   repaintTimer_.Stop();
+  editorTimer_.Stop();
   setProgressReporter(nullptr);
 }
 
@@ -125,19 +137,23 @@ void AnalysisPlannerPanel::registerStream(Stream* stream) {
 }
 
 bool AnalysisPlannerPanel::disconnect(Stream* stream) {
-  marks.selectedStreams.erase(stream);
+  editor_.forget(stream);
   const bool disconnected = AnalysisPlan::disconnect(stream);
   planner_.planChanged(*this);
   return disconnected;
 }
 
 void AnalysisPlannerPanel::clear() {
+  editor_.forgetAll();
   AnalysisPlan::clear();
   planner_.planChanged(*this);
 }
 
 void AnalysisPlannerPanel::removeHandler(ZarnHandler* handler) {
-  marks.selectedHandlers.erase(handler);
+  for (const PinList* pins : {&handler->inputs, &handler->outputs})
+    for (const auto& pin : *pins)
+      for (const Stream* stream : pin->streams) editor_.forget(stream);
+  editor_.forget(handler);
   failures_.erase(handler);
   if (working_ == handler) working_ = nullptr;
   AnalysisPlan::removeHandler(handler);
@@ -182,7 +198,7 @@ void AnalysisPlannerPanel::onPaint(wxPaintEvent& /*event*/) {
   wxAutoBufferedPaintDC dc(this);
   dc.SetFont(GetFont());
   dc.SetTextForeground(*wxBLACK);
-  bounds_ = painter_.paint(dc, GetUpdateRegion().GetBox(), *this, wxPoint(offsetX, offsetY), marks,
+  bounds_ = painter_.paint(dc, GetUpdateRegion().GetBox(), *this, wxPoint(offsetX, offsetY), editor_.marks(),
                       [this](const ZarnHandler& handler) { return stateOf(handler); });
   updateScrollBars(bounds_);
 }
@@ -198,42 +214,70 @@ void AnalysisPlannerPanel::updateScrollBars(const BoundingBox& drawn) {
 }
 
 void AnalysisPlannerPanel::onScroll(wxScrollWinEvent& event) {
+  static const std::map<wxEventType, ScrollRequest> requests{
+      {wxEVT_SCROLLWIN_TOP, ScrollRequest::TOP},           {wxEVT_SCROLLWIN_BOTTOM, ScrollRequest::BOTTOM},
+      {wxEVT_SCROLLWIN_LINEUP, ScrollRequest::LINE_UP},     {wxEVT_SCROLLWIN_LINEDOWN, ScrollRequest::LINE_DOWN},
+      {wxEVT_SCROLLWIN_PAGEUP, ScrollRequest::PAGE_UP},     {wxEVT_SCROLLWIN_PAGEDOWN, ScrollRequest::PAGE_DOWN},
+      {wxEVT_SCROLLWIN_THUMBTRACK, ScrollRequest::THUMB_TRACK}};
   const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
   int& offset = horizontal ? offsetX : offsetY;
   BoundingBox bounds = bounds_;
   if (bounds.empty()) bounds = BoundingBox(), bounds.grow(offsetX, offsetY, offsetX, offsetY);
-  const int minimum = horizontal ? bounds.minX : bounds.minY;
-  const int maximum = horizontal ? bounds.maxX : bounds.maxY;
-  const int client = horizontal ? GetClientSize().GetWidth() : GetClientSize().GetHeight();
-  const wxEventType type = event.GetEventType();
-  if (type == wxEVT_SCROLLWIN_TOP)
-    offset = minimum;
-  else if (type == wxEVT_SCROLLWIN_BOTTOM)
-    offset = maximum;
-  else if (type == wxEVT_SCROLLWIN_LINEUP)
-    offset += 1;
-  else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-    offset -= 1;
-  else if (type == wxEVT_SCROLLWIN_PAGEUP)
-    offset += 10;
-  else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-    offset -= 10;
-  else if (type == wxEVT_SCROLLWIN_THUMBTRACK && maximum > minimum)
-    offset = static_cast<int>(-static_cast<double>(event.GetPosition()) / (maximum - minimum) *
-                                  (maximum - minimum - client) -
-                              minimum);
+  offset = scrolledOffset(requests.at(event.GetEventType()), event.GetPosition(),
+                          horizontal ? bounds.minX : bounds.minY, horizontal ? bounds.maxX : bounds.maxY, offset,
+                          horizontal ? GetClientSize().GetWidth() : GetClientSize().GetHeight());
   Refresh();
 }
 
 void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
-  if (event.GetEventType() != wxEVT_MOTION) {
+  static const std::map<wxEventType, int> events{
+      {wxEVT_LEFT_DOWN, EVENT_LEFT_DOWN}, {wxEVT_LEFT_UP, EVENT_LEFT_UP},   {wxEVT_LEFT_DCLICK, EVENT_LEFT_DOUBLE_CLICK},
+      {wxEVT_RIGHT_DOWN, EVENT_RIGHT_DOWN}, {wxEVT_RIGHT_UP, EVENT_RIGHT_UP}, {wxEVT_MOTION, EVENT_MOTION}};
+  const wxEventType type = event.GetEventType();
+  const wxPoint at = event.GetPosition();
+  event.Skip();
+  wakeEditor();
+  if (type == wxEVT_ENTER_WINDOW) return;
+  if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_MOUSEWHEEL) {
     SetFocus();
     activate();
     planner_.activatePlan(this);
   }
-  updateToolTip(event.GetPosition());
-  event.Skip();
+  if (type == wxEVT_MOUSEWHEEL)
+    editor_.wheel(at.x, at.y, event.GetWheelRotation());
+  else
+    editor_.mouse(events.at(type), at.x, at.y);
+  if (type == wxEVT_MOTION) updateToolTip(at);
 }
+
+void AnalysisPlannerPanel::onKey(wxKeyEvent& event) {
+  event.Skip();
+  wakeEditor();
+  if (event.GetEventType() == wxEVT_KEY_DOWN)
+    editor_.keyDown(event.GetKeyCode());
+  else
+    editor_.keyUp(event.GetKeyCode());
+}
+
+void AnalysisPlannerPanel::wakeEditor() {
+  if (!editorTimer_.IsRunning()) editorTimer_.Start(10);
+}
+
+void AnalysisPlannerPanel::onEditorTick(wxTimerEvent& /*event*/) {
+  const bool inside = GetClientRect().Contains(ScreenToClient(wxGetMousePosition()));
+  editor_.tick(inside);
+  if (!inside && !editor_.needsTicksOutside()) editorTimer_.Stop();
+}
+
+void AnalysisPlannerPanel::showInfo(const std::wstring& text, int x, int y) {
+  info_->showAt(text, ClientToScreen(wxPoint(x, y)));
+}
+
+void AnalysisPlannerPanel::hideInfo() {
+  if (info_->IsShown()) info_->Hide();
+}
+
+void AnalysisPlannerPanel::status(const std::wstring& text) { planner_.window().showStatus(text); }
 
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
   wxString text;

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "app/ContextPanel.h"
+#include "app/HoverInfo.h"
 #include "app/PlanPainter.h"
+#include "app/WindowTextMeasure.h"
 #include "framework/ProgressReporter.h"
 #include "plan/AnalysisPlan.h"
+#include "plan/PlannerEditor.h"
+#include "plan/PlannerView.h"
 
 class AnalysisPlanner;
 
@@ -18,7 +22,13 @@ class AnalysisPlanner;
 // idle time. Log lines go to the Output pane; the progress of long work and
 // the run's elapsed time go to the status bar; each box shows its handler's
 // run state, and a failed box tells its failure as its tooltip.
-class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public ProgressReporter {
+//
+// Mouse, wheel and keys go to the plan's editor, and a 10 ms timer ticks it
+// while the pointer is over the panel or it has keys or events pending.
+class AnalysisPlannerPanel : public ContextPanel,
+                             public AnalysisPlan,
+                             public ProgressReporter,
+                             public PlannerView {
  public:
   AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& planner, const HandlerFactory& factory);
   ~AnalysisPlannerPanel() override;
@@ -51,7 +61,13 @@ class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public Pr
   void modifiedChanged() override;
   void report(const ZarnHandler& handler, const std::wstring& text, std::optional<double> fraction) override;
 
-  PlannerMarks marks;
+  // The editor's view.
+  void repaint() override { Refresh(); }
+  void showInfo(const std::wstring& text, int x, int y) override;
+  void hideInfo() override;
+  void status(const std::wstring& text) override;
+
+  const PlannerEditor& editor() const { return editor_; }
 
  private:
   // Structure files dropped on the plan become loaders at the drop point
@@ -60,6 +76,10 @@ class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public Pr
   void onPaint(wxPaintEvent& event);
   void onScroll(wxScrollWinEvent& event);
   void onMouse(wxMouseEvent& event);
+  void onKey(wxKeyEvent& event);
+  void onEditorTick(wxTimerEvent& event);
+  // Ticks the editor every 10 ms unless the timer runs already.
+  void wakeEditor();
   void updateScrollBars(const BoundingBox& bounds);
   // The failure text or run state of the box under the pointer, as tooltip.
   void updateToolTip(wxPoint pointer);
@@ -67,6 +87,10 @@ class AnalysisPlannerPanel : public ContextPanel, public AnalysisPlan, public Pr
 
   AnalysisPlanner& planner_;
   wxTimer repaintTimer_;
+  wxTimer editorTimer_;
+  HoverInfo* info_;  // a child window
+  WindowTextMeasure measure_;
+  PlannerEditor editor_;
   PlanPainter painter_;
   BoundingBox bounds_;
   std::map<const ZarnHandler*, std::wstring> failures_;

@@ -86,10 +86,8 @@ void drawFace(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunSta
 }  // namespace
 
 wxPoint socketCentre(const ZarnHandler& handler, int socket, wxPoint offset) {
-  const int inputs = handler.inputs.size();
-  const SocketLayout& at = socket < inputs ? handler.layout.inputSockets[socket]
-                                           : handler.layout.outputSockets[socket - inputs];
-  return wxPoint(handler.x + offset.x + at.centreX, handler.y + offset.y + at.centreY);
+  const PlannerPoint centre = socketCentre(handler, socket, offset.x, offset.y);
+  return wxPoint(centre.x, centre.y);
 }
 
 const wxBitmap& PlanPainter::face(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunState state,
@@ -139,7 +137,7 @@ BoundingBox PlanPainter::paint(wxDC& dc, const wxRect& visible, const ZarnExecut
   }
   if (marks.drawingStream) {
     dc.SetPen(wxPen(schemeColour(L"STREAM"), 1));
-    dc.DrawLine(marks.bandFrom, marks.bandTo);
+    dc.DrawLine(marks.bandFrom.x, marks.bandFrom.y, marks.bandTo.x, marks.bandTo.y);
   }
   return bounds;
 }

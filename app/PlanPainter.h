@@ -4,28 +4,15 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "plan/HandlerRunState.h"
 #include "plan/PlannerGeometry.h"
+#include "plan/PlannerMarks.h"
 
 class Stream;
 class ZarnExecutionManager;
 class ZarnHandler;
-
-// What the editor marks in a plan's picture: the selection, the hovered
-// socket and, while a stream is drawn, its target socket and rubber band.
-struct PlannerMarks {
-  std::set<const ZarnHandler*> selectedHandlers;
-  std::set<const Stream*> selectedStreams;
-  const ZarnHandler* hoveredHandler = nullptr;
-  int hoveredSocket = -1;
-  const ZarnHandler* targetHandler = nullptr;
-  int targetSocket = -1;
-  bool drawingStream = false;
-  wxPoint bandFrom, bandTo;  // the stream being drawn, in window coordinates
-};
 
 // Paints plans in the colour scheme: the workspace, each handler's box with
 // its sockets and its run state (a border and a badge), and the streams.

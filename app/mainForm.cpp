@@ -199,6 +199,8 @@ void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
   SetStatusText(status, 2);
 }
 
+void mainForm::showStatus(const std::wstring& text) { SetStatusText(text, 0); }
+
 void mainForm::fillStreams(AnalysisPlannerPanel* shown) {
   const int rows = shown ? static_cast<int>(shown->streams().size()) : 0;
   streams_->BeginBatch();

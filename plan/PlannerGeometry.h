@@ -3,7 +3,14 @@
 
 #include "plan/TextMeasure.h"
 
+class Stream;
 class ZarnHandler;
+
+// A point in window coordinates.
+struct PlannerPoint {
+  int x = 0;
+  int y = 0;
+};
 
 // Computes the box geometry of the handler into its layout cache unless the
 // cache is valid: with tw, th the extent of the description and n the larger
@@ -16,6 +23,19 @@ void layoutBox(ZarnHandler& handler, const TextMeasure& measure);
 // plus the offset, contains the window point; null for none.
 ZarnHandler* boxAt(const std::map<int, ZarnHandler*>& handlers, int x, int y, int offsetX,
                    int offsetY);
+
+// The window position of a laid-out handler's socket centre (inputs
+// 0..nIn-1, then outputs).
+PlannerPoint socketCentre(const ZarnHandler& handler, int socket, int offsetX, int offsetY);
+
+// The first input socket, then output socket, of the laid-out handler whose
+// centre lies within 5 pixels of the window point; -1 for none.
+int socketAt(const ZarnHandler& handler, int x, int y, int offsetX, int offsetY);
+
+// The first stream in ascending id, between laid-out handlers, for which
+// |P - A| + |P - B| < |A - B| + 0.1 in single precision, with P the window
+// point and A, B its socket centres; null for none.
+Stream* streamAt(const std::map<int, Stream*>& streams, int x, int y, int offsetX, int offsetY);
 
 // Plan coordinates covered by the boxes drawn.
 struct BoundingBox {
@@ -35,3 +55,13 @@ struct ScrollBarSetting {
 // The scroll bar of one axis for boxes spanning [minCoord, maxCoord] in plan
 // coordinates, the planner's offset on that axis and the client size.
 ScrollBarSetting scrollBarSetting(int minCoord, int maxCoord, int offset, int clientSize);
+
+// What the user asks of one scroll bar.
+enum class ScrollRequest { TOP, BOTTOM, LINE_UP, LINE_DOWN, PAGE_UP, PAGE_DOWN, THUMB_TRACK };
+
+// The offset on one axis after the request, for boxes spanning
+// [minCoord, maxCoord] and the client size: the top shows the first box at the
+// window's start, the bottom the last box's end at the window's end; a line
+// moves 1 pixel, a page 10; the thumb at `position` undoes scrollBarSetting
+// (no change while the boxes span nothing).
+int scrolledOffset(ScrollRequest request, int position, int minCoord, int maxCoord, int offset, int clientSize);

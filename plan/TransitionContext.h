@@ -17,6 +17,8 @@ class TransitionContext : public Condition, public Action, public StateAction {
   // Appends an event record (event number first, then its payload) to be
   // processed after those already queued; used from inside hooks.
   void queueEvent(std::vector<int> record) { queue_.push_back(std::move(record)); }
+  // Whether records wait to be processed.
+  bool hasQueuedEvents() const { return !queue_.empty(); }
 
  private:
   friend class StateMachine;

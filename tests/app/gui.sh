@@ -99,3 +99,24 @@ NAME_X=829
 NAME_Y=137
 SAVE_PROJECT_X=84
 SAVE_PROJECT_Y=44
+
+# The boxes of the BOX colour (F0DCC8 in settings.xml) in a screenshot, one
+# WIDTHxHEIGHT+LEFT+TOP line each. Streams cross some boxes: closing the mask
+# mends those thin cuts, while boxes stay many pixels apart.
+BOX_COLOUR='rgb(200,220,240)'
+box_geometries() {
+  /usr/bin/convert "$WORK/$1.png" -fill black +opaque "$BOX_COLOUR" -fill white -opaque "$BOX_COLOUR" \
+    -morphology Close Disk:2 -define connected-components:verbose=true \
+    -define connected-components:area-threshold=400 -connected-components 8 null: |
+    awk '/srgb\(255,255,255\)/ { print $2 }'
+}
+
+# Waits until the opened plan's boxes are drawn; the shot is named boxes.
+wait_boxes() {
+  for _ in $(seq 100); do
+    shot boxes
+    [ "$(count_colour boxes "$BOX_COLOUR")" -gt 1000 ] && return 0
+    sleep 0.2
+  done
+  fail "no boxes drawn"
+}

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "framework/PinOperations.h"
+#include "framework/Stream.h"
 #include "plan/PlannerGeometry.h"
 #include "tests/support/TestHandlers.h"
 
@@ -76,6 +77,63 @@ TEST(PlannerGeometry, ScrollBarsFollowTheBoxesAndTheOffset) {
     EXPECT_EQ(s.thumb, c.expected.thumb);
     EXPECT_EQ(s.range, c.expected.range);
   }
+}
+
+TEST(PlannerGeometry, ScrollingPlacesTheBoxesAndTheThumbUndoesTheScrollBar) {
+  const int min = 100, max = 1100, client = 400;
+  const struct {
+    ScrollRequest request;
+    int position;
+    int expected;
+  } cases[] = {
+      {ScrollRequest::TOP, 0, -100},      // the first box at the window's start
+      {ScrollRequest::BOTTOM, 0, -700},   // the last box's end at the window's end
+      {ScrollRequest::LINE_UP, 0, -299},
+      {ScrollRequest::LINE_DOWN, 0, -301},
+      {ScrollRequest::PAGE_UP, 0, -290},
+      {ScrollRequest::PAGE_DOWN, 0, -310},
+      {ScrollRequest::THUMB_TRACK, 500, -400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.request));
+    EXPECT_EQ(scrolledOffset(c.request, c.position, min, max, -300, client), c.expected);
+  }
+  for (int offset : {-100, -250, -700}) {
+    SCOPED_TRACE(offset);
+    const int position = scrollBarSetting(min, max, offset, client).position;
+    EXPECT_EQ(scrolledOffset(ScrollRequest::THUMB_TRACK, position, min, max, 0, client), offset);
+  }
+  EXPECT_EQ(scrolledOffset(ScrollRequest::THUMB_TRACK, 30, 5, 5, -7, client), -7) << "boxes spanning nothing";
+}
+
+TEST(PlannerGeometry, SocketAndStreamHitTests) {
+  testing_handlers::PassThrough pass(nullptr);  // 64 x 35; input (10, 25), output (54, 25)
+  testing_handlers::Sink sink(nullptr);         // "Sink": input at (10, 25)
+  layoutBox(pass, FixedMeasure());
+  layoutBox(sink, FixedMeasure());
+  pass.x = 0, pass.y = 0;
+  sink.x = 200, sink.y = 0;
+  const struct {
+    int x, y;
+    int socket;
+  } sockets[] = {{10, 25, 0}, {13, 29, 0}, {14, 29, -1}, {54, 20, 1}, {60, 25, -1}, {32, 25, -1}};
+  for (const auto& c : sockets) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(socketAt(pass, c.x + 3, c.y - 2, 3, -2), c.socket);
+  }
+
+  Stream stream(nullptr);  // from (54, 25) to (210, 25), then a second one
+  stream.sourceList = &pass.outputs;
+  stream.sourceIndex = 0;
+  stream.sinkList = &sink.inputs;
+  stream.sinkIndex = 0;
+  const std::map<int, Stream*> streams{{1, &stream}};
+  EXPECT_EQ(streamAt(streams, 130, 25, 0, 0), &stream);
+  EXPECT_EQ(streamAt(streams, 54, 25, 0, 0), &stream) << "an end counts";
+  EXPECT_EQ(streamAt(streams, 130, 27, 0, 0), &stream) << "2 px beside the middle of a line of 156 add 0.051";
+  EXPECT_EQ(streamAt(streams, 130, 28, 0, 0), nullptr) << "3 px add 0.115";
+  EXPECT_EQ(streamAt(streams, 220, 25, 0, 0), nullptr) << "beyond the end";
+  EXPECT_EQ(streamAt(streams, 140, 35, 10, 10), &stream) << "with the offset";
 }
 
 TEST(PlannerGeometry, BoundingBoxStartsEmptyAndGrows) {

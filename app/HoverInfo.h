@@ -1,0 +1,17 @@
+#pragma once
+#include <wx/popupwin.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+// The "Info" window the planner shows beside the pointer: a borderless
+// popup with a text, which never takes the keyboard.
+class HoverInfo : public wxPopupWindow {
+ public:
+  explicit HoverInfo(wxWindow* parent);
+  // Shows the text with its top-left corner at the screen point.
+  void showAt(const std::wstring& text, wxPoint screen);
+
+ private:
+  wxStaticText* text_;
+};
