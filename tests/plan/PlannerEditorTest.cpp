@@ -320,7 +320,7 @@ TEST_F(PlannerEditorTest, HoverShowsTheSocketTextOnceAfterASecondOfRest) {
   EXPECT_EQ(editor.marks().hoveredSocket, 0) << "A's output is its socket 0";
 
   const int hides = view.hides;
-  move({socket.x + 20, socket.y - 20});
+  move({socket.x - 20, socket.y - 20});
   EXPECT_GT(view.hides, hides) << "moving hides the information";
   EXPECT_EQ(editor.marks().hoveredSocket, -1);
   const long long moved = now;
