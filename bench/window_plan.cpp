@@ -148,7 +148,7 @@ double meanPaintMs(mainForm& frame, int handlers, int paints) {
   dc.SetFont(panel->GetFont());
   PlanPainter painter;
   auto paint = [&] {
-    painter.paint(dc, wxRect(size), *panel, wxPoint(panel->offsetX, panel->offsetY), panel->marks,
+    painter.paint(dc, wxRect(size), *panel, wxPoint(panel->offsetX, panel->offsetY), panel->editor().marks(),
               [](const ZarnHandler&) { return HandlerRunState::WAITING; });
   };
   const Clock::time_point first = Clock::now();
