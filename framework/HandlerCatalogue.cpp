@@ -152,8 +152,8 @@ void buildGroup3(CatalogueBuilder& c) {
 void buildGroup4(CatalogueBuilder& c) {
   CatalogueNode& g = c.groupRoot(4);
   c.leaf(g, L"Network Viewer / Editor", HT_NETWORK_EDITOR);
-  c.leaf(g, L"Hierarchy viewer (dendrogram)", HT_TREE_VIEW);
-  c.leaf(g, L"Hierarchy viewer (complex view)", HT_HIERARCHY_VIEW);
+  c.described(g, HT_TREE_VIEW);
+  c.described(g, HT_HIERARCHY_VIEW);
 }
 
 }  // namespace

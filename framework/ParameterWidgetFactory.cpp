@@ -1,6 +1,9 @@
 #include "framework/ParameterWidgetFactory.h"
 
+#include "framework/HeadlessDendrogram.h"
+#include "framework/HeadlessHierarchy.h"
 #include "framework/HeadlessWidgetFactory.h"
+#include "framework/ParameterContainer.h"
 
 namespace {
 std::unique_ptr<ParameterWidgetFactory>& installed() {
@@ -13,4 +16,12 @@ const ParameterWidgetFactory& ParameterWidgetFactory::instance() { return *insta
 
 void ParameterWidgetFactory::install(std::unique_ptr<ParameterWidgetFactory> factory) {
   installed() = factory ? std::move(factory) : std::make_unique<HeadlessWidgetFactory>();
+}
+
+ParameterHierarchy& ParameterWidgetFactory::createHierarchy(ParameterContainer& container) const {
+  return container.emplaceWidget<HeadlessHierarchy>();
+}
+
+ParameterDendrogram& ParameterWidgetFactory::createDendrogram(ParameterContainer& container) const {
+  return container.emplaceWidget<HeadlessDendrogram>();
 }

@@ -6,6 +6,8 @@
 
 class ExecutionManagerInterface;
 class ParameterContainer;
+class ParameterDendrogram;
+class ParameterHierarchy;
 class ParameterQuickIntArray;
 class ParameterSlider;
 class ParameterSpinner;
@@ -34,6 +36,9 @@ class ParameterWidgetFactory {
                                     PathDialog dialog) const = 0;
   virtual ParameterQuickIntArray& createQuickIntArray(ParameterContainer& container) const = 0;
   virtual ParameterSpringEmbedPreview& createSpringEmbedPreview(ParameterContainer& container) const = 0;
+  // The hierarchy pictures; headless ones until the window layer draws them.
+  virtual ParameterHierarchy& createHierarchy(ParameterContainer& container) const;
+  virtual ParameterDendrogram& createDendrogram(ParameterContainer& container) const;
 
   static const ParameterWidgetFactory& instance();
   // Replaces the factory in use (null restores the headless one).

@@ -4,10 +4,12 @@
 #include "handlers/hierarchy/SelectClustersFromPartition.h"
 #include "handlers/hierarchy/ZarnHierarchyToTree.h"
 #include "handlers/hierarchy/ZarnHierarchyToTreeNode.h"
+#include "handlers/hierarchy/ZarnHierarchyView.h"
 #include "handlers/hierarchy/ZarnPartitionDensityMetric.h"
 #include "handlers/hierarchy/ZarnPartitionToColorVec.h"
 #include "handlers/hierarchy/ZarnReorder.h"
 #include "handlers/hierarchy/ZarnReorderHierarchy.h"
+#include "handlers/hierarchy/ZarnTreeView.h"
 #include "handlers/layout/SpringEmbedder.h"
 #include "handlers/linkclustering/ZarnLinkClusteringKW.h"
 #include "handlers/linkclustering/ZarnLinkClusteringKey.h"
@@ -58,6 +60,7 @@ const HandlerFactory& handlerRegistry() {
       &ZarnPartitionToColorVec::describe(),
       &ZarnReorderHierarchy::describe(),
       &ZarnHierarchyToTree::describe(),
+      &ZarnTreeView::describe(),
       &ZarnLineLabelsFromEndings::describe(),
       &SelectClustersFromPartition::describe(),
       &ZarnUserDefinedVector::describe(),
@@ -72,6 +75,7 @@ const HandlerFactory& handlerRegistry() {
       &ZarnShrinkNetworkByPartition::describe(),
       &ZarnLinkClusteringKey::describe(),
       &SortLines::describe(),
+      &ZarnHierarchyView::describe(),
       &ZarnHierarchyToTreeNode::describe(),
   });
   return registry;

@@ -63,12 +63,17 @@ TEST(HandlerRegistry, EveryTypeWithAClassIsCreatedAsDescribed) {
   EXPECT_FALSE(handlerRegistry().hasClass(HT_DEGREE_PARTITION));
 }
 
-// A handler's kind is the catalogue group of its type's own leaf.
+// A handler's kind is the catalogue group of its type's own leaf; the
+// hierarchy viewers are conversions shown in group 4.
 TEST(HandlerRegistry, KindIsTheCatalogueGroup) {
   HandlerCatalogue catalogue = buildCatalogue(handlerRegistry());
   for (const HandlerDescription* described : handlerRegistry().descriptions()) {
     SCOPED_TRACE(described->type);
-    EXPECT_TRUE(holdsLeaf(catalogue.group(static_cast<int>(described->kind)), described->type,
+    const bool viewer = described->type == HT_TREE_VIEW || described->type == HT_HIERARCHY_VIEW;
+    if (viewer) {
+      EXPECT_EQ(described->kind, HandlerKind::CONVERSION);
+    }
+    EXPECT_TRUE(holdsLeaf(catalogue.group(viewer ? 4 : static_cast<int>(described->kind)), described->type,
                           described->catalogueName));
   }
 }
