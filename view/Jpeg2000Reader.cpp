@@ -75,7 +75,9 @@ Image decode(const uint8_t* data, size_t size) {
   if (!opj_setup_decoder(codec.get(), &parameters)) throw TextureException(kDecodeFailed);
 
   MemorySource source{data, size, 0};
-  std::unique_ptr<opj_stream_t, StreamDeleter> stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
+  // The stream's buffer need not be larger than the file.
+  const size_t chunk = std::clamp<size_t>(size, 1, OPJ_J2K_STREAM_CHUNK_SIZE);
+  std::unique_ptr<opj_stream_t, StreamDeleter> stream(opj_stream_create(chunk, OPJ_TRUE));
   opj_stream_set_user_data(stream.get(), &source, nullptr);
   opj_stream_set_user_data_length(stream.get(), size);
   opj_stream_set_read_function(stream.get(), readMemory);
