@@ -20,6 +20,7 @@
 #include "plan/AnalysisPlan.h"
 #include "plan/StateEvent.h"
 #include "tests/TempDir.h"
+#include "tests/support/PlanHandler.h"
 
 namespace {
 class LoggingPlan : public AnalysisPlan {
@@ -78,10 +79,6 @@ void writeViewerPlan(const std::string& file) {
   plan.writePlan(toWide(file));
 }
 
-template <typename H>
-H& handler(const AnalysisPlan& plan, int id) {
-  return dynamic_cast<H&>(*plan.handlers().at(id));
-}
 }  // namespace
 
 TEST(HierarchyViewers, PlanFileWithBothViewersRunsHeadless) {

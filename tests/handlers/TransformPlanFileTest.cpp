@@ -19,6 +19,7 @@
 #include "plan/AnalysisPlan.h"
 #include "plan/StateEvent.h"
 #include "tests/TempDir.h"
+#include "tests/support/PlanHandler.h"
 
 namespace {
 class LoggingPlan : public AnalysisPlan {
@@ -42,10 +43,6 @@ void join(AnalysisPlan& plan, ZarnHandler& from, ZarnHandler& to) {
   plan.connect(std::make_unique<Stream>(&plan), &from, &to, 0, 0);
 }
 
-template <typename H>
-H& handler(const AnalysisPlan& plan, int id) {
-  return dynamic_cast<H&>(*plan.handlers().at(id));
-}
 }  // namespace
 
 // Random network -> remove repeated lines (count) -> sort descending -> line labels, a user vector and a
