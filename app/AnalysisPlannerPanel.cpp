@@ -29,6 +29,9 @@ AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& pl
       measure_(*this),
       editor_(*this, planner.editorMachine(), measure_, *this,
               [] { return static_cast<long long>(wxGetLocalTimeMillis().GetValue()); }) {
+  // The hover popup, a child, counted as focusable while it was being built
+  // and so took the focus flag from the panel: keys would never reach it.
+  SetCanFocus(true);
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
   setContext(&planner.registry(), kPlannerContext);

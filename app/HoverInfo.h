@@ -11,6 +11,9 @@ class HoverInfo : public wxPopupWindow {
   explicit HoverInfo(wxWindow* parent);
   // Shows the text with its top-left corner at the screen point.
   void showAt(const std::wstring& text, wxPoint screen);
+  // A child that accepted focus would keep the keyboard from the planner.
+  bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocusFromKeyboard() const override { return false; }
 
  private:
   wxStaticText* text_;
