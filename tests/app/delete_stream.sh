@@ -34,7 +34,6 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ "$(count_colour selected "$SELECTED_COLOUR")" -gt 10 ] || fail "the stream at $x,$y is not drawn selected"
-
 xdotool key Delete
 for _ in $(seq 50); do
   shot deleted
