@@ -11,9 +11,13 @@ bool isWholeDouble(const std::wstring& text, double* value = nullptr);
 // panels store integers as SimpleInt).
 bool isWholeInteger(const std::wstring& text, int* value = nullptr);
 
-// defDoubleSliderParameter: min <= default <= max, 0 <= steps <= 1000000.
+// defDoubleSliderParameter: min < max, min <= default <= max, 1 <= steps <=
+// 1000000 (a slider without steps or range has no positions to map to).
 bool acceptsDoubleSlider(const std::wstring& minText, const std::wstring& maxText,
                          const std::wstring& defaultText, const std::wstring& stepsText);
+// Why the double slider rule fails, for the definition window; empty when it holds.
+std::wstring doubleSliderProblem(const std::wstring& minText, const std::wstring& maxText,
+                                const std::wstring& defaultText, const std::wstring& stepsText);
 // defHierarchyEditor: display depth 2..20, selected node any integer.
 bool acceptsHierarchyEditor(const std::wstring& depthText, const std::wstring& selectedNodeText);
 // defRemoveFromNetwork: option 0, 1 or 3, or option 2 with a sub-option chosen.

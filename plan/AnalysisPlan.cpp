@@ -24,9 +24,6 @@ namespace {
 struct FreeWriter {
   void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
 };
-struct FreeDoc {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
 
 // A handler read from a HANDLER element, with its INDEX; when there is no
 // handler, skipped says why.
@@ -116,7 +113,9 @@ StreamRecord readStream(const xmlNode* element) {
 
 }  // namespace
 
-void AnalysisPlan::writePlan(const std::wstring& file) {
+void AnalysisPlan::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
+
+std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument() const {
   useClassicNumericLocale();
   xmlDocPtr docPointer = nullptr;
   std::unique_ptr<xmlTextWriter, FreeWriter> writer(xmlNewTextWriterDoc(&docPointer, 0));
@@ -156,10 +155,24 @@ void AnalysisPlan::writePlan(const std::wstring& file) {
 
   checkXml(xmlTextWriterEndDocument(w));
   writer.reset();
-  if (xmlSaveFileEnc(toNarrow(file).c_str(), doc.get(), "ISO-8859-1") < 0)
+  return doc;
+}
+
+void AnalysisPlan::writePlan(const std::wstring& file) {
+  if (xmlSaveFileEnc(toNarrow(file).c_str(), planDocument().get(), "ISO-8859-1") < 0)
     throw ZarnException(L"Error reading/writing XML...");
   path = file;
   setModified(false);
+}
+
+std::string AnalysisPlan::planText() const {
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpMemoryEnc(planDocument().get(), &bytes, &size, "ISO-8859-1");
+  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
+  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+  xmlFree(bytes);
+  return text;
 }
 
 void AnalysisPlan::readPlan(const std::wstring& file) {
@@ -168,6 +181,7 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
   if (!isElement(document.root(), "XAP")) throw ZarnException(L"not an analysis plan: " + file);
 
+  readHandlersAndStreams(document, false);
   std::wstring readName = L"Unnamed", readDescription;
   int readOffsetX = 0, readOffsetY = 0;
   for (const xmlNode* info : selectNodes(document, "/XAP/INFO")) {
@@ -178,6 +192,15 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
     readOffsetY = intAttribute(info, "OFFSET_Y", readOffsetY);
   }
 
+  path = file;
+  offsetX = readOffsetX;
+  offsetY = readOffsetY;
+  name = readName;
+  description = readDescription;
+  setModified(false);
+}
+
+void AnalysisPlan::readHandlersAndStreams(const XmlDocument& document, bool keepIndexes) {
   // By INDEX; a handler without INDEX takes the lowest id not yet taken, and
   // of two handlers with the same INDEX the first one is kept.
   std::map<int, std::unique_ptr<ZarnHandler>> byIndex;
@@ -222,18 +245,25 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   std::map<int, ZarnHandler*> registered;
   for (auto& [index, handler] : byIndex) {
     registered[index] = handler.get();
-    registerHandler(handler.release());
+    if (keepIndexes)
+      registerHandler(handler.release(), index);
+    else
+      registerHandler(handler.release());
   }
   for (const StreamRecord& r : records)
     connect(std::make_unique<Stream>(this), registered[r.sourceIndex], registered[r.sinkIndex], r.sourcePin,
             r.sinkPin);
 
-  path = file;
-  offsetX = readOffsetX;
-  offsetY = readOffsetY;
-  name = readName;
-  description = readDescription;
-  setModified(false);
+}
+
+void AnalysisPlan::restorePlan(const std::string& text) {
+  useClassicNumericLocale();
+  XmlDocument document = XmlDocument::parseMemory(text.data(), text.size());
+  if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
+  while (!handlers().empty()) removeHandler(handlers().rbegin()->second);
+  clear();
+  readHandlersAndStreams(document, true);
+  setModified(true);
 }
 
 std::wstring AnalysisPlan::tabTitle() const {

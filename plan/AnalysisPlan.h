@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "plan/ZarnExecutionManager.h"
 
 class HandlerFactory;
+class XmlDocument;
+struct _xmlDoc;
 
 // An analysis plan: the execution manager of its handlers and streams, with
 // the plan-level fields that its plan file (.xap) holds. The planner panel
@@ -29,6 +32,14 @@ class AnalysisPlan : public ZarnExecutionManager {
   // the plan unchanged. Warns "Warning: handler INDEX (DESCRIPTION) ignores
   // unknown parameter KEY" for each context key the handler's type does not know.
   void readPlan(const std::wstring& file);
+
+  // The plan file's text, as writePlan would write it (path and modified
+  // mark untouched).
+  std::string planText() const;
+  // Replaces the handlers and streams by those of a text planText gave, each
+  // handler under its INDEX as id; name, description, offset and path stay.
+  // Marks the plan modified.
+  void restorePlan(const std::string& text);
 
   // One line about a part of a plan file that readPlan skipped or read in
   // part; the plan's log by default.
@@ -58,6 +69,14 @@ class AnalysisPlan : public ZarnExecutionManager {
   std::wstring path;  // the file last read or written; empty for a new plan
 
  private:
+  struct FreeDoc {
+    void operator()(_xmlDoc* doc) const;
+  };
+  std::unique_ptr<_xmlDoc, FreeDoc> planDocument() const;
+  // The HANDLERS and STREAMS of a plan file joined into this plan; handlers
+  // get their INDEX as id, or ids 1..n in INDEX order.
+  void readHandlersAndStreams(const XmlDocument& document, bool keepIndexes);
+
   const HandlerFactory& factory_;
   bool modified_ = false;
 };

@@ -76,7 +76,7 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
 
 PlannerEditor::PlannerEditor(AnalysisPlan& plan, const StateMachine& machine, const TextMeasure& measure,
                              PlannerView& view, Clock clock)
-    : plan_(plan), machine_(machine), measure_(measure), view_(view), clock_(std::move(clock)) {
+    : plan_(plan), machine_(machine), measure_(measure), view_(view), clock_(std::move(clock)), history_(plan) {
   machine_.start(*this);
 }
 
@@ -202,7 +202,10 @@ bool PlannerEditor::hoverExpired(int* /*event*/) { return hoverSpent_; }
 
 bool PlannerEditor::hoverDue(int* /*event*/) { return !hoverSpent_ && clock_() - restingSince_ >= kHoverDelayMs; }
 
-void PlannerEditor::beginBoxMove(int* /*event*/) { boxOrigin_ = {hovered_->x, hovered_->y}; }
+void PlannerEditor::beginBoxMove(int* /*event*/) {
+  boxOrigin_ = {hovered_->x, hovered_->y};
+  movingId_ = plan_.handlerId(hovered_);
+}
 
 void PlannerEditor::moveBox(int* event) {
   current_ = {event[1], event[2]};
@@ -254,26 +257,40 @@ void PlannerEditor::deleteSelection(int* event) {
   if (event[1] != kDeleteKey) return;
   if (marks_.selectedHandlers.empty() && marks_.selectedStreams.empty()) return;
   if (!editable(L"deleting")) return;
-  // Streams first: removing a handler deletes its streams.
-  std::vector<Stream*> streams;
-  for (const auto& [id, stream] : plan_.streams())
-    if (marks_.selectedStreams.count(stream)) streams.push_back(stream);
-  for (Stream* stream : streams) {
-    forget(stream);
-    plan_.disconnect(stream);
-  }
-  std::vector<ZarnHandler*> handlers;
-  for (const auto& [id, handler] : plan_.handlers())
-    if (marks_.selectedHandlers.count(handler)) handlers.push_back(handler);
-  for (ZarnHandler* handler : handlers) {
-    for (const PinList* pins : {&handler->inputs, &handler->outputs})
-      for (const auto& pin : *pins)
-        for (const Stream* stream : pin->streams) forget(stream);
-    forget(handler);
-    plan_.removeHandler(handler);
-  }
+  history_.record([this] {
+    // Streams first: removing a handler deletes its streams.
+    std::vector<Stream*> streams;
+    for (const auto& [id, stream] : plan_.streams())
+      if (marks_.selectedStreams.count(stream)) streams.push_back(stream);
+    for (Stream* stream : streams) {
+      forget(stream);
+      plan_.disconnect(stream);
+    }
+    std::vector<ZarnHandler*> handlers;
+    for (const auto& [id, handler] : plan_.handlers())
+      if (marks_.selectedHandlers.count(handler)) handlers.push_back(handler);
+    for (ZarnHandler* handler : handlers) {
+      for (const PinList* pins : {&handler->inputs, &handler->outputs})
+        for (const auto& pin : *pins)
+          for (const Stream* stream : pin->streams) forget(stream);
+      forget(handler);
+      plan_.removeHandler(handler);
+    }
+  });
   marks_.selectedHandlers.clear();
   marks_.selectedStreams.clear();
+  view_.repaint();
+}
+
+void PlannerEditor::undo() { stepHistory(&PlanHistory::undo, L"undoing"); }
+
+void PlannerEditor::redo() { stepHistory(&PlanHistory::redo, L"redoing"); }
+
+void PlannerEditor::stepHistory(bool (PlanHistory::*step)(), const std::wstring& edit) {
+  if (!editable(edit)) return;
+  deselectHandlers();
+  forgetAll();
+  if ((history_.*step)()) view_.handlersReplaced();
   view_.repaint();
 }
 
@@ -306,9 +323,11 @@ void PlannerEditor::trackStream(int* event) {
 void PlannerEditor::createStream(int* /*event*/) {
   if (editable(L"drawing a stream")) {
     const int outIndex = marks_.hoveredSocket - static_cast<int>(hovered_->inputs.size());
-    plan_.connect(std::make_unique<Stream>(&plan_), hovered_, target_, outIndex, marks_.targetSocket);
-    HandlerPin& sink = target_->inputs[marks_.targetSocket];
-    if (sink.type == ObjectType::UNKNOWN) setPinType(hovered_->outputs[outIndex].type, sink);
+    history_.record([&] {
+      plan_.connect(std::make_unique<Stream>(&plan_), hovered_, target_, outIndex, marks_.targetSocket);
+      HandlerPin& sink = target_->inputs[marks_.targetSocket];
+      if (sink.type == ObjectType::UNKNOWN) setPinType(hovered_->outputs[outIndex].type, sink);
+    });
   }
   cancelStream(nullptr);
 }
@@ -338,6 +357,12 @@ void PlannerEditor::showBoxInfo(int* /*event*/) {
 }
 
 void PlannerEditor::enterIdle() {
+  if (movingId_) {
+    auto moved = plan_.handlers().find(movingId_);
+    if (moved != plan_.handlers().end())
+      history_.recordMove(movingId_, boxOrigin_, {moved->second->x, moved->second->y});
+    movingId_ = 0;
+  }
   marks_.hoveredSocket = -1;
   marks_.drawingStream = false;
   setTarget(nullptr, -1);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "plan/PlanHistory.h"
 #include "plan/PlannerMarks.h"
 #include "plan/StateMachine.h"
 #include "plan/TextMeasure.h"
@@ -64,6 +65,13 @@ class PlannerEditor : public TransitionContext {
   // The plan's handlers and streams were replaced.
   void forgetAll();
 
+  // Takes back the plan's last edit, or does again the last one taken back;
+  // refused while the plan runs or is paused.
+  void undo();
+  void redo();
+  // Edits made outside the editor (new and edited handlers) are recorded here too.
+  PlanHistory& history() { return history_; }
+
   const PlannerMarks& marks() const { return marks_; }
   // The name of the current state.
   const std::wstring& stateName() const;
@@ -105,6 +113,7 @@ class PlannerEditor : public TransitionContext {
   void setTarget(ZarnHandler* handler, int socket);
   void deselectHandlers();
   void resetHover();
+  void stepHistory(bool (PlanHistory::*step)(), const std::wstring& edit);
 
   AnalysisPlan& plan_;
   const StateMachine& machine_;
@@ -123,4 +132,6 @@ class PlannerEditor : public TransitionContext {
   long long restingSince_ = 0;  // when the pointer last moved
   bool hoverSpent_ = false;     // the hover of this rest has been looked at
   std::set<int> pressedKeys_;
+  int movingId_ = 0;  // the handler whose box is being dragged
+  PlanHistory history_;
 };

@@ -15,6 +15,8 @@ class PlannerView {
   virtual void hideInfo() {}
   // Opens the definition of the handler for editing.
   virtual void editHandler(ZarnHandler& /*handler*/) {}
+  // Undo or redo replaced the plan's handlers: their panels are new.
+  virtual void handlersReplaced() {}
   // Tells the user why an edit was refused.
   virtual void status(const std::wstring& /*text*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -197,10 +198,13 @@ void ZarnExecutionManager::registerStream(Stream* stream) {
   ++nextStreamId_;
 }
 
-void ZarnExecutionManager::registerHandler(ZarnHandler* handler) {
-  handlers_[nextHandlerId_] = handler;
-  handlerIds_[handler] = nextHandlerId_;
-  ++nextHandlerId_;
+void ZarnExecutionManager::registerHandler(ZarnHandler* handler) { registerHandler(handler, nextHandlerId_); }
+
+void ZarnExecutionManager::registerHandler(ZarnHandler* handler, int id) {
+  if (id < nextHandlerId_) throw std::logic_error("registerHandler: id " + std::to_string(id) + " is taken");
+  handlers_[id] = handler;
+  handlerIds_[handler] = id;
+  nextHandlerId_ = id + 1;
   orderValid_ = false;
 }
 

@@ -68,6 +68,9 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
 
   // Takes ownership of the handler and gives it the next id.
   void registerHandler(ZarnHandler* handler);
+  // Takes ownership of the handler under an id not below the next one; later
+  // handlers get ids after it.
+  void registerHandler(ZarnHandler* handler, int id);
   void handlerFinished(ZarnHandler& handler, const std::wstring& message) override;
 
   // Posts an event to the execution machine: EVENT_RUN, EVENT_PAUSE, EVENT_STOP

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/definitions/DefinitionPanel.h"
@@ -25,6 +26,8 @@ class DefinitionModel {
   virtual void loadContext(const HandlerContext& context) = 0;
   // The accept-button rule.
   virtual bool accepts() const = 0;
+  // Why the rule fails, where the panel says so; empty otherwise.
+  virtual std::wstring problem() const { return {}; }
   // Every key the panel reads or writes.
   virtual std::vector<const ContextKeyBase*> keys() const = 0;
 };

@@ -30,3 +30,7 @@ void DoubleSliderDefinition::loadContext(const HandlerContext& context) {
 bool DoubleSliderDefinition::accepts() const {
   return acceptsDoubleSlider(minText, maxText, defaultText, stepsText);
 }
+
+std::wstring DoubleSliderDefinition::problem() const {
+  return doubleSliderProblem(minText, maxText, defaultText, stepsText);
+}

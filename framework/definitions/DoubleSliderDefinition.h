@@ -17,6 +17,7 @@ class DoubleSliderDefinition : public DefinitionModel {
   void storeContext(HandlerContext& context) const override;
   void loadContext(const HandlerContext& context) override;
   bool accepts() const override;
+  std::wstring problem() const override;
   std::vector<const ContextKeyBase*> keys() const override { return {&kMin, &kMax, &kDefault, &kSteps}; }
 
   std::wstring minText = L"-1.000000";

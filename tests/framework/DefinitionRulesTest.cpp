@@ -39,8 +39,9 @@ TEST(DefinitionRules, DoubleSlider) {
       {L"-1", L"1", L"0", L"-1", false},
       {L"-1", L"1", L"0", L"1000000", true},
       {L"-1", L"1", L"0", L"1000001", false},
-      {L"-1", L"1", L"0", L"0", true},
-      {L"2", L"2", L"2", L"10", true},
+      {L"-1", L"1", L"0", L"0", false},
+      {L"-1", L"1", L"0", L"1", true},
+      {L"2", L"2", L"2", L"10", false},
       {L"2", L"1", L"1.5", L"10", false},
       {L"0", L"1", L"-0.5", L"10", false},
       {L"0", L"1", L"0.5", L"1.5", false},
@@ -49,7 +50,10 @@ TEST(DefinitionRules, DoubleSlider) {
   for (const Row& row : rows) {
     SCOPED_TRACE(&row - rows);
     EXPECT_EQ(acceptsDoubleSlider(row.min, row.max, row.initial, row.steps), row.accepted);
+    EXPECT_EQ(doubleSliderProblem(row.min, row.max, row.initial, row.steps).empty(), row.accepted);
   }
+  EXPECT_EQ(doubleSliderProblem(L"-1", L"1", L"0", L"0"), L"Steps must be a whole number from 1 to 1000000.");
+  EXPECT_EQ(doubleSliderProblem(L"2", L"2", L"2", L"10"), L"Min. value must be below Max. value.");
 }
 
 TEST(DefinitionRules, HierarchyEditor) {

@@ -285,10 +285,14 @@ TEST_F(PlannerEditorTest, EditsWaitWhileThePlanRuns) {
   EXPECT_EQ(plan.streams().size(), 2u);
   editor.mouse(EVENT_LEFT_DOUBLE_CLICK, a->x + 30, a->y + 5);
   EXPECT_TRUE(view.edited.empty());
+  editor.undo();
+  editor.redo();
   EXPECT_EQ(view.statuses, (std::vector<std::string>{
                                "The plan is running or paused: stop it before deleting.",
                                "The plan is running or paused: stop it before drawing a stream.",
                                "The plan is running or paused: stop it before editing a handler.",
+                               "The plan is running or paused: stop it before undoing.",
+                               "The plan is running or paused: stop it before redoing.",
                            }));
   drag({a->x + 30, a->y + 5}, {a->x + 80, a->y + 5});
   EXPECT_EQ(a->x, 150) << "moving a box does not change the run";

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plan/PlannerGeometry.h"
+
+class AnalysisPlan;
+
+// Undo and redo of a plan's edits. An edit of the plan's handlers, streams or
+// definitions is kept as the plan's text before and after it, so undoing a
+// delete brings the handler back under its id with its context and streams;
+// a box move is kept as the box's two positions, which leaves the plan's
+// results alone. A new edit drops what could be redone.
+class PlanHistory {
+ public:
+  explicit PlanHistory(AnalysisPlan& plan) : plan_(plan) {}
+
+  // Runs the edit; when it changed the plan's text, it is the edit to undo.
+  void record(const std::function<void()>& edit);
+  // The handler with the id was moved from one position to another.
+  void recordMove(int handlerId, PlannerPoint from, PlannerPoint to);
+
+  bool canUndo() const { return done_ > 0; }
+  bool canRedo() const { return done_ < entries_.size(); }
+  // Takes back the last edit done / does again the last edit undone; false
+  // when there is none.
+  bool undo();
+  bool redo();
+
+ private:
+  struct Entry {
+    std::string before, after;  // the plan's text; both empty for a move
+    int handlerId = 0;
+    PlannerPoint from, to;
+  };
+  void apply(const Entry& entry, bool forward);
+  void push(Entry entry);
+
+  AnalysisPlan& plan_;
+  std::vector<Entry> entries_;
+  size_t done_ = 0;  // entries_[0, done_) are done, the rest undone
+};

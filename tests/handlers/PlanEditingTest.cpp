@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/HandlerCatalogue.h"
+#include "framework/HandlerContext.h"
+#include "framework/ZarnHandler.h"
+#include "framework/definitions/DoubleSliderDefinition.h"
+#include "handlers/HandlerRegistry.h"
+#include "model/Exceptions.h"
+#include "model/SimpleValues.h"
+#include "plan/AnalysisPlan.h"
+#include "plan/HandlerDefinition.h"
+#include "plan/PlannerEditor.h"
+#include "plan/PlannerView.h"
+#include "plan/StateEvent.h"
+
+namespace {
+
+class FixedMeasure : public TextMeasure {
+ public:
+  TextExtent extent(const std::wstring& text) const override { return {6 * static_cast<int>(text.size()), 13}; }
+};
+
+class CountingView : public PlannerView {
+ public:
+  void handlersReplaced() override { ++replaced; }
+  int replaced = 0;
+};
+
+// The karate plan in an editor with a fixed text measure.
+class PlanEditingTest : public testing::Test {
+ protected:
+  PlanEditingTest() { plan.readPlan(std::wstring(L"" ZARNEX_SOURCE_DIR "/examples/karate-link-communities.xap")); }
+
+  ZarnHandler& handler(int id) { return *plan.handlers().at(id); }
+  void click(const ZarnHandler& h) {
+    editor.mouse(EVENT_LEFT_DOWN, h.x + 30, h.y + 8);
+    editor.mouse(EVENT_LEFT_UP, h.x + 30, h.y + 8);
+  }
+  void drag(const ZarnHandler& h, int dx, int dy) {
+    const int x = h.x + 30, y = h.y + 8;
+    editor.mouse(EVENT_LEFT_DOWN, x, y);
+    editor.mouse(EVENT_MOTION, x + 1, y + 1);
+    editor.mouse(EVENT_MOTION, x + dx, y + dy);
+    editor.mouse(EVENT_LEFT_UP, x + dx, y + dy);
+  }
+  void pressDelete() {
+    editor.keyDown(PlannerEditor::kDeleteKey);
+    editor.tick(true);
+    editor.keyUp(PlannerEditor::kDeleteKey);
+    editor.tick(true);
+  }
+
+  AnalysisPlan plan{handlerRegistry()};
+  std::unique_ptr<StateMachine> machine = PlannerEditor::buildMachine();
+  FixedMeasure measure;
+  CountingView view;
+  PlannerEditor editor{plan, *machine, measure, view, [] { return 0LL; }};
+};
+
+TEST_F(PlanEditingTest, UndoingADeleteGivesBackTheSamePlan) {
+  const std::string original = plan.planText();
+  click(handler(2));  // link clustering: six streams
+  pressDelete();
+  ASSERT_EQ(plan.handlers().count(2), 0u);
+  const std::string deleted = plan.planText();
+  EXPECT_EQ(plan.streams().size(), 6u);
+
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original) << "the handler is back under its id, with its context and streams";
+  EXPECT_EQ(view.replaced, 1);
+  editor.redo();
+  EXPECT_EQ(plan.planText(), deleted);
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original);
+  EXPECT_TRUE(plan.modified());
+}
+
+TEST_F(PlanEditingTest, UndoAndRedoWalkMovesAndEditsInOrder) {
+  const std::string original = plan.planText();
+  drag(handler(7), 100, 50);
+  EXPECT_EQ(handler(7).x, 540);
+  EXPECT_EQ(handler(7).y, 250);
+  const std::string moved = plan.planText();
+  click(handler(9));
+  pressDelete();
+  const std::string deleted = plan.planText();
+
+  editor.undo();
+  EXPECT_EQ(plan.planText(), moved);
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original);
+  editor.undo();  // nothing left to undo
+  EXPECT_EQ(plan.planText(), original);
+  editor.redo();
+  EXPECT_EQ(handler(7).x, 540);
+  editor.redo();
+  EXPECT_EQ(plan.planText(), deleted);
+
+  editor.undo();
+  drag(handler(1), 10, 10);  // a new edit drops what could be redone
+  const std::string latest = plan.planText();
+  editor.redo();
+  EXPECT_EQ(plan.planText(), latest);
+}
+
+TEST_F(PlanEditingTest, NewHandlerFromTheCatalogue) {
+  HandlerCatalogue catalogue = buildCatalogue(handlerRegistry());
+  plan.offsetX = 30;
+  plan.offsetY = -20;
+  HandlerDefinition definition(plan, catalogue, 16);
+  EXPECT_EQ(definition.title(), L"New Slider parameter (double)");
+  EXPECT_EQ(definition.description, L"Slider parameter (double)");
+  EXPECT_STREQ(definition.acceptLabel(), L"Add");
+  auto& slider = dynamic_cast<DoubleSliderDefinition&>(definition.model());
+  EXPECT_EQ(slider.minText, L"-1.000000");
+  slider.defaultText = L"1.5";
+  EXPECT_FALSE(slider.accepts());
+  slider.defaultText = L"0.25";
+  definition.description = L"Weight";
+  definition.pinParameters = true;
+
+  const size_t before = plan.handlers().size();
+  ZarnHandler& created = definition.accept();
+  EXPECT_EQ(plan.handlers().size(), before + 1);
+  EXPECT_EQ(plan.handlerId(&created), 11);
+  EXPECT_EQ(created.x, 70);
+  EXPECT_EQ(created.y, 120);
+  EXPECT_EQ(created.description, L"Weight");
+  EXPECT_TRUE(created.pinParameters);
+  EXPECT_EQ(created.context()->parameter<SimpleDouble>(L"DEFAULT")->value, 0.25);
+}
+
+TEST_F(PlanEditingTest, ATypeWithoutAClassLeavesThePlanUnchanged) {
+  HandlerCatalogue catalogue = buildCatalogue(handlerRegistry());
+  const std::string original = plan.planText();
+  HandlerDefinition definition(plan, catalogue, 38);  // "Degree Partition"
+  EXPECT_EQ(definition.title(), L"New Degree Partition");
+  try {
+    definition.accept();
+    FAIL() << "accepted a type without a class";
+  } catch (const ZarnException& e) {
+    EXPECT_STREQ(e.what(), "Unknown ID!");
+  }
+  EXPECT_EQ(plan.planText(), original);
+}
+
+TEST_F(PlanEditingTest, EditingADefinitionIsUndone) {
+  const std::string original = plan.planText();
+  HandlerDefinition definition(plan, handler(4));  // the threshold slider
+  EXPECT_EQ(definition.title(), L"Edit Threshold");
+  EXPECT_STREQ(definition.acceptLabel(), L"Accept");
+  auto& slider = dynamic_cast<DoubleSliderDefinition&>(definition.model());
+  EXPECT_EQ(slider.stepsText, L"1000");
+  slider.stepsText = L"10";
+  definition.description = L"Cut";
+  editor.history().record([&] { definition.accept(); });
+  EXPECT_EQ(handler(4).description, L"Cut");
+  EXPECT_EQ(handler(4).context()->parameter<SimpleInt>(L"STEPS")->value, 10);
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original);
+}
+
+}  // namespace
