@@ -6,6 +6,11 @@
 #include <wx/time.h>
 
 #include "app/AnalysisPlannerPanel.h"
+#include "app/HandlerMenus.h"
+#include "app/definitions/frmHandlerDefinition.h"
+#include "framework/HandlerCatalogue.h"
+#include "model/TextConversion.h"
+#include "plan/HandlerDefinition.h"
 #include "app/Artwork.h"
 #include "app/WorkbenchWindow.h"
 #include "plan/StateEvent.h"
@@ -18,11 +23,12 @@ constexpr int kRunRefreshMs = 400;  // boxes and status bar of a running plan
 }  // namespace
 
 AnalysisPlanner::AnalysisPlanner(wxWindow* parent, WorkbenchWindow& window, ContextRegistry& registry,
-                                 const HandlerFactory& factory)
+                                 const HandlerFactory& factory, HandlerCatalogue& catalogue)
     : wxPanel(parent),
       window_(window),
       registry_(registry),
       factory_(factory),
+      catalogue_(catalogue),
       driver_([] { return wxGetLocalTimeMillis().GetValue(); }),
       runTimer_(this) {
   auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -65,6 +71,9 @@ AnalysisPlanner::AnalysisPlanner(wxWindow* parent, WorkbenchWindow& window, Cont
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &AnalysisPlanner::onPageClose, this);
   Bind(wxEVT_IDLE, &AnalysisPlanner::onIdle, this);
   Bind(wxEVT_TIMER, &AnalysisPlanner::onRunTimer, this, runTimer_.GetId());
+  for (int group = 0; group < HandlerCatalogue::kGroupCount; ++group)
+    groupMenus_.emplace_back(
+        buildGroupMenu(catalogue_.group(group), factory_, [this](int type) { CallAfter([this, type] { newHandler(type); }); }));
 }
 
 AnalysisPlanner::~AnalysisPlanner() { runTimer_.Stop(); }
@@ -72,6 +81,38 @@ AnalysisPlanner::~AnalysisPlanner() { runTimer_.Stop(); }
 void AnalysisPlanner::command(int commandId) {
   if (commandId == 1031) newPlan();
   if (commandId == 1032) openPlanDialog();
+  for (const GroupMenuCommand& menu : kGroupMenuCommands)
+    if (menu.commandId == commandId) window_.popupBelowTool(*groupMenus_.at(menu.group), commandId);
+  if (current_ && commandId == wxID_UNDO) current_->editor().undo();
+  if (current_ && commandId == wxID_REDO) current_->editor().redo();
+}
+
+void AnalysisPlanner::newHandler(int type) {
+  if (!current_) newPlan();
+  HandlerDefinition definition(*current_, catalogue_, type);
+  define(*current_, definition);
+}
+
+void AnalysisPlanner::editHandler(AnalysisPlannerPanel& panel, ZarnHandler& handler) {
+  HandlerDefinition definition(panel, handler);
+  define(panel, definition);
+}
+
+void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& definition) {
+  frmHandlerDefinition dialog(wxGetTopLevelParent(this), definition);
+  if (dialog.ShowModal() != wxID_OK) return;
+  if (!panel.isIdle()) {
+    window_.showStatus(L"The plan is running or paused: stop it before defining a handler.");
+    return;
+  }
+  ZarnHandler* defined = nullptr;
+  try {
+    panel.editor().history().record([&] { defined = &definition.accept(); });
+  } catch (const std::exception& error) {
+    showError(toWide(error.what()));
+    return;
+  }
+  panel.editor().select(*defined);
 }
 
 std::vector<AnalysisPlannerPanel*> AnalysisPlanner::panels() const {

@@ -4,7 +4,11 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
+
+#include <memory>
+#include <vector>
 
 #include "plan/ContextRegistry.h"
 #include "plan/PlanWorkspace.h"
@@ -12,7 +16,10 @@
 #include "plan/StepDriver.h"
 
 class AnalysisPlannerPanel;
+class HandlerCatalogue;
+class HandlerDefinition;
 class HandlerFactory;
+class ZarnHandler;
 class WorkbenchWindow;
 
 // The "Analysis Planner" pane: one tab per open plan (a placeholder when
@@ -22,11 +29,18 @@ class WorkbenchWindow;
 class AnalysisPlanner : public wxPanel, public PlanWorkspace {
  public:
   AnalysisPlanner(wxWindow* parent, WorkbenchWindow& window, ContextRegistry& registry,
-                  const HandlerFactory& factory);
+                  const HandlerFactory& factory, HandlerCatalogue& catalogue);
   ~AnalysisPlanner() override;
 
-  // The planner's own commands: 1031 new plan, 1032 open plans.
+  // The planner's own commands: 1031 new plan, 1032 open plans, 1035-1039
+  // the catalogue's group menus, undo and redo of the current plan's edits.
   void command(int commandId);
+  // Defines a new handler of the type in the current plan (a new plan when
+  // none is open): the definition window, then the handler at view position
+  // (100, 100), selected. A failure is shown and leaves the plan unchanged.
+  void newHandler(int type);
+  // Edits the definition of a handler of the plan.
+  void editHandler(AnalysisPlannerPanel& panel, ZarnHandler& handler);
   // Shows the panel's tab (none: the placeholder) and makes it current.
   void activatePlan(AnalysisPlannerPanel* panel);
   AnalysisPlannerPanel* current() const { return current_; }
@@ -64,10 +78,15 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   void onPageClose(wxAuiNotebookEvent& event);
   void toggleDescription();
   bool anyRunWorking() const;
+  // Shows the definition window; on accept, applies the definition to the
+  // panel's plan as one edit to undo and selects the handler.
+  void define(AnalysisPlannerPanel& panel, HandlerDefinition& definition);
 
   WorkbenchWindow& window_;
   ContextRegistry& registry_;
   const HandlerFactory& factory_;
+  HandlerCatalogue& catalogue_;
+  std::vector<std::unique_ptr<wxMenu>> groupMenus_;  // by group number
   std::unique_ptr<StateMachine> editorMachine_ = PlannerEditor::buildMachine();
   StepDriver driver_;
   wxTimer runTimer_;

@@ -282,6 +282,21 @@ void AnalysisPlannerPanel::hideInfo() {
 
 void AnalysisPlannerPanel::status(const std::wstring& text) { planner_.window().showStatus(text); }
 
+void AnalysisPlannerPanel::editHandler(ZarnHandler& handler) {
+  // After the double click that asked for it has been handled.
+  const int id = handlerId(&handler);
+  CallAfter([this, id] {
+    auto found = handlers().find(id);
+    if (found != handlers().end()) planner_.editHandler(*this, *found->second);
+  });
+}
+
+void AnalysisPlannerPanel::handlersReplaced() {
+  failures_.clear();
+  working_ = nullptr;
+  planner_.planChanged(*this);
+}
+
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
   wxString text;
   if (const ZarnHandler* handler = boxAt(handlers(), pointer.x, pointer.y, offsetX, offsetY)) {

@@ -68,6 +68,9 @@ class AnalysisPlannerPanel : public ContextPanel,
   void status(const std::wstring& text) override;
 
   const PlannerEditor& editor() const { return editor_; }
+  PlannerEditor& editor() { return editor_; }
+  void editHandler(ZarnHandler& handler) override;
+  void handlersReplaced() override;
 
  private:
   // Structure files dropped on the plan become loaders at the drop point

@@ -5,6 +5,7 @@
 #include "io/ProjectFile.h"
 
 class AnalysisPlannerPanel;
+class wxMenu;
 
 // What the analysis planner asks of the main window.
 class WorkbenchWindow {
@@ -26,4 +27,7 @@ class WorkbenchWindow {
   virtual void openFiles(const std::vector<std::wstring>& paths) = 0;
   // A plan file was opened or saved: the recent-files list.
   virtual void noteRecentFile(const std::wstring& path) = 0;
+  // Pops the menu up 30 pixels below the top-left corner of the tool,
+  // which looks pressed meanwhile.
+  virtual void popupBelowTool(wxMenu& menu, int toolId) = 0;
 };

@@ -203,6 +203,10 @@ void _mainForm::buildMenus() {
   planMenu_->Append(1041, "&Pause\tF6");
   planMenu_->Append(1042, "S&top\tShift+F5");
 
+  auto* edit = new wxMenu;
+  edit->Append(wxID_UNDO, "&Undo\tCtrl+Z");
+  edit->Append(wxID_REDO, "&Redo\tCtrl+Y");
+
   auto* view = new wxMenu;
   for (const ViewMenuPane& pane : kViewMenuPanes) view->AppendCheckItem(pane.id, pane.label);
 
@@ -211,6 +215,7 @@ void _mainForm::buildMenus() {
 
   auto* bar = new wxMenuBar;
   bar->Append(file, "File");
+  bar->Append(edit, "Edit");
   bar->Append(planMenu_, "Plan");
   bar->Append(view, "View");
   bar->Append(help, "Help");

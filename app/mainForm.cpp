@@ -61,9 +61,12 @@ void mainForm::guarded(Command command) {
   }
 }
 
-mainForm::mainForm(const HandlerFactory& factory) : recent_(9, ID_RECENT_FIRST) {
+mainForm::mainForm(const HandlerFactory& factory)
+    : catalogue_(buildCatalogue(factory)), recent_(9, ID_RECENT_FIRST) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
+  Bind(wxEVT_MENU, &mainForm::OnCommand, this, wxID_UNDO);
+  Bind(wxEVT_MENU, &mainForm::OnCommand, this, wxID_REDO);
   for (int id : {1011, 1013, 1015}) {
     Bind(wxEVT_SLIDER, &mainForm::OnCommand, this, id);
     Bind(wxEVT_TEXT, &mainForm::OnCommand, this, id);
@@ -78,7 +81,7 @@ mainForm::mainForm(const HandlerFactory& factory) : recent_(9, ID_RECENT_FIRST) 
   Bind(wxEVT_BUTTON, &mainForm::onTextureButton, this, ID_TEXTURE_ADD, ID_TEXTURE_APPLY);
   Bind(wxEVT_CLOSE_WINDOW, &mainForm::onClose, this);
 
-  planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory);
+  planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory, catalogue_);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
   planner_->activatePlan(nullptr);
   recent_.UseMenu(recentMenu());
@@ -173,6 +176,18 @@ void mainForm::onRecentFile(wxCommandEvent& event) {
 }
 
 void mainForm::noteRecentFile(const std::wstring& path) { recent_.AddFileToHistory(path); }
+
+void mainForm::popupBelowTool(wxMenu& menu, int toolId) {
+  wxAuiToolBar* bar = toolBarOf(toolId);
+  if (!bar) {
+    PopupMenu(&menu);
+    return;
+  }
+  const wxRect tool = bar->GetToolRect(toolId);
+  bar->SetToolSticky(toolId, true);
+  bar->PopupMenu(&menu, tool.GetLeft(), tool.GetTop() + 30);
+  bar->SetToolSticky(toolId, false);
+}
 
 void mainForm::appendOutput(const std::wstring& text) { output_->append(text); }
 

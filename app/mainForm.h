@@ -6,6 +6,7 @@
 
 #include "app/WorkbenchWindow.h"
 #include "app/_mainForm.h"
+#include "framework/HandlerCatalogue.h"
 #include "plan/ContextRegistry.h"
 
 class AnalysisPlanner;
@@ -36,6 +37,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void showPlanState(AnalysisPlannerPanel* shown) override;
   void showStatus(const std::wstring& text) override;
   void noteRecentFile(const std::wstring& path) override;
+  void popupBelowTool(wxMenu& menu, int toolId) override;
 
  private:
   void OnCommand(wxCommandEvent& event);
@@ -53,6 +55,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void fillPortData(AnalysisPlannerPanel* shown);
 
   ContextRegistry registry_;
+  HandlerCatalogue catalogue_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
 };

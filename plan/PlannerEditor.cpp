@@ -220,13 +220,12 @@ void PlannerEditor::moveBox(int* event) {
 }
 
 void PlannerEditor::selectBox(int* /*event*/) {
-  marks_.selectedStreams.clear();
-  if (!marks_.selectedHandlers.count(hovered_)) {
-    deselectHandlers();
-    marks_.selectedHandlers.insert(hovered_);
-    hovered_->setSelected(true);
+  if (marks_.selectedHandlers.count(hovered_)) {
+    marks_.selectedStreams.clear();
+    view_.repaint();
+  } else {
+    select(*hovered_);
   }
-  view_.repaint();
 }
 
 void PlannerEditor::selectStream(int* /*event*/) {
@@ -279,6 +278,14 @@ void PlannerEditor::deleteSelection(int* event) {
   });
   marks_.selectedHandlers.clear();
   marks_.selectedStreams.clear();
+  view_.repaint();
+}
+
+void PlannerEditor::select(ZarnHandler& handler) {
+  deselectHandlers();
+  marks_.selectedStreams.clear();
+  marks_.selectedHandlers.insert(&handler);
+  handler.setSelected(true);
   view_.repaint();
 }
 

@@ -65,6 +65,9 @@ class PlannerEditor : public TransitionContext {
   // The plan's handlers and streams were replaced.
   void forgetAll();
 
+  // Makes the handler the only one selected.
+  void select(ZarnHandler& handler);
+
   // Takes back the plan's last edit, or does again the last one taken back;
   // refused while the plan runs or is paused.
   void undo();

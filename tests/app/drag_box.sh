@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Dragging the lowest box of the karate plan by (100, 50) draws it (100, 50)
-# further; the other boxes stay.
+# further; the other boxes stay. Ctrl+S saves the moved POSITION; Ctrl+Z
+# takes the move back.
 source "$(dirname "$0")/gui.sh"
 start_display
 cp -r "$SOURCE_DIR/examples" "$WORK/examples"
@@ -24,4 +25,11 @@ done
 [ "$(lowest moved)" = "$expected" ] || fail "box $before should be drawn at $expected, found $(lowest moved)"
 others=$(box_geometries moved | grep -cvF "$expected" || true)
 [ "$others" -eq 9 ] || fail "expected the 9 other boxes, found $others"
+
+plan=karate-link-communities.xap
+[ "$(position_of $plan Dissimilarities)" = "440 360" ] || fail "the shipped plan has moved"
+save_plan $plan ctrl+s
+[ "$(position_of $plan Dissimilarities)" = "540 410" ] || fail "saved at $(position_of $plan Dissimilarities)"
+save_plan $plan ctrl+z ctrl+s
+[ "$(position_of $plan Dissimilarities)" = "440 360" ] || fail "undone to $(position_of $plan Dissimilarities)"
 echo PASS

@@ -92,13 +92,16 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 # Points of the main window as it lays itself out on this 1920x1200 screen:
 # the plan surface of the analysis planner below the boxes of the shipped
-# plans, the plan's name field, and the Save Project tool.
+# plans, the plan's name field, the Save Project tool and the User Parameters
+# tool (the catalogue's group menu).
 PLAN_X=967
 PLAN_Y=800
 NAME_X=829
 NAME_Y=137
 SAVE_PROJECT_X=84
 SAVE_PROJECT_Y=44
+USER_PARAMETERS_X=553
+USER_PARAMETERS_Y=82
 
 # The boxes of the BOX colour (F0DCC8 in settings.xml) in a screenshot, one
 # WIDTHxHEIGHT+LEFT+TOP line each. Streams cross some boxes: closing the mask
@@ -119,4 +122,23 @@ wait_boxes() {
     sleep 0.2
   done
   fail "no boxes drawn"
+}
+
+# Presses the keys (ending with ctrl+s) and waits until the window has
+# written the plan file.
+save_plan() {
+  local file="$1"
+  shift
+  touch -d @0 "$file"
+  xdotool key "$@"
+  for _ in $(seq 100); do
+    [ "$(stat -c %Y "$file")" != 0 ] && return 0
+    sleep 0.2
+  done
+  fail "$file was not saved"
+}
+
+# The X Y of a handler's POSITION in a plan file, by its DESCRIPTION.
+position_of() {
+  xmllint --xpath "concat(//HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@X, ' ', //HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@Y)" "$1"
 }

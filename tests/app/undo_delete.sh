@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A box of the karate plan clicked and deleted: the saved plan loses the
+# handler and its streams; Ctrl+Z and Ctrl+S save the same bytes as before.
+source "$(dirname "$0")/gui.sh"
+start_display
+cp -r "$SOURCE_DIR/examples" "$WORK/examples"
+cd "$WORK/examples"
+plan=karate-link-communities.xap
+start_zarnex $plan
+wait_boxes
+save_plan $plan ctrl+s
+cp $plan "$WORK/original.xap"
+# The first box (the loader, top left): its title row.
+IFS='x+' read -r width height left top < <(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)
+click $((left + width / 2)) $((top + 6))
+save_plan $plan Delete ctrl+s
+grep -q 'DESCRIPTION="Karate club network"' $plan && fail "the deleted loader is still saved"
+[ "$(grep -o '<STREAM ' $plan | wc -l)" -eq 10 ] || fail "the loader's two streams should be gone"
+save_plan $plan ctrl+z ctrl+s
+cmp $plan "$WORK/original.xap" || fail "the plan saved after Ctrl+Z differs from the original"
+echo PASS
