@@ -1,18 +1,19 @@
 #include "app/AnalysisPlanner.h"
 
+#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
 
 #include "app/AnalysisPlannerPanel.h"
+#include "app/Artwork.h"
 #include "app/HandlerMenus.h"
+#include "app/WorkbenchWindow.h"
 #include "app/definitions/frmHandlerDefinition.h"
 #include "framework/HandlerCatalogue.h"
 #include "model/TextConversion.h"
 #include "plan/HandlerDefinition.h"
-#include "app/Artwork.h"
-#include "app/WorkbenchWindow.h"
 #include "plan/StateEvent.h"
 
 namespace {
@@ -72,8 +73,9 @@ AnalysisPlanner::AnalysisPlanner(wxWindow* parent, WorkbenchWindow& window, Cont
   Bind(wxEVT_IDLE, &AnalysisPlanner::onIdle, this);
   Bind(wxEVT_TIMER, &AnalysisPlanner::onRunTimer, this, runTimer_.GetId());
   for (int group = 0; group < HandlerCatalogue::kGroupCount; ++group)
-    groupMenus_.emplace_back(
-        buildGroupMenu(catalogue_.group(group), factory_, [this](int type) { CallAfter([this, type] { newHandler(type); }); }));
+    groupMenus_.emplace_back(buildGroupMenu(catalogue_.group(group), factory_, [this](int type) {
+      CallAfter([this, type] { newHandler(type); });
+    }));
 }
 
 AnalysisPlanner::~AnalysisPlanner() { runTimer_.Stop(); }
@@ -83,14 +85,77 @@ void AnalysisPlanner::command(int commandId) {
   if (commandId == 1032) openPlanDialog();
   for (const GroupMenuCommand& menu : kGroupMenuCommands)
     if (menu.commandId == commandId) window_.popupBelowTool(*groupMenus_.at(menu.group), commandId);
-  if (current_ && commandId == wxID_UNDO) current_->editor().undo();
-  if (current_ && commandId == wxID_REDO) current_->editor().redo();
+  if (commandId == wxID_UNDO || commandId == wxID_REDO || commandId == wxID_CUT || commandId == wxID_COPY ||
+      commandId == wxID_PASTE)
+    editCommand(commandId);
 }
 
-void AnalysisPlanner::newHandler(int type) {
+void AnalysisPlanner::editCommand(int commandId) {
+  if (auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus())) {
+    switch (commandId) {
+      case wxID_UNDO:
+        text->Undo();
+        break;
+      case wxID_REDO:
+        text->Redo();
+        break;
+      case wxID_CUT:
+        text->Cut();
+        break;
+      case wxID_COPY:
+        text->Copy();
+        break;
+      case wxID_PASTE:
+        text->Paste();
+        break;
+    }
+    return;
+  }
+  if (!current_) return;
+  PlannerEditor& editor = current_->editor();
+  switch (commandId) {
+    case wxID_UNDO:
+      editor.undo();
+      break;
+    case wxID_REDO:
+      editor.redo();
+      break;
+    case wxID_CUT:
+    case wxID_COPY: {
+      const std::string copied = editor.copySelection();
+      if (copied.empty() || !wxTheClipboard->Open()) return;
+      wxTheClipboard->SetData(new wxTextDataObject(wxString::From8BitData(copied.data(), copied.size())));
+      wxTheClipboard->Close();
+      if (commandId == wxID_CUT) editor.deleteSelected();
+      break;
+    }
+    case wxID_PASTE: {
+      if (!wxTheClipboard->Open()) return;
+      wxTextDataObject data;
+      const bool got = wxTheClipboard->GetData(data);
+      wxTheClipboard->Close();
+      if (got) editor.paste(std::string(data.GetText().To8BitData()));
+      break;
+    }
+  }
+}
+
+void AnalysisPlanner::newHandler(int type, wxPoint at) {
   if (!current_) newPlan();
   HandlerDefinition definition(*current_, catalogue_, type);
+  definition.viewX = at.x;
+  definition.viewY = at.y;
   define(*current_, definition);
+}
+
+wxMenu* AnalysisPlanner::addHandlerMenu(wxPoint at) {
+  auto* menu = new wxMenu;
+  for (const GroupMenuCommand& group : kGroupMenuCommands)
+    menu->AppendSubMenu(
+        buildGroupMenu(catalogue_.group(group.group), factory_,
+                       [this, at](int type) { CallAfter([this, type, at] { newHandler(type, at); }); }),
+        group.tooltip);
+  return menu;
 }
 
 void AnalysisPlanner::editHandler(AnalysisPlannerPanel& panel, ZarnHandler& handler) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <wx/aui/auibook.h>
 #include <wx/bmpbuttn.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/menu.h>
 #include <wx/timer.h>
 
 #include <memory>
@@ -33,12 +33,14 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   ~AnalysisPlanner() override;
 
   // The planner's own commands: 1031 new plan, 1032 open plans, 1035-1039
-  // the catalogue's group menus, undo and redo of the current plan's edits.
+  // the catalogue's group menus, and the Edit menu's.
   void command(int commandId);
   // Defines a new handler of the type in the current plan (a new plan when
-  // none is open): the definition window, then the handler at view position
-  // (100, 100), selected. A failure is shown and leaves the plan unchanged.
-  void newHandler(int type);
+  // none is open): the definition window, then the handler at the view
+  // position, selected. A failure is shown and leaves the plan unchanged.
+  void newHandler(int type, wxPoint at = wxPoint(100, 100));
+  // A new popup menu of every catalogue group, for the plan's context menu.
+  wxMenu* addHandlerMenu(wxPoint at);
   // Edits the definition of a handler of the plan.
   void editHandler(AnalysisPlannerPanel& panel, ZarnHandler& handler);
   // Shows the panel's tab (none: the placeholder) and makes it current.
@@ -78,6 +80,10 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   void onPageClose(wxAuiNotebookEvent& event);
   void toggleDescription();
   bool anyRunWorking() const;
+  // Undo, redo, cut, copy and paste: of the text field that has the keyboard,
+  // else of the current plan's handlers (through the system clipboard, so
+  // between plans too).
+  void editCommand(int commandId);
   // Shows the definition window; on accept, applies the definition to the
   // panel's plan as one edit to undo and selects the handler.
   void define(AnalysisPlannerPanel& panel, HandlerDefinition& definition);

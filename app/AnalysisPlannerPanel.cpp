@@ -5,12 +5,14 @@
 #include <wx/settings.h>
 #include <wx/time.h>
 
+#include <cstdlib>
 #include <exception>
 #include <map>
 
 #include "app/AnalysisPlanner.h"
 #include "app/FileDrop.h"
 #include "app/WorkbenchWindow.h"
+#include "framework/PinOperations.h"
 #include "framework/ProgressText.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -250,6 +252,9 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
     editor_.wheel(at.x, at.y, event.GetWheelRotation());
   else
     editor_.mouse(events.at(type), at.x, at.y);
+  if (type == wxEVT_RIGHT_DOWN) rightPress_ = at;
+  if (type == wxEVT_RIGHT_UP && std::abs(at.x - rightPress_.x) <= 3 && std::abs(at.y - rightPress_.y) <= 3)
+    CallAfter([this, at] { showContextMenu(at); });
   if (type == wxEVT_MOTION) updateToolTip(at);
 }
 
@@ -273,6 +278,9 @@ void AnalysisPlannerPanel::onEditorTick(wxTimerEvent& /*event*/) {
 }
 
 void AnalysisPlannerPanel::showInfo(const std::wstring& text, int x, int y) {
+  // One text at a time beside the pointer: the Info window replaces the tooltip.
+  toolTip_.clear();
+  UnsetToolTip();
   info_->showAt(text, ClientToScreen(wxPoint(x, y)));
 }
 
@@ -291,6 +299,35 @@ void AnalysisPlannerPanel::editHandler(ZarnHandler& handler) {
   });
 }
 
+void AnalysisPlannerPanel::showContextMenu(wxPoint at) {
+  ZarnHandler* box = boxAt(handlers(), at.x, at.y, offsetX, offsetY);
+  if (!box) {
+    std::unique_ptr<wxMenu> menu(planner_.addHandlerMenu(at));
+    PopupMenu(menu.get(), at);
+    return;
+  }
+  const int id = handlerId(box);
+  enum { EDIT = 1, DELETE, RUN_FROM_HERE };
+  wxMenu menu;
+  menu.Append(EDIT, "Edit...");
+  menu.Append(DELETE, "Delete");
+  menu.Append(RUN_FROM_HERE, "Run from here");
+  const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+  auto found = handlers().find(id);
+  if (found == handlers().end()) return;
+  ZarnHandler& handler = *found->second;
+  if (chosen == EDIT) planner_.editHandler(*this, handler);
+  if (chosen == DELETE) {
+    editor_.select(handler);
+    editor_.deleteSelected();
+  }
+  if (chosen == RUN_FROM_HERE) {
+    if (!isIdle()) return status(L"The plan is running or paused: stop it before running from here.");
+    markOutputsObsolete(handler);
+    postEvent(EVENT_RUN);
+  }
+}
+
 void AnalysisPlannerPanel::handlersReplaced() {
   failures_.clear();
   working_ = nullptr;
@@ -298,6 +335,7 @@ void AnalysisPlannerPanel::handlersReplaced() {
 }
 
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
+  if (info_->IsShown()) return;
   wxString text;
   if (const ZarnHandler* handler = boxAt(handlers(), pointer.x, pointer.y, offsetX, offsetY)) {
     auto failure = failures_.find(handler);

@@ -80,6 +80,9 @@ class AnalysisPlannerPanel : public ContextPanel,
   void onScroll(wxScrollWinEvent& event);
   void onMouse(wxMouseEvent& event);
   void onKey(wxKeyEvent& event);
+  // A right click without motion: the box's menu (edit, delete, run from
+  // here) or the workspace's (add a handler there).
+  void showContextMenu(wxPoint at);
   void onEditorTick(wxTimerEvent& event);
   // Ticks the editor every 10 ms unless the timer runs already.
   void wakeEditor();
@@ -102,4 +105,5 @@ class AnalysisPlannerPanel : public ContextPanel,
   long long runStartMs_ = 0;
   long long workStartMs_ = 0;  // when working_ began to report
   wxString toolTip_;
+  wxPoint rightPress_;
 };

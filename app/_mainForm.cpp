@@ -206,6 +206,10 @@ void _mainForm::buildMenus() {
   auto* edit = new wxMenu;
   edit->Append(wxID_UNDO, "&Undo\tCtrl+Z");
   edit->Append(wxID_REDO, "&Redo\tCtrl+Y");
+  edit->AppendSeparator();
+  edit->Append(wxID_CUT, "Cu&t\tCtrl+X");
+  edit->Append(wxID_COPY, "&Copy\tCtrl+C");
+  edit->Append(wxID_PASTE, "&Paste\tCtrl+V");
 
   auto* view = new wxMenu;
   for (const ViewMenuPane& pane : kViewMenuPanes) view->AppendCheckItem(pane.id, pane.label);

@@ -65,8 +65,8 @@ mainForm::mainForm(const HandlerFactory& factory)
     : catalogue_(buildCatalogue(factory)), recent_(9, ID_RECENT_FIRST) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
-  Bind(wxEVT_MENU, &mainForm::OnCommand, this, wxID_UNDO);
-  Bind(wxEVT_MENU, &mainForm::OnCommand, this, wxID_REDO);
+  for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
+    Bind(wxEVT_MENU, &mainForm::OnCommand, this, id);
   for (int id : {1011, 1013, 1015}) {
     Bind(wxEVT_SLIDER, &mainForm::OnCommand, this, id);
     Bind(wxEVT_TEXT, &mainForm::OnCommand, this, id);

@@ -35,13 +35,15 @@ bool integerIn(const std::wstring& text, int low, int high) {
 }  // namespace
 
 std::wstring doubleSliderProblem(const std::wstring& minText, const std::wstring& maxText,
-                                const std::wstring& defaultText, const std::wstring& stepsText) {
+                                 const std::wstring& defaultText, const std::wstring& stepsText) {
   double low = 0, high = 0, initial = 0;
-  if (!isWholeDouble(minText, &low) || !isWholeDouble(maxText, &high) || !isWholeDouble(defaultText, &initial))
+  if (!isWholeDouble(minText, &low) || !isWholeDouble(maxText, &high) ||
+      !isWholeDouble(defaultText, &initial))
     return L"Min. value, Max. value and Default value must be numbers.";
   if (!integerIn(stepsText, 1, 1000000)) return L"Steps must be a whole number from 1 to 1000000.";
   if (!(low < high)) return L"Min. value must be below Max. value.";
-  if (!(low <= initial && initial <= high)) return L"Default value must lie between Min. value and Max. value.";
+  if (!(low <= initial && initial <= high))
+    return L"Default value must lie between Min. value and Max. value.";
   return {};
 }
 

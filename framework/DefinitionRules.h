@@ -17,7 +17,7 @@ bool acceptsDoubleSlider(const std::wstring& minText, const std::wstring& maxTex
                          const std::wstring& defaultText, const std::wstring& stepsText);
 // Why the double slider rule fails, for the definition window; empty when it holds.
 std::wstring doubleSliderProblem(const std::wstring& minText, const std::wstring& maxText,
-                                const std::wstring& defaultText, const std::wstring& stepsText);
+                                 const std::wstring& defaultText, const std::wstring& stepsText);
 // defHierarchyEditor: display depth 2..20, selected node any integer.
 bool acceptsHierarchyEditor(const std::wstring& depthText, const std::wstring& selectedNodeText);
 // defRemoveFromNetwork: option 0, 1 or 3, or option 2 with a sub-option chosen.

@@ -111,11 +111,22 @@ StreamRecord readStream(const xmlNode* element) {
           intAttribute(element, "SINK_INDEX", -1), intAttribute(element, "SINK_PIN", -1)};
 }
 
+std::string documentText(xmlDoc* doc) {
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpMemoryEnc(doc, &bytes, &size, "ISO-8859-1");
+  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
+  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+  xmlFree(bytes);
+  return text;
+}
+
 }  // namespace
 
 void AnalysisPlan::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
 
-std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument() const {
+std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument(
+    const std::set<const ZarnHandler*>* chosen) const {
   useClassicNumericLocale();
   xmlDocPtr docPointer = nullptr;
   std::unique_ptr<xmlTextWriter, FreeWriter> writer(xmlNewTextWriterDoc(&docPointer, 0));
@@ -135,6 +146,7 @@ std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument() con
 
   startXmlElement(w, "HANDLERS");
   for (const auto& [id, handler] : handlers()) {
+    if (chosen && !chosen->count(handler)) continue;
     startXmlElement(w, "HANDLER");
     handler->writeXml(w, id);
     endXmlElement(w);
@@ -144,6 +156,9 @@ std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument() con
   startXmlElement(w, "STREAMS");
   for (const auto& entry : streams()) {
     const Stream& stream = *entry.second;
+    if (chosen &&
+        (!chosen->count(&stream.sourceList->handler()) || !chosen->count(&stream.sinkList->handler())))
+      continue;
     startXmlElement(w, "STREAM");
     writeXmlAttribute(w, "SOURCE_INDEX", handlerId(&stream.sourceList->handler()));
     writeXmlAttribute(w, "SOURCE_PIN", stream.sourceIndex);
@@ -165,15 +180,7 @@ void AnalysisPlan::writePlan(const std::wstring& file) {
   setModified(false);
 }
 
-std::string AnalysisPlan::planText() const {
-  xmlChar* bytes = nullptr;
-  int size = 0;
-  xmlDocDumpMemoryEnc(planDocument().get(), &bytes, &size, "ISO-8859-1");
-  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
-  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-  xmlFree(bytes);
-  return text;
-}
+std::string AnalysisPlan::planText() const { return documentText(planDocument().get()); }
 
 void AnalysisPlan::readPlan(const std::wstring& file) {
   useClassicNumericLocale();
@@ -200,7 +207,8 @@ void AnalysisPlan::readPlan(const std::wstring& file) {
   setModified(false);
 }
 
-void AnalysisPlan::readHandlersAndStreams(const XmlDocument& document, bool keepIndexes) {
+std::vector<ZarnHandler*> AnalysisPlan::readHandlersAndStreams(const XmlDocument& document,
+                                                               bool keepIndexes) {
   // By INDEX; a handler without INDEX takes the lowest id not yet taken, and
   // of two handlers with the same INDEX the first one is kept.
   std::map<int, std::unique_ptr<ZarnHandler>> byIndex;
@@ -254,12 +262,35 @@ void AnalysisPlan::readHandlersAndStreams(const XmlDocument& document, bool keep
     connect(std::make_unique<Stream>(this), registered[r.sourceIndex], registered[r.sinkIndex], r.sourcePin,
             r.sinkPin);
 
+  std::vector<ZarnHandler*> read;
+  for (const auto& entry : registered) read.push_back(entry.second);
+  return read;
 }
 
-void AnalysisPlan::restorePlan(const std::string& text) {
+XmlDocument AnalysisPlan::parsePlanText(const std::string& text) {
   useClassicNumericLocale();
   XmlDocument document = XmlDocument::parseMemory(text.data(), text.size());
   if (!document.parsed()) throw ZarnException(L"Error: unable to parse file...");
+  if (!isElement(document.root(), "XAP")) throw ZarnException(L"not an analysis plan");
+  return document;
+}
+
+std::string AnalysisPlan::handlersText(const std::set<const ZarnHandler*>& chosen) const {
+  return documentText(planDocument(&chosen).get());
+}
+
+std::vector<ZarnHandler*> AnalysisPlan::pasteHandlers(const std::string& text, int dx, int dy) {
+  std::vector<ZarnHandler*> pasted = readHandlersAndStreams(parsePlanText(text), false);
+  for (ZarnHandler* handler : pasted) {
+    handler->x += dx;
+    handler->y += dy;
+  }
+  if (!pasted.empty()) setModified(true);
+  return pasted;
+}
+
+void AnalysisPlan::restorePlan(const std::string& text) {
+  XmlDocument document = parsePlanText(text);
   while (!handlers().empty()) removeHandler(handlers().rbegin()->second);
   clear();
   readHandlersAndStreams(document, true);

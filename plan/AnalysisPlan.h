@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "plan/ZarnExecutionManager.h"
 
@@ -40,6 +42,12 @@ class AnalysisPlan : public ZarnExecutionManager {
   // handler under its INDEX as id; name, description, offset and path stay.
   // Marks the plan modified.
   void restorePlan(const std::string& text);
+  // The plan text of the given handlers and the streams among them.
+  std::string handlersText(const std::set<const ZarnHandler*>& chosen) const;
+  // Adds the handlers of a plan text under new ids, with the streams among
+  // them, each moved by (dx, dy); returns them. Throws ZarnException as
+  // readPlan does, leaving the plan unchanged.
+  std::vector<ZarnHandler*> pasteHandlers(const std::string& text, int dx, int dy);
 
   // One line about a part of a plan file that readPlan skipped or read in
   // part; the plan's log by default.
@@ -72,10 +80,12 @@ class AnalysisPlan : public ZarnExecutionManager {
   struct FreeDoc {
     void operator()(_xmlDoc* doc) const;
   };
-  std::unique_ptr<_xmlDoc, FreeDoc> planDocument() const;
-  // The HANDLERS and STREAMS of a plan file joined into this plan; handlers
-  // get their INDEX as id, or ids 1..n in INDEX order.
-  void readHandlersAndStreams(const XmlDocument& document, bool keepIndexes);
+  // Of every handler, or of the chosen ones and the streams among them.
+  std::unique_ptr<_xmlDoc, FreeDoc> planDocument(const std::set<const ZarnHandler*>* chosen = nullptr) const;
+  static XmlDocument parsePlanText(const std::string& text);
+  // The HANDLERS and STREAMS of a plan file joined into this plan, returned
+  // in INDEX order; handlers get their INDEX as id, or the next ids.
+  std::vector<ZarnHandler*> readHandlersAndStreams(const XmlDocument& document, bool keepIndexes);
 
   const HandlerFactory& factory_;
   bool modified_ = false;

@@ -47,8 +47,8 @@ ZarnHandler& HandlerDefinition::accept() {
   }
   if (!plan_.factory().description(type_)) throw ZarnException(L"Unknown ID!");
   model_->storeContext(*context_);
-  std::unique_ptr<ZarnHandler> created =
-      plan_.factory().createHandler(&plan_, std::move(context_), type_, 100 - plan_.offsetX, 100 - plan_.offsetY);
+  std::unique_ptr<ZarnHandler> created = plan_.factory().createHandler(
+      &plan_, std::move(context_), type_, viewX - plan_.offsetX, viewY - plan_.offsetY);
   created->description = description;
   created->refreshPanelCaptions();
   created->pinParameters = pinParameters;

@@ -32,7 +32,7 @@ class HandlerDefinition {
   ZarnHandler* handler() const { return handler_; }
 
   // Stores the panel's values. New: creates the handler with its top-left
-  // corner at view position (100, 100) and registers it with the plan (throws
+  // corner at view position (viewX, viewY) and registers it with the plan (throws
   // ZarnException, "Unknown ID!" for a type without a class, and leaves the
   // plan unchanged). Edit: the handler takes the context, description and
   // "Pin Parameters" and is laid out again. Returns the handler.
@@ -40,6 +40,9 @@ class HandlerDefinition {
 
   std::wstring description;
   bool pinParameters = false;
+  // Where a new handler's top-left corner goes, in view coordinates.
+  int viewX = 100;
+  int viewY = 100;
 
  private:
   AnalysisPlan& plan_;

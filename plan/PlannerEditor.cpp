@@ -6,6 +6,8 @@
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
+#include "model/Exceptions.h"
+#include "model/TextConversion.h"
 #include "plan/AnalysisPlan.h"
 #include "plan/PlannerGeometry.h"
 #include "plan/PlannerView.h"
@@ -76,7 +78,12 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
 
 PlannerEditor::PlannerEditor(AnalysisPlan& plan, const StateMachine& machine, const TextMeasure& measure,
                              PlannerView& view, Clock clock)
-    : plan_(plan), machine_(machine), measure_(measure), view_(view), clock_(std::move(clock)), history_(plan) {
+    : plan_(plan),
+      machine_(machine),
+      measure_(measure),
+      view_(view),
+      clock_(std::move(clock)),
+      history_(plan) {
   machine_.start(*this);
 }
 
@@ -253,7 +260,10 @@ void PlannerEditor::beginWorkspaceMove(int* event) {
 }
 
 void PlannerEditor::deleteSelection(int* event) {
-  if (event[1] != kDeleteKey) return;
+  if (event[1] == kDeleteKey) deleteSelected();
+}
+
+void PlannerEditor::deleteSelected() {
   if (marks_.selectedHandlers.empty() && marks_.selectedStreams.empty()) return;
   if (!editable(L"deleting")) return;
   history_.record([this] {
@@ -286,6 +296,28 @@ void PlannerEditor::select(ZarnHandler& handler) {
   marks_.selectedStreams.clear();
   marks_.selectedHandlers.insert(&handler);
   handler.setSelected(true);
+  view_.repaint();
+}
+
+std::string PlannerEditor::copySelection() const {
+  return marks_.selectedHandlers.empty() ? std::string() : plan_.handlersText(marks_.selectedHandlers);
+}
+
+void PlannerEditor::paste(const std::string& text) {
+  if (!editable(L"pasting")) return;
+  std::vector<ZarnHandler*> pasted;
+  try {
+    history_.record([&] { pasted = plan_.pasteHandlers(text, kPasteShift, kPasteShift); });
+  } catch (const ZarnException& error) {
+    view_.status(L"Nothing pasted: " + toWide(error.what()));
+    return;
+  }
+  deselectHandlers();
+  marks_.selectedStreams.clear();
+  for (ZarnHandler* handler : pasted) {
+    marks_.selectedHandlers.insert(handler);
+    handler->setSelected(true);
+  }
   view_.repaint();
 }
 

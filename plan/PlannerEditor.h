@@ -67,6 +67,15 @@ class PlannerEditor : public TransitionContext {
 
   // Makes the handler the only one selected.
   void select(ZarnHandler& handler);
+  // Deletes the selected handlers and streams, as one edit to undo.
+  void deleteSelected();
+  // The plan text of the selected handlers and the streams among them; empty
+  // when none is selected.
+  std::string copySelection() const;
+  // Adds the handlers of a copied text, kPasteShift further right and down,
+  // as one edit to undo, and selects them; a failure reaches the view's status.
+  void paste(const std::string& text);
+  static constexpr int kPasteShift = 20;
 
   // Takes back the plan's last edit, or does again the last one taken back;
   // refused while the plan runs or is paused.

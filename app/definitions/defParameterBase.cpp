@@ -10,7 +10,8 @@
 
 #include "framework/definitions/DefinitionModel.h"
 
-defParameterBase::defParameterBase(wxWindow* parent, DefinitionModel& model, DefinitionHost& host, wxSize size)
+defParameterBase::defParameterBase(wxWindow* parent, DefinitionModel& model, DefinitionHost& host,
+                                   wxSize size)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, size), model_(model), host_(host) {
   grid_ = new wxFlexGridSizer(2, 4, 6);
   grid_->AddGrowableCol(1);
@@ -53,8 +54,8 @@ void defParameterBase::addCheck(const wxString& label, bool& field) {
   loaders_.push_back([check, &field] { check->SetValue(field); });
 }
 
-void defParameterBase::addChoice(const wxString& label, const std::vector<const wchar_t*>& entries, int& field,
-                                 std::function<void(int)> chosen) {
+void defParameterBase::addChoice(const wxString& label, const std::vector<const wchar_t*>& entries,
+                                 int& field, std::function<void(int)> chosen) {
   grid_->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
   auto* choice = new wxChoice(this, wxID_ANY);
   for (const wchar_t* entry : entries) choice->Append(entry);

@@ -5,6 +5,7 @@
 
 #include "framework/HandlerCatalogue.h"
 #include "framework/HandlerContext.h"
+#include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "framework/definitions/DoubleSliderDefinition.h"
 #include "handlers/HandlerRegistry.h"
@@ -20,7 +21,9 @@ namespace {
 
 class FixedMeasure : public TextMeasure {
  public:
-  TextExtent extent(const std::wstring& text) const override { return {6 * static_cast<int>(text.size()), 13}; }
+  TextExtent extent(const std::wstring& text) const override {
+    return {6 * static_cast<int>(text.size()), 13};
+  }
 };
 
 class CountingView : public PlannerView {
@@ -32,7 +35,9 @@ class CountingView : public PlannerView {
 // The karate plan in an editor with a fixed text measure.
 class PlanEditingTest : public testing::Test {
  protected:
-  PlanEditingTest() { plan.readPlan(std::wstring(L"" ZARNEX_SOURCE_DIR "/examples/karate-link-communities.xap")); }
+  PlanEditingTest() {
+    plan.readPlan(std::wstring(L"" ZARNEX_SOURCE_DIR "/examples/karate-link-communities.xap"));
+  }
 
   ZarnHandler& handler(int id) { return *plan.handlers().at(id); }
   void click(const ZarnHandler& h) {
@@ -161,6 +166,40 @@ TEST_F(PlanEditingTest, EditingADefinitionIsUndone) {
   EXPECT_EQ(handler(4).context()->parameter<SimpleInt>(L"STEPS")->value, 10);
   editor.undo();
   EXPECT_EQ(plan.planText(), original);
+}
+
+TEST_F(PlanEditingTest, CopiedHandlersKeepTheStreamsAmongThem) {
+  const std::string text = plan.handlersText({&handler(2), &handler(3), &handler(7)});
+  const std::vector<ZarnHandler*> pasted = plan.pasteHandlers(text, 20, 20);
+  ASSERT_EQ(pasted.size(), 3u);
+  EXPECT_EQ(plan.handlerId(pasted[0]), 11);
+  EXPECT_EQ(pasted[0]->description, L"Link clustering trivial");
+  EXPECT_EQ(pasted[0]->x, handler(2).x + 20);
+  EXPECT_EQ(pasted[2]->context()->parameter<SimpleString>(L"PATH")->value, L"out-karate-links.hie");
+  size_t among = 0;
+  for (const auto& [id, stream] : plan.streams())
+    among += &stream->sourcePin().handler() == pasted[0] &&
+             (&stream->sinkPin().handler() == pasted[1] || &stream->sinkPin().handler() == pasted[2]);
+  EXPECT_EQ(among, 2u) << "2>3 and 2>7 come along; the loader's stream into 2 does not";
+  EXPECT_EQ(plan.streams().size(), 14u);
+}
+
+TEST_F(PlanEditingTest, PasteIntoAnotherPlanIsOneEditToUndo) {
+  click(handler(4));
+  const std::string copied = editor.copySelection();
+  AnalysisPlan other{handlerRegistry()};
+  CountingView otherView;
+  PlannerEditor otherEditor{other, *machine, measure, otherView, [] { return 0LL; }};
+  otherEditor.paste(copied);
+  ASSERT_EQ(other.handlers().size(), 1u);
+  ZarnHandler& pasted = *other.handlers().begin()->second;
+  EXPECT_EQ(pasted.description, L"Threshold");
+  EXPECT_EQ(pasted.y, handler(4).y + PlannerEditor::kPasteShift);
+  EXPECT_EQ(otherEditor.marks().selectedHandlers.count(&pasted), 1u) << "the pasted handlers are selected";
+  otherEditor.undo();
+  EXPECT_TRUE(other.handlers().empty());
+  otherEditor.paste("not a plan");
+  EXPECT_TRUE(other.handlers().empty());
 }
 
 }  // namespace
