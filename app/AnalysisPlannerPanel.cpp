@@ -251,7 +251,7 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
   if (type == wxEVT_MOUSEWHEEL)
     editor_.wheel(at.x, at.y, event.GetWheelRotation());
   else
-    editor_.mouse(events.at(type), at.x, at.y);
+    editor_.mouse(events.at(type), at.x, at.y, event.ShiftDown());
   if (type == wxEVT_RIGHT_DOWN) rightPress_ = at;
   if (type == wxEVT_RIGHT_UP && std::abs(at.x - rightPress_.x) <= 3 && std::abs(at.y - rightPress_.y) <= 3)
     CallAfter([this, at] { showContextMenu(at); });

@@ -139,5 +139,11 @@ BoundingBox PlanPainter::paint(wxDC& dc, const wxRect& visible, const ZarnExecut
     dc.SetPen(wxPen(schemeColour(L"STREAM"), 1));
     dc.DrawLine(marks.bandFrom.x, marks.bandFrom.y, marks.bandTo.x, marks.bandTo.y);
   }
+  if (marks.selectingArea) {
+    dc.SetPen(wxPen(schemeColour(L"STREAM_SELECTED"), 1, wxPENSTYLE_SHORT_DASH));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(
+        wxRect(wxPoint(marks.areaFrom.x, marks.areaFrom.y), wxPoint(marks.areaTo.x, marks.areaTo.y)));
+  }
   return bounds;
 }

@@ -7,11 +7,12 @@ void PlanHistory::record(const std::function<void()>& edit) {
   std::string before = plan_.planText();
   edit();
   std::string after = plan_.planText();
-  if (after != before) push({std::move(before), std::move(after), 0, {}, {}});
+  if (after != before) push({std::move(before), std::move(after), {}});
 }
 
-void PlanHistory::recordMove(int handlerId, PlannerPoint from, PlannerPoint to) {
-  if (from.x != to.x || from.y != to.y) push({{}, {}, handlerId, from, to});
+void PlanHistory::recordMoves(std::vector<Move> moves) {
+  for (const Move& move : moves)
+    if (move.from.x != move.to.x || move.from.y != move.to.y) return push({{}, {}, std::move(moves)});
 }
 
 void PlanHistory::push(Entry entry) {
@@ -33,14 +34,16 @@ bool PlanHistory::redo() {
 }
 
 void PlanHistory::apply(const Entry& entry, bool forward) {
-  if (entry.handlerId == 0) {
+  if (entry.moves.empty()) {
     plan_.restorePlan(forward ? entry.after : entry.before);
     return;
   }
-  auto handler = plan_.handlers().find(entry.handlerId);
-  if (handler == plan_.handlers().end()) return;
-  const PlannerPoint& at = forward ? entry.to : entry.from;
-  handler->second->x = at.x;
-  handler->second->y = at.y;
+  for (const Move& move : entry.moves) {
+    auto handler = plan_.handlers().find(move.handlerId);
+    if (handler == plan_.handlers().end()) continue;
+    const PlannerPoint& at = forward ? move.to : move.from;
+    handler->second->x = at.x;
+    handler->second->y = at.y;
+  }
   plan_.setModified(true);
 }

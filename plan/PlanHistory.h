@@ -18,8 +18,12 @@ class PlanHistory {
 
   // Runs the edit; when it changed the plan's text, it is the edit to undo.
   void record(const std::function<void()>& edit);
-  // The handler with the id was moved from one position to another.
-  void recordMove(int handlerId, PlannerPoint from, PlannerPoint to);
+  // Boxes dragged together: each handler id from one position to another.
+  struct Move {
+    int handlerId;
+    PlannerPoint from, to;
+  };
+  void recordMoves(std::vector<Move> moves);
 
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < entries_.size(); }
@@ -30,9 +34,8 @@ class PlanHistory {
 
  private:
   struct Entry {
-    std::string before, after;  // the plan's text; both empty for a move
-    int handlerId = 0;
-    PlannerPoint from, to;
+    std::string before, after;  // the plan's text; both empty for moves
+    std::vector<Move> moves;
   };
   void apply(const Entry& entry, bool forward);
   void push(Entry entry);

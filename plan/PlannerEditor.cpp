@@ -1,5 +1,6 @@
 #include "plan/PlannerEditor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/HandlerPin.h"
@@ -87,8 +88,9 @@ PlannerEditor::PlannerEditor(AnalysisPlan& plan, const StateMachine& machine, co
   machine_.start(*this);
 }
 
-void PlannerEditor::mouse(int event, int x, int y) {
+void PlannerEditor::mouse(int event, int x, int y, bool shift) {
   pointer_ = {x, y};
+  if (event == EVENT_LEFT_DOWN) shiftPress_ = shift;
   machine_.postEvent(*this, {event, x, y});
 }
 
@@ -210,17 +212,23 @@ bool PlannerEditor::hoverExpired(int* /*event*/) { return hoverSpent_; }
 bool PlannerEditor::hoverDue(int* /*event*/) { return !hoverSpent_ && clock_() - restingSince_ >= kHoverDelayMs; }
 
 void PlannerEditor::beginBoxMove(int* /*event*/) {
-  boxOrigin_ = {hovered_->x, hovered_->y};
-  movingId_ = plan_.handlerId(hovered_);
+  moving_.clear();
+  if (!marks_.selectedHandlers.count(hovered_)) {
+    moving_.push_back({plan_.handlerId(hovered_), {hovered_->x, hovered_->y}, {}});
+    return;
+  }
+  for (const auto& [id, handler] : plan_.handlers())
+    if (marks_.selectedHandlers.count(handler)) moving_.push_back({id, {handler->x, handler->y}, {}});
 }
 
 void PlannerEditor::moveBox(int* event) {
   current_ = {event[1], event[2]};
-  const int x = boxOrigin_.x + current_.x - press_.x;
-  const int y = boxOrigin_.y + current_.y - press_.y;
-  if (x != hovered_->x || y != hovered_->y) {
-    hovered_->x = x;
-    hovered_->y = y;
+  for (PlanHistory::Move& move : moving_) {
+    ZarnHandler& handler = *plan_.handlers().at(move.handlerId);
+    move.to = {move.from.x + current_.x - press_.x, move.from.y + current_.y - press_.y};
+    if (move.to.x == handler.x && move.to.y == handler.y) continue;
+    handler.x = move.to.x;
+    handler.y = move.to.y;
     plan_.setModified(true);
   }
   view_.repaint();
@@ -249,6 +257,11 @@ void PlannerEditor::deselectAll(int* /*event*/) {
 
 void PlannerEditor::moveWorkspace(int* event) {
   current_ = {event[1], event[2]};
+  if (marks_.selectingArea) {
+    marks_.areaTo = current_;
+    view_.repaint();
+    return;
+  }
   plan_.offsetX = offsetOrigin_.x + current_.x - press_.x;
   plan_.offsetY = offsetOrigin_.y + current_.y - press_.y;
   view_.repaint();
@@ -256,7 +269,28 @@ void PlannerEditor::moveWorkspace(int* event) {
 
 void PlannerEditor::beginWorkspaceMove(int* event) {
   offsetOrigin_ = {plan_.offsetX, plan_.offsetY};
+  marks_.selectingArea = shiftPress_;
+  marks_.areaFrom = press_;
   moveWorkspace(event);
+}
+
+void PlannerEditor::selectArea() {
+  marks_.selectingArea = false;
+  const int left = std::min(marks_.areaFrom.x, marks_.areaTo.x),
+            right = std::max(marks_.areaFrom.x, marks_.areaTo.x);
+  const int top = std::min(marks_.areaFrom.y, marks_.areaTo.y),
+            bottom = std::max(marks_.areaFrom.y, marks_.areaTo.y);
+  deselectHandlers();
+  marks_.selectedStreams.clear();
+  layoutBoxes();
+  for (const auto& [id, handler] : plan_.handlers()) {
+    const int x = handler->x + plan_.offsetX, y = handler->y + plan_.offsetY;
+    if (x + handler->layout.boxWidth < left || x > right || y + handler->layout.boxHeight < top || y > bottom)
+      continue;
+    marks_.selectedHandlers.insert(handler);
+    handler->setSelected(true);
+  }
+  view_.repaint();
 }
 
 void PlannerEditor::deleteSelection(int* event) {
@@ -396,12 +430,15 @@ void PlannerEditor::showBoxInfo(int* /*event*/) {
 }
 
 void PlannerEditor::enterIdle() {
-  if (movingId_) {
-    auto moved = plan_.handlers().find(movingId_);
-    if (moved != plan_.handlers().end())
-      history_.recordMove(movingId_, boxOrigin_, {moved->second->x, moved->second->y});
-    movingId_ = 0;
+  if (!moving_.empty()) {
+    for (PlanHistory::Move& move : moving_) {
+      const ZarnHandler& handler = *plan_.handlers().at(move.handlerId);
+      move.to = {handler.x, handler.y};
+    }
+    history_.recordMoves(std::move(moving_));
+    moving_.clear();
   }
+  if (marks_.selectingArea) selectArea();
   marks_.hoveredSocket = -1;
   marks_.drawingStream = false;
   setTarget(nullptr, -1);

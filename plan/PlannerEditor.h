@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plan/PlanHistory.h"
 #include "plan/PlannerMarks.h"
@@ -46,8 +47,10 @@ class PlannerEditor : public TransitionContext {
 
   // A mouse event with its window position (EVENT_LEFT_DOWN, EVENT_LEFT_UP,
   // EVENT_LEFT_DOUBLE_CLICK, EVENT_RIGHT_DOWN, EVENT_RIGHT_UP, EVENT_MOTION),
-  // processed at once.
-  void mouse(int event, int x, int y);
+  // processed at once. A left press with shift on the workspace drags out an
+  // area whose boxes become the selection; dragging a selected box moves
+  // every selected box.
+  void mouse(int event, int x, int y, bool shift = false);
   // The wheel scrolls the workspace vertically by a quarter of the rotation.
   void wheel(int x, int y, int rotation);
   // Keys are queued and processed with the next tick; Escape also queues EVENT_ESCAPE.
@@ -125,6 +128,8 @@ class PlannerEditor : public TransitionContext {
   void setTarget(ZarnHandler* handler, int socket);
   void deselectHandlers();
   void resetHover();
+  // Selects the boxes the dragged area covers.
+  void selectArea();
   void stepHistory(bool (PlanHistory::*step)(), const std::wstring& edit);
 
   AnalysisPlan& plan_;
@@ -139,11 +144,11 @@ class PlannerEditor : public TransitionContext {
   PlannerPoint pointer_;  // where the pointer last was
   PlannerPoint press_;
   PlannerPoint current_;
-  PlannerPoint boxOrigin_;
   PlannerPoint offsetOrigin_;
   long long restingSince_ = 0;  // when the pointer last moved
   bool hoverSpent_ = false;     // the hover of this rest has been looked at
   std::set<int> pressedKeys_;
-  int movingId_ = 0;  // the handler whose box is being dragged
+  std::vector<PlanHistory::Move> moving_;  // the boxes being dragged, from where
+  bool shiftPress_ = false;                // shift was held at the last left press
   PlanHistory history_;
 };

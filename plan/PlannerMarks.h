@@ -17,4 +17,6 @@ struct PlannerMarks {
   int targetSocket = -1;
   bool drawingStream = false;
   PlannerPoint bandFrom, bandTo;  // the stream being drawn, in window coordinates
+  bool selectingArea = false;     // a Shift drag on the workspace selects the boxes it covers
+  PlannerPoint areaFrom, areaTo;  // its corners, in window coordinates
 };

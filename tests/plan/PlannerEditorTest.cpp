@@ -359,3 +359,28 @@ TEST_F(PlannerEditorTest, WheelScrollsVertically) {
 }
 
 }  // namespace
+
+TEST_F(PlannerEditorTest, AShiftDragSelectsTheBoxesItCoversAndTheyMoveTogether) {
+  // From left of A to between P and B: covers A and P.
+  editor.mouse(EVENT_LEFT_DOWN, 90, 90, true);
+  move({91, 91});
+  move({400, 150});
+  EXPECT_TRUE(editor.marks().selectingArea);
+  EXPECT_EQ(plan.offsetX, 0) << "the workspace stays";
+  release({400, 150});
+  EXPECT_FALSE(editor.marks().selectingArea);
+  EXPECT_EQ(editor.marks().selectedHandlers, (std::set<const ZarnHandler*>{a, p}));
+  EXPECT_TRUE(a->selected);
+
+  drag({a->x + 30, a->y + 5}, {a->x + 80, a->y + 25});
+  EXPECT_EQ(a->x, 150);
+  EXPECT_EQ(a->y, 120);
+  EXPECT_EQ(p->x, 350);
+  EXPECT_EQ(p->y, 120);
+  EXPECT_EQ(b->x, 300) << "not selected";
+
+  editor.undo();
+  EXPECT_EQ(a->x, 100);
+  EXPECT_EQ(p->x, 300);
+  EXPECT_EQ(p->y, 100);
+}
