@@ -25,7 +25,11 @@ void requireEntries(const npVectorBase* vector, int needed, const char* what) {
         fromUtf8(formatText("The %s vector has %d entries; the dendrogram needs %d.", what, vector->size(), needed)));
 }
 
-int pixel(double value) { return static_cast<int>(std::floor(value)); }
+// floor(value), without a library call.
+int pixel(double value) {
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < truncated);
+}
 }  // namespace
 
 // The shown window and the zoomed scale of one drawing.
@@ -61,12 +65,12 @@ DendrogramLayout::DendrogramLayout(const DendrogramData& data) : data_(data) {
   for (int i = 1; i <= dissimilarities.size(); ++i) maxDissimilarity = std::max(maxDissimilarity, dissimilarities[i]);
   spans_ = std::make_unique<DendrogramSpans>(*data.tree, dissimilarities, data.reorder);
   if (data.sideMetric) {
-    curveOrder_.resize(dissimilarities.size());
-    for (int i = 0; i < dissimilarities.size(); ++i) curveOrder_[i] = i + 1;
-    const double scale = maxDissimilarity;
-    std::stable_sort(curveOrder_.begin(), curveOrder_.end(), [&](int a, int b) {
-      return 1.0 - dissimilarities[a] / scale < 1.0 - dissimilarities[b] / scale;
-    });
+    // By ascending y, merges at the same y in their own order.
+    std::vector<std::pair<double, int>> points(dissimilarities.size());
+    for (int i = 1; i <= dissimilarities.size(); ++i) points[i - 1] = {1.0 - dissimilarities[i] / maxDissimilarity, i};
+    std::sort(points.begin(), points.end());
+    curveOrder_.reserve(points.size());
+    for (const auto& point : points) curveOrder_.push_back(point.second);
   }
 }
 
@@ -204,7 +208,16 @@ void DendrogramLayout::drawTree(const Window& w, LineCoverage& lines, HierarchyP
   const VectorDouble& dissimilarities = *data_.dissimilarities;
   const double zoomY = w.view.zoomY;
   const double leafRow = plotHeight * zoomY + topMargin;
-  auto xOf = [&](double position) { return position * w.spacing + margin; };
+  auto xOf = [&](int k) { return spans.centre[k] * w.spacing + margin; };
+  auto yOf = [&](int k) { return k <= leaves_ ? leafRow : levelY(dissimilarities[k - leaves_], zoomY); };
+  auto column = [&](int position) { return w.x(position * w.spacing + margin); };
+  // A subtree out of sight or narrower than a pixel is drawn as one line in
+  // its column; nothing below it is drawn on its own.
+  auto whole = [&](int k) {
+    const int left = column(spans.first[k]);
+    const int right = column(spans.last[k]);
+    return left == right || right < 0 || left >= w.treeRight;
+  };
   std::vector<int> columnLeaf(std::max(w.treeRight, 0), 0);  // the leaf whose dot stands in each column
   std::vector<int> columns;                                  // columns in the order they were first drawn
   auto leafAt = [&](int column, int leaf) {
@@ -212,64 +225,32 @@ void DendrogramLayout::drawTree(const Window& w, LineCoverage& lines, HierarchyP
     if (!columnLeaf[column]) columns.push_back(column);
     columnLeaf[column] = leaf;
   };
-
-  struct Frame {
-    int node;
-    int phase;  // 0: not begun, 1: left child drawn next, 2: right child drawn next
-    double xa;  // where the left child stands, and its level
-    double ya;
-  };
-  std::vector<Frame> stack{{data_.tree->nodeCount(), 0, 0.0, 0.0}};
-  double x = 0.0;  // where the subtree finished last stands, and its level
-  double y = 0.0;
+  const int root = data_.tree->nodeCount();
+  std::vector<int> stack{root};
   while (!stack.empty()) {
-    Frame& frame = stack.back();
-    const int k = frame.node;
+    const int k = stack.back();
+    stack.pop_back();
     if (k <= leaves_) {
-      x = xOf(spans.centre[k]);
-      y = leafRow;
-      leafAt(w.x(x), k);
-      stack.pop_back();
-      continue;
-    }
-    const double level = levelY(dissimilarities[k - leaves_], zoomY);
-    if (frame.phase == 0) {
-      const int left = w.x(xOf(spans.first[k]));
-      const int right = w.x(xOf(spans.last[k]));
-      const bool outside = right < 0 || left >= w.treeRight;
-      if (outside || left == right) {
-        // Out of sight, or narrower than a pixel: one line in its column.
-        if (!outside) {
-          lines.add(left, w.y(levelY(spans.top[k], zoomY)), left, w.y(leafRow));
-          leafAt(left, spans.lastLeaf[k]);
-        }
-        x = xOf(spans.centre[k]);
-        y = level;
-        stack.pop_back();
-        continue;
+      leafAt(w.x(xOf(k)), k);
+    } else if (whole(k)) {
+      const int c = column(spans.first[k]);
+      if (c >= 0 && c < w.treeRight) {
+        lines.add(c, w.y(levelY(spans.top[k], zoomY)), c, w.y(leafRow));
+        leafAt(c, spans.lastLeaf[k]);
       }
-    }
-    const HierarchyTree::Children& children = data_.tree->node(k);
-    if (frame.phase == 0) {
-      frame.phase = 1;
-      stack.push_back({children.left, 0, 0.0, 0.0});
-    } else if (frame.phase == 1) {
-      frame.phase = 2;
-      frame.xa = x;
-      frame.ya = y;
-      stack.push_back({children.right, 0, 0.0, 0.0});
     } else {
-      const int xa = w.x(frame.xa);
-      const int xb = w.x(x);
-      lines.add(xa, w.y(level), xa, w.y(frame.ya));
-      lines.add(xb, w.y(y), xb, w.y(level));
-      lines.add(xa, w.y(level), xb, w.y(level));
-      x = (frame.xa + x) / 2;
-      y = level;
-      stack.pop_back();
+      const HierarchyTree::Children& children = data_.tree->node(k);
+      const int xa = w.x(xOf(children.left));
+      const int xb = w.x(xOf(children.right));
+      const int y = w.y(yOf(k));
+      lines.add(xa, y, xa, w.y(yOf(children.left)));
+      lines.add(xb, w.y(yOf(children.right)), xb, y);
+      lines.add(xa, y, xb, y);
+      stack.push_back(children.right);
+      stack.push_back(children.left);
     }
   }
-  lines.add(w.x(x), w.y(topMargin), w.x(x), w.y(y));  // the root's stem
+  lines.add(w.x(xOf(root)), w.y(topMargin), w.x(xOf(root)), w.y(yOf(root)));  // the root's stem
   drawLeaves(w, columnLeaf, columns, picture);
 }
 
@@ -299,16 +280,31 @@ void DendrogramLayout::drawSideMetric(const Window& w, LineCoverage& lines, Hier
   if (curveOrder_.empty()) return;
   auto x = [&](int i) { return w.width - static_cast<int>(margin) - static_cast<int>(100 * metric[i]) - 1; };
   auto y = [&](int i) { return w.y(levelY(dissimilarities[i], w.view.zoomY)); };
+  // The step plot joins the points by ascending y: down from each point to
+  // the next one's row, then across to it. The points of one row make one
+  // run, from where the curve enters the row to its farthest point.
   int highest = curveOrder_.front();
-  for (size_t j = 0; j + 1 < curveOrder_.size(); ++j) {
-    const int p = curveOrder_[j];
-    const int q = curveOrder_[j + 1];
-    lines.add(x(p), y(p), x(p), y(q));
-    lines.add(x(p), y(q), x(q), y(q));
+  int lastX = x(highest);  // the last point of the previous row
+  int lastY = y(highest);
+  int rowLeft = lastX;
+  int rowRight = lastX;
+  for (size_t j = 1; j < curveOrder_.size(); ++j) {
+    const int q = curveOrder_[j];
+    const int qx = x(q);
+    const int qy = y(q);
     if (metric[q] > metric[highest]) highest = q;
+    if (qy != lastY) {
+      lines.add(rowLeft, lastY, rowRight, lastY);
+      lines.add(lastX, lastY, lastX, qy);
+      rowLeft = rowRight = lastX;
+      lastY = qy;
+    }
+    lastX = qx;
+    rowLeft = std::min(rowLeft, qx);
+    rowRight = std::max(rowRight, qx);
   }
-  const int z = curveOrder_.back();
-  lines.add(x(z), y(z), x(z), w.y(plotHeight * w.view.zoomY + topMargin));
+  lines.add(rowLeft, lastY, rowRight, lastY);
+  lines.add(lastX, lastY, lastX, w.y(plotHeight * w.view.zoomY + topMargin));
   const int half = markSize / 2;
   picture.dots.push_back({x(highest) - half, y(highest) - half, markSize, kMarkColour});
 }
