@@ -68,33 +68,32 @@ void parameterDendrogram::setTreeData(const DendrogramData& data) {
   layout_.reset();
   view_ = DendrogramViewport();
   measured_ = false;
-  if (data.tree && data.dissimilarities) {
-    try {
-      layout_ = std::make_unique<DendrogramLayout>(data);
-    } catch (const std::exception& error) {
-      if (ZarnTreeView* view = handler()) view->log(fromUtf8(error.what()) + L"\n");
-    }
-  }
+  if (data.tree && data.dissimilarities)
+    callHandler(handler(), [&] { layout_ = std::make_unique<DendrogramLayout>(data); });
   render();
 }
 
 void parameterDendrogram::render() {
   picture_ = HierarchyPicture();
+  wxBitmap bitmap;
   if (layout_) {
-    const bool labelsDrawn = floating();
-    if (labelsDrawn && !measured_) {
-      wxBitmap scratch(1, 1);
-      wxMemoryDC measuring(scratch);
-      measuring.SetFont(font_);
-      layout_->measureLabels(DcTextMeasure(measuring));
-      measured_ = true;
-    }
-    const wxSize visible = canvas_->GetClientSize();
-    layout_->setArea(visible.x, visible.y, labelsDrawn);
-    picture_ = layout_->renderView(view_);
+    callHandler(handler(), [&] {
+      const bool labelsDrawn = floating();
+      if (labelsDrawn && !measured_) {
+        wxBitmap scratch(1, 1);
+        wxMemoryDC measuring(scratch);
+        measuring.SetFont(font_);
+        layout_->measureLabels(DcTextMeasure(measuring));
+        measured_ = true;
+      }
+      const wxSize visible = canvas_->GetClientSize();
+      layout_->setArea(visible.x, visible.y, labelsDrawn);
+      picture_ = layout_->renderView(view_);
+      bitmap = pictureBitmap(picture_, font_);
+    });
   }
   resizing_ = true;
-  canvas_->setPicture(layout_ ? pictureBitmap(picture_, font_) : wxNullBitmap);
+  canvas_->setPicture(bitmap);
   resizing_ = false;
 }
 
@@ -121,7 +120,7 @@ void parameterDendrogram::click(const wxPoint& at) {
   if (!layout_ || !view) return;
   const wxPoint point = canvas_->picturePoint(at);
   if (const std::optional<double> threshold = layout_->thresholdAt(view_, point.x, point.y))
-    callHandler(*view, [&] { view->setThreshold(*threshold); });
+    callHandler(view, [&] { view->setThreshold(*threshold); });
 }
 
 void parameterDendrogram::exportContent() {

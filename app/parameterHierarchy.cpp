@@ -52,16 +52,20 @@ void parameterHierarchy::showTree(TreeNode* tree, const VectorString* labels, co
 
 void parameterHierarchy::render() {
   picture_ = HierarchyPicture();
+  wxBitmap bitmap;
   if (tree_ && representation_) {
-    const wxSize visible = canvas_->GetClientSize();
-    wxBitmap scratch(1, 1);
-    wxMemoryDC measuring(scratch);
-    measuring.SetFont(font_);
-    picture_ = representation_->drawLayout(std::max(visible.x, kLeastSide), std::max(visible.y, kLeastSide),
-                                           DcTextMeasure(measuring), labels_, threshold_, selectedNode_, false);
+    callHandler(handler(), [&] {
+      const wxSize visible = canvas_->GetClientSize();
+      wxBitmap scratch(1, 1);
+      wxMemoryDC measuring(scratch);
+      measuring.SetFont(font_);
+      picture_ = representation_->drawLayout(std::max(visible.x, kLeastSide), std::max(visible.y, kLeastSide),
+                                             DcTextMeasure(measuring), labels_, threshold_, selectedNode_, false);
+      bitmap = pictureBitmap(picture_, font_);
+    });
   }
   resizing_ = true;
-  canvas_->setPicture(tree_ ? pictureBitmap(picture_, font_) : wxNullBitmap);
+  canvas_->setPicture(bitmap);
   resizing_ = false;
 }
 
@@ -73,13 +77,13 @@ void parameterHierarchy::pickAt(const wxPoint& windowPoint) {
   ZarnHierarchyView* view = handler();
   if (!view || !tree_ || picture_.width <= 0 || picture_.height <= 0) return;
   const wxPoint at = canvas_->picturePoint(windowPoint);
-  callHandler(*view, [&] {
+  callHandler(view, [&] {
     view->pick(static_cast<float>(at.x) / picture_.width, static_cast<float>(at.y) / picture_.height);
   });
 }
 
 void parameterHierarchy::relayout() {
-  if (ZarnHierarchyView* view = handler()) callHandler(*view, [view] { view->relayout(); });
+  if (ZarnHierarchyView* view = handler()) callHandler(view, [view] { view->relayout(); });
 }
 
 void parameterHierarchy::exportContent() {
