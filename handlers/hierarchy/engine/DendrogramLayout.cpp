@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers/hierarchy/engine/DendrogramSpans.h"
 #include "handlers/hierarchy/engine/LineCoverage.h"
 #include "model/Exceptions.h"
 #include "model/HierarchyTree.h"

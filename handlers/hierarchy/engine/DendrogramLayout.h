@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/DendrogramData.h"
-#include "handlers/hierarchy/engine/DendrogramSpans.h"
 #include "handlers/hierarchy/engine/DendrogramViewport.h"
 #include "handlers/hierarchy/engine/HierarchyPicture.h"
 
+class DendrogramSpans;
 class LineCoverage;
 class TextMeasure;
 
