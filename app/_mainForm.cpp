@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "app/Artwork.h"
+#include "app/HierarchyEditor.h"
 #include "app/OutputPane.h"
 
 const ViewMenuPane kViewMenuPanes[8] = {
@@ -176,8 +177,7 @@ void _mainForm::buildPanes() {
   structureEditor_->EnableEditing(true);
   addPane(structureEditor_, "paneStructureEditor", "Structure Editor",
           wxAuiPaneInfo().Bottom().Position(1).BestSize(200, 180));
-  hierarchyEditor_ = new wxPanel(this);
-  hierarchyEditor_->SetSizer(new wxBoxSizer(wxVERTICAL));
+  hierarchyEditor_ = new HierarchyEditor(this);
   addPane(hierarchyEditor_, "paneHierarchyEditor", "Hierarchy Editor",
           wxAuiPaneInfo().Bottom().Position(2).BestSize(300, 180));
 }

@@ -9,6 +9,7 @@
 
 #include "app/ToolTable.h"
 
+class HierarchyEditor;
 class OutputPane;
 
 // The main window's controls: the seven toolbars, the docking panes (each
@@ -40,7 +41,7 @@ class _mainForm : public wxFrame {
   wxGrid* textures_;
   wxGauge* textureGauge_;
   wxGrid* structureEditor_;
-  wxPanel* hierarchyEditor_;
+  HierarchyEditor* hierarchyEditor_;
 
  private:
   void buildToolBars();

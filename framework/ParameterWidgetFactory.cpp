@@ -2,6 +2,7 @@
 
 #include "framework/HeadlessDendrogram.h"
 #include "framework/HeadlessHierarchy.h"
+#include "framework/HeadlessHierarchySelection.h"
 #include "framework/HeadlessWidgetFactory.h"
 #include "framework/ParameterContainer.h"
 
@@ -20,6 +21,10 @@ void ParameterWidgetFactory::install(std::unique_ptr<ParameterWidgetFactory> fac
 
 ParameterHierarchy& ParameterWidgetFactory::createHierarchy(ParameterContainer& container) const {
   return container.emplaceWidget<HeadlessHierarchy>();
+}
+
+ParameterHierarchySelection& ParameterWidgetFactory::createHierarchySelection(ParameterContainer& container) const {
+  return container.emplaceWidget<HeadlessHierarchySelection>();
 }
 
 ParameterDendrogram& ParameterWidgetFactory::createDendrogram(ParameterContainer& container) const {

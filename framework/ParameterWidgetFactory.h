@@ -8,6 +8,7 @@ class ExecutionManagerInterface;
 class ParameterContainer;
 class ParameterDendrogram;
 class ParameterHierarchy;
+class ParameterHierarchySelection;
 class ParameterQuickIntArray;
 class ParameterSlider;
 class ParameterSpinner;
@@ -38,6 +39,7 @@ class ParameterWidgetFactory {
   virtual ParameterSpringEmbedPreview& createSpringEmbedPreview(ParameterContainer& container) const = 0;
   // The hierarchy pictures; headless ones until the window layer draws them.
   virtual ParameterHierarchy& createHierarchy(ParameterContainer& container) const;
+  virtual ParameterHierarchySelection& createHierarchySelection(ParameterContainer& container) const;
   virtual ParameterDendrogram& createDendrogram(ParameterContainer& container) const;
 
   static const ParameterWidgetFactory& instance();

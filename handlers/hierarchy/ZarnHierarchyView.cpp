@@ -1,13 +1,16 @@
 #include "handlers/hierarchy/ZarnHierarchyView.h"
 
 #include "framework/ParameterContainer.h"
+#include "framework/ExecutionManagerInterface.h"
 #include "framework/ParameterHierarchy.h"
+#include "framework/ParameterHierarchySelection.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
 #include "framework/definitions/HierarchyEditorDefinition.h"
 #include "handlers/ContextAccess.h"
 #include "handlers/HandlerInputs.h"
+#include "handlers/hierarchy/engine/HierarchySelectionTexts.h"
 #include "handlers/hierarchy/engine/NodeTexts.h"
 #include "handlers/hierarchy/engine/boxRepresentation.h"
 #include "handlers/hierarchy/engine/splitBoxRepresentation.h"
@@ -45,9 +48,12 @@ ZarnHierarchyView::ZarnHierarchyView(ExecutionManagerInterface* owner, std::uniq
                                      int x, int y)
     : ZarnHandler(describe(), owner, orEmptyContext(std::move(context)), x, y) {
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
-  auto container = widgets.createContainer(owner);
-  picture_ = &widgets.createHierarchy(*container);
-  addParameterContainer(std::move(container));
+  auto pictureContainer = widgets.createContainer(owner);
+  picture_ = &widgets.createHierarchy(*pictureContainer);
+  addParameterContainer(std::move(pictureContainer));
+  auto selectionContainer = widgets.createContainer(owner);
+  selection_ = &widgets.createHierarchySelection(*selectionContainer);
+  addParameterContainer(std::move(selectionContainer));
   readContext();
 }
 
@@ -86,14 +92,46 @@ void ZarnHierarchyView::execute() {
     if (threshold) publish(root.partitionAtHeight(static_cast<float>(threshold->value)), outputs[1]);
 
     representation_ = std::move(representation);
-    picture_->showTree(&root, labels, threshold, representation_.get(), TreeNode::find(&root, selectedId_));
+    tree_ = &root;
+    labels_ = labels;
+    threshold_ = threshold;
+    selectedNode_ = TreeNode::find(&root, selectedId_);
+    showPicture();
   }
   reportDone();
 }
 
+void ZarnHierarchyView::showPicture() {
+  picture_->showTree(tree_, labels_, threshold_, representation_.get(), selectedNode_);
+}
+
 void ZarnHierarchyView::emptyPicture() {
-  picture_->showTree(nullptr, nullptr, nullptr, nullptr, nullptr);
+  tree_ = nullptr;
+  labels_ = nullptr;
+  threshold_ = nullptr;
+  selectedNode_ = nullptr;
   representation_.reset();
+  showPicture();
+}
+
+TreeNode* ZarnHierarchyView::pick(float x, float y) {
+  if (!tree_) return nullptr;
+  selectedNode_ = representation_->hitTest(x, y);
+  if (selectedNode_) {
+    selection_->showSelection(selectionTexts(*selectedNode_, labels_));
+    selectedId_ = selectedNode_->id;
+    HierarchyEditorDefinition::kSelectedNode.store(*context(), selectedId_ + 1);
+    parametersChanged();
+    if (owner()) owner()->requestRepaint();
+  }
+  showPicture();
+  return selectedNode_;
+}
+
+void ZarnHierarchyView::relayout() {
+  if (!tree_) return;
+  representation_->buildLayout(selectedNode_ ? selectedNode_ : tree_);
+  showPicture();
 }
 
 void ZarnHierarchyView::pinConnected(HandlerPin& pin) {

@@ -4,7 +4,10 @@
 #include "framework/ZarnHandler.h"
 
 class ParameterHierarchy;
+class ParameterHierarchySelection;
+class SimpleDouble;
 class TreeNode;
+class VectorString;
 class baseRepresentation;
 
 // Shows a TreeNode tree as nested boxes (DISP_TYPE 0 box layout, 1 split
@@ -30,18 +33,36 @@ class ZarnHierarchyView : public ZarnHandler {
   void pinDisconnected(HandlerPin& pin) override { pinConnected(pin); }
   void inputChanged(HandlerPin& pin) override;
 
+  // Picks the node of the box under the normalised picture point (a left
+  // press): the picture highlights it, the selection panel shows it, SEL_NODE
+  // holds it and the outputs become obsolete. Outside every box only the
+  // highlight is cleared. Nothing happens while no tree is shown. Returns the
+  // node picked, or null.
+  TreeNode* pick(float x, float y);
+  // Lays out the subtree of the picked node, or the whole tree when none is
+  // picked (a double click), while a tree is shown.
+  void relayout();
+
   int displayType() const { return displayType_; }
   int displayDepth() const { return displayDepth_; }
   int selectedId() const { return selectedId_; }
   ParameterHierarchy& picture() const { return *picture_; }
+  ParameterHierarchySelection& selectionPanel() const { return *selection_; }
 
  private:
   void readContext();
   void emptyPicture();
+  void showPicture();
 
   int displayType_ = 0;
   int displayDepth_ = 5;
   int selectedId_ = -1;  // the id of the picked node (SEL_NODE - 1)
   ParameterHierarchy* picture_;
+  ParameterHierarchySelection* selection_;
   std::unique_ptr<baseRepresentation> representation_;  // the layout shown, if any
+  // What the picture shows (the input data, not owned); no tree while empty.
+  TreeNode* tree_ = nullptr;
+  const VectorString* labels_ = nullptr;
+  const SimpleDouble* threshold_ = nullptr;
+  TreeNode* selectedNode_ = nullptr;
 };

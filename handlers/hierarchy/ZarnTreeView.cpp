@@ -6,7 +6,9 @@
 #include "framework/PinOperations.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerInputs.h"
+#include "framework/ExecutionManagerInterface.h"
 #include "handlers/hierarchy/engine/DendrogramLayout.h"
+#include "handlers/parameters/ZarnDoubleSliderParameter.h"
 #include "model/HierarchyTree.h"
 #include "model/SimpleValues.h"
 #include "model/TypedVectors.h"
@@ -49,11 +51,20 @@ void ZarnTreeView::execute() {
   data.reorder = input<Permutation>(2);
   data.labels = input<VectorString>(3);
   data.labelColours = input<VectorInt>(4);
-  data.threshold = input<SimpleDouble>(5);
+  data.threshold = input<SimpleDouble>(kThresholdPin);
   data.sideMetric = input<VectorDouble>(6);
   DendrogramLayout checked(data);  // throws when the data does not fit the tree
   dendrogram_->setTreeData(data);
   reportDone();
+}
+
+bool ZarnTreeView::setThreshold(double value) {
+  const HandlerPin* source = inputs[kThresholdPin].sourcePin();
+  auto* slider = source ? dynamic_cast<ZarnDoubleSliderParameter*>(&source->handler()) : nullptr;
+  if (!slider) return false;
+  slider->setValue(value);
+  if (owner()) owner()->requestRepaint();
+  return true;
 }
 
 void ZarnTreeView::pinConnected(HandlerPin& pin) {

@@ -23,8 +23,14 @@ class ZarnTreeView : public ZarnHandler {
   void pinDisconnected(HandlerPin& pin) override { pinConnected(pin); }
   void inputChanged(HandlerPin& pin) override;
 
+  // Moves the threshold to value (a click on the side curve) when a double
+  // slider feeds the threshold pin: the slider takes the value and what
+  // depends on it becomes obsolete. Tells whether there was such a slider.
+  bool setThreshold(double value);
+
   ParameterDendrogram& dendrogram() const { return *dendrogram_; }
 
  private:
+  static constexpr int kThresholdPin = 5;
   ParameterDendrogram* dendrogram_;
 };

@@ -1,5 +1,7 @@
 #include "handlers/parameters/ZarnDoubleSliderParameter.h"
 
+#include <algorithm>
+
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
 #include "framework/ParameterWidgetFactory.h"
@@ -51,6 +53,15 @@ void ZarnDoubleSliderParameter::applyContext() {
 
 void ZarnDoubleSliderParameter::parametersChanged() {
   kValue.store(*context(), slider_->value());
+  markOutputsObsolete(*this);
+}
+
+void ZarnDoubleSliderParameter::setValue(double value) {
+  const HandlerContext* c = context();
+  const double min = DoubleSliderDefinition::kMin.read(c);
+  const double max = DoubleSliderDefinition::kMax.read(c);
+  kValue.store(*context(), std::max(min, std::min(value, max)));
+  applyContext();
   markOutputsObsolete(*this);
 }
 

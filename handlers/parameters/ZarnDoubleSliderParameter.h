@@ -22,6 +22,9 @@ class ZarnDoubleSliderParameter : public ZarnHandler {
   void applyContext() override;
   // Stores the slider's value under VALUE and makes the output (and everything downstream) obsolete.
   void parametersChanged() override;
+  // Sets VALUE to value kept within the slider's range, moves the slider to it
+  // and makes the output obsolete.
+  void setValue(double value);
   // Publishes VALUE unless the output is current and already holds it.
   void execute() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,12 @@ namespace {
 // Leaves 1, 2, 3; node 4 = (1, 2); root 5 = (4, 3).
 HierarchyTree threeLeafTree() { return HierarchyTree(*linkHierarchy(3, {4, 4, 5, 5, 0})); }
 
+// The lines as runs from their smaller to their larger end, sorted.
 std::vector<std::vector<int>> linesOf(const HierarchyPicture& picture) {
   std::vector<std::vector<int>> lines;
-  for (const PictureLine& l : picture.lines) lines.push_back({l.x1, l.y1, l.x2, l.y2});
+  for (const PictureLine& l : picture.lines)
+    lines.push_back({std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)});
+  std::sort(lines.begin(), lines.end());
   return lines;
 }
 
@@ -39,12 +43,12 @@ TEST(DendrogramLayout, BarsStemAndLeavesOfTheThreeLeafTree) {
   EXPECT_EQ(picture.width, 300);
   EXPECT_EQ(picture.height, 108);
   EXPECT_EQ(linesOf(picture), (std::vector<std::vector<int>>{{10, 84, 10, 104},
-                                                              {150, 104, 150, 84},
                                                               {10, 84, 150, 84},
                                                               {80, 34, 80, 84},
-                                                              {290, 104, 290, 34},
                                                               {80, 34, 290, 34},
-                                                              {185, 4, 185, 34}}));
+                                                              {150, 84, 150, 104},
+                                                              {185, 4, 185, 34},
+                                                              {290, 34, 290, 104}}));
   std::vector<int> dots;
   for (const PictureDot& dot : picture.dots) dots.push_back(dot.x);
   EXPECT_EQ(dots, (std::vector<int>{7, 147, 287}));
@@ -111,9 +115,15 @@ TEST(DendrogramLayout, SideMetricStepsInTheRightBand) {
   EXPECT_EQ(layout.leafSpacing, 140);
   EXPECT_EQ(picture.width, 410);
   // Points by ascending y: merge 2 (y 34, x 410-10-25-1), merge 1 (y 84, x 410-10-50-1).
-  const std::vector<std::vector<int>> lines = linesOf(picture);
-  EXPECT_EQ(std::vector<std::vector<int>>(lines.end() - 3, lines.end()),
-            (std::vector<std::vector<int>>{{374, 34, 374, 84}, {374, 84, 349, 84}, {349, 84, 349, 104}}));
+  std::vector<std::vector<int>> band;
+  for (const std::vector<int>& line : linesOf(picture))
+    if (line[0] >= 300) band.push_back(line);
+  EXPECT_EQ(band, (std::vector<std::vector<int>>{{349, 84, 349, 104}, {349, 84, 374, 84}, {374, 34, 374, 84}}));
+  // The curve's maximum (0.5 at merge 1) is marked.
+  ASSERT_FALSE(picture.dots.empty());
+  const PictureDot& mark = picture.dots.back();
+  EXPECT_EQ(mark.colour, (PictureColour{255, 0, 0}));
+  EXPECT_EQ(std::vector<int>({mark.x + mark.size / 2, mark.y + mark.size / 2}), std::vector<int>({349, 84}));
 }
 
 TEST(DendrogramLayout, SingleLeafNeedsNoSpacing) {

@@ -7,6 +7,7 @@
 #include "TestNetworks.h"
 #include "framework/HeadlessDendrogram.h"
 #include "framework/HeadlessHierarchy.h"
+#include "framework/HeadlessHierarchySelection.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerRegistry.h"
@@ -141,5 +142,117 @@ TEST(HierarchyViewers, BadSettingsAreReportedFailures) {
     plan.runToEnd();
     EXPECT_NE(plan.logged.find(row.message), std::string::npos) << plan.logged;
     EXPECT_NE(plan.logged.find("Analysis terminated by error"), std::string::npos);
+  }
+}
+
+namespace {
+// The middle of the first box that stands for a node matching `wanted`.
+template <typename Wanted>
+std::pair<float, float> boxCentre(const baseRepresentation& representation, Wanted wanted) {
+  for (const LayoutBox& box : representation.boxes)
+    if (wanted(*box.node)) return {box.x + box.width / 2, box.y + box.height / 2};
+  ADD_FAILURE() << "no such box";
+  return {-1.0f, -1.0f};
+}
+}  // namespace
+
+// A pick highlights the node, fills the selection panel, stores SEL_NODE and
+// makes the outputs obsolete; a press outside every box only clears the
+// highlight; a double click lays out the picked subtree or the whole tree.
+TEST(HierarchyViewers, PickingANodeSelectsItsLeaves) {
+  TempDir dir;
+  const std::string file = dir.path("viewers.xap");
+  writeViewerPlan(file);
+  LoggingPlan plan;
+  plan.readPlan(toWide(file));
+  auto& boxes = handler<ZarnHierarchyView>(plan, 7);
+  EXPECT_EQ(boxes.pick(0.5f, 0.5f), nullptr);  // nothing shown yet
+  plan.runToEnd();
+  const auto& picture = dynamic_cast<HeadlessHierarchy&>(boxes.picture());
+  const auto& panel = dynamic_cast<HeadlessHierarchySelection&>(boxes.selectionPanel());
+  TreeNode* root = picture.tree;
+  ASSERT_NE(root, nullptr);
+
+  auto innerChild = [root](const TreeNode& n) { return !n.isLeaf && &n != root; };
+  auto leaf = [](const TreeNode& n) { return n.isLeaf; };
+  struct Row {
+    const char* name;
+    std::pair<float, float> at;
+    bool hits;
+    const wchar_t* statisticsStart;
+  } rows[] = {
+      {"inner node", boxCentre(*picture.representation, innerChild), true, L"Dissimilarity: "},
+      {"leaf", boxCentre(*picture.representation, leaf), true, L"Depth: "},
+      {"between the legend boxes", {0.5f, 0.05f}, false, nullptr},
+  };
+  int selectedBefore = boxes.selectedId();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    boxes.outputs[0].obsolete = boxes.outputs[1].obsolete = false;
+    TreeNode* node = boxes.pick(row.at.first, row.at.second);
+    EXPECT_EQ(picture.selectedNode, node);
+    if (!row.hits) {
+      EXPECT_EQ(node, nullptr);
+      EXPECT_EQ(boxes.selectedId(), selectedBefore);
+      EXPECT_FALSE(boxes.outputs[0].obsolete);
+      continue;
+    }
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(boxes.selectedId(), node->id);
+    EXPECT_EQ(boxes.context()->parameter<SimpleInt>(L"SEL_NODE")->value, node->id + 1);
+    EXPECT_EQ(panel.shown.nodeText, L"(" + std::to_wstring(node->id + 1) + L")");
+    EXPECT_EQ(panel.shown.statistics.rfind(row.statisticsStart, 0), 0u);
+    EXPECT_EQ(panel.shown.rows.size(), TreeNode::leafIds(node).size());
+    EXPECT_TRUE(boxes.outputs[0].obsolete && boxes.outputs[1].obsolete);
+    selectedBefore = node->id;
+  }
+
+  boxes.pick(boxCentre(*picture.representation, innerChild).first,
+             boxCentre(*picture.representation, innerChild).second);
+  TreeNode* picked = picture.selectedNode;
+  boxes.relayout();
+  EXPECT_EQ(picture.representation->layoutRoot, picked);
+  boxes.pick(0.5f, 0.05f);  // between the legend boxes: nothing picked
+  boxes.relayout();
+  EXPECT_EQ(picture.representation->layoutRoot, root);
+
+  // The next run publishes the picked node's leaves; the saved plan keeps it.
+  plan.runToEnd();
+  const auto& clu = dynamic_cast<const Partition&>(*boxes.outputs[0].data);
+  int marked = 0;
+  for (int i = 1; i <= clu.size(); ++i) marked += clu[i];
+  EXPECT_EQ(marked, static_cast<int>(TreeNode::leafIds(picked).size()));
+  plan.writePlan(toWide(dir.path("picked.xap")));
+  LoggingPlan reread;
+  reread.readPlan(toWide(dir.path("picked.xap")));
+  EXPECT_EQ(handler<ZarnHierarchyView>(reread, 7).selectedId(), picked->id);
+}
+
+// A threshold picked on the dendrogram's side curve moves the slider that
+// feeds it; the next run draws the line there.
+TEST(HierarchyViewers, ThresholdPickedOnTheCurveMovesTheSlider) {
+  TempDir dir;
+  const std::string file = dir.path("viewers.xap");
+  writeViewerPlan(file);
+  LoggingPlan plan;
+  plan.readPlan(toWide(file));
+  auto& dendrogram = handler<ZarnTreeView>(plan, 4);
+  EXPECT_FALSE(dendrogram.setThreshold(0.5));  // no slider on its threshold pin
+  ZarnHandler& slider = *plan.handlers().at(6);
+  join(plan, slider, 0, dendrogram, 5);
+  plan.runToEnd();
+  struct Row {
+    double picked;
+    double value;
+  } rows[] = {{0.4321, 0.4321}, {1.7, 1.0}, {-0.2, 0.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.picked);
+    EXPECT_TRUE(dendrogram.setThreshold(row.picked));
+    EXPECT_DOUBLE_EQ(slider.context()->parameter<SimpleDouble>(L"VALUE")->value, row.value);
+    EXPECT_TRUE(slider.outputs[0].obsolete);
+    plan.runToEnd();
+    const auto& shown = dynamic_cast<HeadlessDendrogram&>(dendrogram.dendrogram()).shown;
+    ASSERT_NE(shown.threshold, nullptr);
+    EXPECT_DOUBLE_EQ(shown.threshold->value, row.value);
   }
 }
