@@ -120,3 +120,33 @@ wait_boxes() {
   done
   fail "no boxes drawn"
 }
+
+# The karate plan's boxes in the shot boxes: clicks the box whose corner lies
+# at plan point (X, Y), measured from the "Karate club network" box at (40, 40).
+click_karate_box() {
+  local origin
+  origin="$(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)"
+  IFS='x+' read -r _ _ left top <<<"$origin"
+  click $((left + $1 - 40 + 30)) $((top + $2 - 40 + 8))
+}
+
+# The highlighted parameter container (colour SELECTED_CONTROL, A0EBFF in
+# settings.xml) in a shot: its pixel count, and its bounding box WxH+L+T.
+HIGHLIGHT_COLOUR='rgb(160,235,255)'
+highlighted_pixels() { count_colour "$1" "$HIGHLIGHT_COLOUR"; }
+highlight_geometry() {
+  /usr/bin/convert "$WORK/$1.png" -fill black +opaque "$HIGHLIGHT_COLOUR" -fill white -opaque "$HIGHLIGHT_COLOUR" \
+    -format '%@' info:
+}
+
+# Waits until a shot of the given name shows at least (or, with "none", no)
+# highlighted pixels; the last shot keeps the name.
+wait_highlight() {
+  for _ in $(seq 100); do
+    shot "$1"
+    local pixels; pixels="$(highlighted_pixels "$1")"
+    if [ "${2:-some}" = none ]; then [ "$pixels" -eq 0 ] && return 0; else [ "$pixels" -gt 500 ] && return 0; fi
+    sleep 0.1
+  done
+  fail "the highlight of the parameter container is not as expected (${2:-some})"
+}

@@ -1,0 +1,45 @@
+#include "app/WindowWidgetFactory.h"
+
+#include <utility>
+
+#include "app/parameterContainer.h"
+#include "app/parameterPath.h"
+#include "app/parameterQuickIntArray.h"
+#include "app/parameterSlider.h"
+#include "app/parameterSpinner.h"
+#include "plan/AnalysisPlan.h"
+
+namespace {
+
+// Creates the widget W in the container and puts its window in place.
+template <typename W, typename... Args>
+W& placeWidget(ParameterContainer& container, Args&&... args) {
+  W& widget = container.emplaceWidget<W>(std::forward<Args>(args)...);
+  parameterContainer::of(container).setWidget(widget);
+  return widget;
+}
+
+}  // namespace
+
+std::unique_ptr<ParameterContainer> WindowWidgetFactory::createContainer(ExecutionManagerInterface* plan) const {
+  return std::make_unique<parameterContainer>(controlsPane_, panes_, dynamic_cast<AnalysisPlan*>(plan));
+}
+
+ParameterSlider& WindowWidgetFactory::createSlider(ParameterContainer& container, const std::wstring& caption) const {
+  return placeWidget<parameterSlider>(container, caption);
+}
+
+ParameterSpinner& WindowWidgetFactory::createSpinner(ParameterContainer& container,
+                                                     const std::wstring& caption) const {
+  return placeWidget<parameterSpinner>(container, caption);
+}
+
+ParameterPath& WindowWidgetFactory::createPath(ParameterContainer& container, const std::wstring& caption,
+                                               const std::wstring& message, const std::wstring& wildcard,
+                                               PathDialog dialog) const {
+  return placeWidget<parameterPath>(container, caption, message, wildcard, dialog);
+}
+
+ParameterQuickIntArray& WindowWidgetFactory::createQuickIntArray(ParameterContainer& container) const {
+  return placeWidget<parameterQuickIntArray>(container);
+}
