@@ -19,9 +19,12 @@ parameterContainer::parameterContainer(wxWindow& controlsPane, UserPaneManager& 
   showButton_->SetToolTip("Show or hide the parameter");
   detachButton_ = new wxBitmapButton(this, wxID_ANY, graphicsBitmap("ToPanel.png"));
   detachButton_->SetToolTip("Move the parameter into a pane of its own, or back");
-  caption_ = new wxStaticText(this, wxID_ANY, "");
+  // A long caption is cut, not widening the pane.
+  caption_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
   caption_->SetFont(caption_->GetFont().Bold());
-  failure_ = new wxStaticText(this, wxID_ANY, "");
+  caption_->SetMinSize(wxSize(60, -1));
+  failure_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+  failure_->SetMinSize(wxSize(60, -1));
   failure_->SetForegroundColour(wxColour(190, 0, 0));
   failure_->Hide();
   inner_ = new wxPanel(this);
@@ -86,7 +89,11 @@ void parameterContainer::placeInPane(bool shown) {
 
 void parameterContainer::refreshCaption() {
   const std::wstring caption = paneCaption();
-  if (caption_->GetLabel() != caption) caption_->SetLabel(caption);
+  const wxString label = handlerDescription() + L" (" + planTitle() + L")";
+  if (caption_->GetLabel() != label) {
+    caption_->SetLabel(label);
+    caption_->SetToolTip(caption);
+  }
   if (detached_ && userPanel_ && panes_.paneOf(*userPanel_).caption != caption)
     panes_.renamePane(*userPanel_, caption);
 }
@@ -133,10 +140,11 @@ void parameterContainer::reattach(bool forgetPane) {
   if (forgetPane) userPanel_ = nullptr;
 }
 
-std::wstring parameterContainer::paneCaption() const {
-  const std::wstring plan = plan_ ? plan_->tabTitle() : L"Unnamed";
-  return plan + L": " + (owner() ? owner()->description : std::wstring());
-}
+std::wstring parameterContainer::planTitle() const { return plan_ ? plan_->tabTitle() : L"Unnamed"; }
+
+std::wstring parameterContainer::handlerDescription() const { return owner() ? owner()->description : L""; }
+
+std::wstring parameterContainer::paneCaption() const { return planTitle() + L": " + handlerDescription(); }
 
 void parameterContainer::runChange(const std::function<void()>& change) {
   wxString failure;
@@ -148,6 +156,7 @@ void parameterContainer::runChange(const std::function<void()>& change) {
   if (failure.empty() && plan_) plan_->setModified(true);
   if (failure == failure_->GetLabel()) return;
   failure_->SetLabel(failure);
+  failure_->SetToolTip(failure);
   failure_->Show(!failure.empty());
   layoutPane();
 }

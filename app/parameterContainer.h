@@ -45,8 +45,9 @@ class parameterContainer : public wxPanel, public ParameterContainer {
   // button are shown or hidden and the widget is told.
   void setShown(bool shown) override;
   void placeInPane(bool shown) override;
-  // The caption in the pane, and the floating pane's caption, follow the
-  // plan's file name and the handler's description.
+  // The caption in the pane ("HANDLER (PLAN)", handler first where the pane
+  // is narrow) and the floating pane's caption follow the plan's file name
+  // and the handler's description.
   void refreshCaption() override;
 
   void toggleShown();
@@ -71,6 +72,8 @@ class parameterContainer : public wxPanel, public ParameterContainer {
   wxBitmapButton* detachButton() const { return detachButton_; }
 
  private:
+  std::wstring planTitle() const;
+  std::wstring handlerDescription() const;
   // Lays the Controls pane out again.
   void layoutPane();
 

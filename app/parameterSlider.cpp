@@ -13,6 +13,7 @@ parameterSlider::parameterSlider(ParameterContainer& container, const std::wstri
       ParameterSlider(container) {
   auto* label = new wxStaticText(this, wxID_ANY, caption);
   slider_ = new wxSlider(this, wxID_ANY, 50, 0, 100);
+  slider_->SetMinSize(wxSize(80, -1));  // the slider takes what the row leaves
   valueText_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(90, -1), wxTE_PROCESS_ENTER);
   status_ = new wxStaticText(this, wxID_ANY, "");
   status_->SetForegroundColour(wxColour(0, 128, 0));

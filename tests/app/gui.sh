@@ -131,8 +131,9 @@ click_karate_box() {
 }
 
 # The highlighted parameter container (colour SELECTED_CONTROL, A0EBFF in
-# settings.xml) in a shot: its pixel count, and its bounding box WxH+L+T.
-HIGHLIGHT_COLOUR='rgb(160,235,255)'
+# settings.xml, red in the low byte) in a shot: its pixel count, and its
+# bounding box WxH+L+T.
+HIGHLIGHT_COLOUR='rgb(255,235,160)'
 highlighted_pixels() { count_colour "$1" "$HIGHLIGHT_COLOUR"; }
 highlight_geometry() {
   /usr/bin/convert "$WORK/$1.png" -fill black +opaque "$HIGHLIGHT_COLOUR" -fill white -opaque "$HIGHLIGHT_COLOUR" \
@@ -149,4 +150,21 @@ wait_highlight() {
     sleep 0.1
   done
   fail "the highlight of the parameter container is not as expected (${2:-some})"
+}
+
+# Points of the highlighted parameter container whose bounding box a shot
+# shows, as the Controls pane lays it out: the detach button (under the
+# show/hide button), the low end of a slider, the "*" row of an integer grid.
+highlight_point() {
+  IFS='x+' read -r _ _ left top <<<"$(highlight_geometry "$1")"
+  click $((left + $2)) $((top + $3))
+}
+click_detach_button() { highlight_point "$1" 21 55; }
+click_slider_low_end() { highlight_point "$1" 116 39; }
+click_grid_star_row() { highlight_point "$1" 161 54; }
+
+# Closes a floating pane with the close button of its own title bar.
+close_floating_pane() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  click $((X + WIDTH - 12)) $((Y + 9))
 }

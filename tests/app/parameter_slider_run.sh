@@ -15,7 +15,7 @@ wait_output "Analysis completed in"
 cp out-karate-links.clu first-run.clu
 click_karate_box 240 200
 wait_highlight selected
-click_slider_at selected 10
+click_slider_low_end selected
 click $PLAN_X $PLAN_Y
 xdotool key F5
 for _ in $(seq 600); do
