@@ -32,7 +32,6 @@ class UserPaneManager {
   // forgets the panel, and the panel is destroyed.
   void destroyPane(UserPanel& panel);
 
-  int paneCount() const { return paneCount_; }
   const std::set<UserPanel*>& panels() const { return panels_; }
   wxAuiPaneInfo& paneOf(UserPanel& panel);
 

@@ -17,7 +17,6 @@ class UserPanel : public wxPanel {
   void setHighlighted(bool on);
 
   parameterContainer& container() const { return container_; }
-  wxWindow& widget() const { return widget_; }
 
  private:
   wxWindow& widget_;

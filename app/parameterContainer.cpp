@@ -98,10 +98,7 @@ void parameterContainer::refreshCaption() {
     panes_.renamePane(*userPanel_, caption);
 }
 
-void parameterContainer::toggleShown() {
-  setShown(!shown());
-  layoutPane();
-}
+void parameterContainer::toggleShown() { setShown(!shown()); }
 
 void parameterContainer::toggleDetached() {
   if (!widgetWindow_) return;

@@ -69,7 +69,6 @@ class parameterContainer : public wxPanel, public ParameterContainer {
   bool detached() const { return detached_; }
   UserPanel* userPanel() const { return userPanel_; }
   wxBitmapButton* showButton() const { return showButton_; }
-  wxBitmapButton* detachButton() const { return detachButton_; }
 
  private:
   std::wstring planTitle() const;

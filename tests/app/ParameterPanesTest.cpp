@@ -178,6 +178,11 @@ TEST_F(ParameterPanesTest, ControlsPaneShowsTheCurrentPlansContainersAndTheSelec
   first.handlers().at(1)->setSelected(false);
   EXPECT_FALSE(threshold.innerPanel()->IsShown());
   EXPECT_EQ(threshold.GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  threshold.toggleShown();
+  EXPECT_TRUE(threshold.shown());
+  EXPECT_TRUE(threshold.innerPanel()->IsShown());
+  threshold.toggleShown();
+  EXPECT_FALSE(threshold.innerPanel()->IsShown());
 
   AnalysisPlannerPanel& second = openPlan("second.xap");
   EXPECT_FALSE(threshold.IsShown());

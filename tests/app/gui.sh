@@ -140,13 +140,21 @@ highlight_geometry() {
     -format '%@' info:
 }
 
-# Waits until a shot of the given name shows at least (or, with "none", no)
-# highlighted pixels; the last shot keeps the name.
+# Waits until a shot of the given name shows a highlighted container whose
+# bounding box stays the same in two shots running (or, with "none", no
+# highlighted pixels); the last shot keeps the name.
 wait_highlight() {
-  for _ in $(seq 100); do
+  local previous=""
+  for _ in $(seq 150); do
     shot "$1"
     local pixels; pixels="$(highlighted_pixels "$1")"
-    if [ "${2:-some}" = none ]; then [ "$pixels" -eq 0 ] && return 0; else [ "$pixels" -gt 500 ] && return 0; fi
+    if [ "${2:-some}" = none ]; then
+      [ "$pixels" -eq 0 ] && return 0
+    elif [ "$pixels" -gt 500 ]; then
+      local geometry; geometry="$(highlight_geometry "$1")"
+      [ "$geometry" = "$previous" ] && return 0
+      previous="$geometry"
+    fi
     sleep 0.1
   done
   fail "the highlight of the parameter container is not as expected (${2:-some})"
