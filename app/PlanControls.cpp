@@ -22,7 +22,8 @@ void showPlanControls(wxWindow& controlsPane, const AnalysisPlan* shown) {
   for (wxWindow* child : controlsPane.GetChildren()) {
     auto* container = dynamic_cast<parameterContainer*>(child);
     if (!container) continue;
-    const bool visible = shown && container->plan() == shown && container->placed() && container->widgetWindow();
+    const bool visible =
+        shown && container->plan() == shown && container->placed() && container->widgetWindow();
     if (container->IsShown() != visible) {
       container->Show(visible);
       changed = true;

@@ -3,15 +3,19 @@
 #include "app/UserPanel.h"
 #include "app/parameterContainer.h"
 
-UserPaneManager::UserPaneManager(wxWindow& mainWindow, wxAuiManager& aui) : mainWindow_(mainWindow), aui_(aui) {
+UserPaneManager::UserPaneManager(wxWindow& mainWindow, wxAuiManager& aui)
+    : mainWindow_(mainWindow), aui_(aui) {
   mainWindow_.Bind(wxEVT_AUI_PANE_CLOSE, &UserPaneManager::onPaneClose, this);
 }
 
-UserPaneManager::~UserPaneManager() { mainWindow_.Unbind(wxEVT_AUI_PANE_CLOSE, &UserPaneManager::onPaneClose, this); }
+UserPaneManager::~UserPaneManager() {
+  mainWindow_.Unbind(wxEVT_AUI_PANE_CLOSE, &UserPaneManager::onPaneClose, this);
+}
 
 wxAuiPaneInfo& UserPaneManager::paneOf(UserPanel& panel) { return aui_.GetPane(&panel); }
 
-UserPanel* UserPaneManager::openPane(const std::wstring& caption, wxWindow& widget, parameterContainer& container) {
+UserPanel* UserPaneManager::openPane(const std::wstring& caption, wxWindow& widget,
+                                     parameterContainer& container) {
   auto* panel = new UserPanel(&mainWindow_, widget, container);
   const wxSize size = widget.GetSize() + wxSize(10, 30);
   // Beside the Controls pane, where no window manager places the frame.

@@ -21,11 +21,13 @@ W& placeWidget(ParameterContainer& container, Args&&... args) {
 
 }  // namespace
 
-std::unique_ptr<ParameterContainer> WindowWidgetFactory::createContainer(ExecutionManagerInterface* plan) const {
+std::unique_ptr<ParameterContainer> WindowWidgetFactory::createContainer(
+    ExecutionManagerInterface* plan) const {
   return std::make_unique<parameterContainer>(controlsPane_, panes_, dynamic_cast<AnalysisPlan*>(plan));
 }
 
-ParameterSlider& WindowWidgetFactory::createSlider(ParameterContainer& container, const std::wstring& caption) const {
+ParameterSlider& WindowWidgetFactory::createSlider(ParameterContainer& container,
+                                                   const std::wstring& caption) const {
   return placeWidget<parameterSlider>(container, caption);
 }
 

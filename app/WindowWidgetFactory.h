@@ -9,7 +9,8 @@ class wxWindow;
 // widgets stay headless (their containers never show).
 class WindowWidgetFactory : public HeadlessWidgetFactory {
  public:
-  WindowWidgetFactory(wxWindow& controlsPane, UserPaneManager& panes) : controlsPane_(controlsPane), panes_(panes) {}
+  WindowWidgetFactory(wxWindow& controlsPane, UserPaneManager& panes)
+      : controlsPane_(controlsPane), panes_(panes) {}
 
   std::unique_ptr<ParameterContainer> createContainer(ExecutionManagerInterface* plan) const override;
   ParameterSlider& createSlider(ParameterContainer& container, const std::wstring& caption) const override;

@@ -37,7 +37,8 @@ parameterSlider::parameterSlider(ParameterContainer& container, const std::wstri
   showValue();
 }
 
-void parameterSlider::setup(int decimals, int steps, double min, double max, double defaultValue, double value) {
+void parameterSlider::setup(int decimals, int steps, double min, double max, double defaultValue,
+                            double value) {
   scale_.setup(decimals, steps, min, max, defaultValue);
   position_ = scale_.positionOf(value);
   // A slider needs a range of at least one step; without steps it only shows.

@@ -8,7 +8,8 @@ parameterSpinner::parameterSpinner(ParameterContainer& container, const std::wst
     : wxPanel(parameterContainer::of(container).innerPanel(), wxID_ANY, wxDefaultPosition, wxSize(290, 39)),
       ParameterSpinner(container) {
   auto* label = new wxStaticText(this, wxID_ANY, caption);
-  spin_ = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS, 0, kMaximum, 0);
+  spin_ =
+      new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(110, -1), wxSP_ARROW_KEYS, 0, kMaximum, 0);
   text_ = new wxStaticText(this, wxID_ANY, "0");
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

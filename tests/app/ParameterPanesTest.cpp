@@ -41,14 +41,15 @@ class ParameterPanesTest : public ::testing::Test {
 
   // Opens a plan of a threshold slider (handler 1) and a user vector (handler 2).
   AnalysisPlannerPanel& openPlan(const std::string& name) {
-    const std::string path = dir.write(
-        name, "<XAP version=\"1.0\"><INFO NAME=\"p\"/><HANDLERS>"
-              "<HANDLER INDEX=\"1\" TYPE=\"16\" DESCRIPTION=\"Threshold\"><CONTEXT>"
-              "<MIN><OBJECT TYPE=\"15\" VALUE=\"0\"/></MIN><MAX><OBJECT TYPE=\"15\" VALUE=\"1\"/></MAX>"
-              "<DEFAULT><OBJECT TYPE=\"15\" VALUE=\"0.5\"/></DEFAULT>"
-              "<STEPS><OBJECT TYPE=\"17\" VALUE=\"100\"/></STEPS></CONTEXT></HANDLER>"
-              "<HANDLER INDEX=\"2\" TYPE=\"26\" DESCRIPTION=\"Clusters\"/>"
-              "</HANDLERS><STREAMS/></XAP>");
+    const std::string path =
+        dir.write(name,
+                  "<XAP version=\"1.0\"><INFO NAME=\"p\"/><HANDLERS>"
+                  "<HANDLER INDEX=\"1\" TYPE=\"16\" DESCRIPTION=\"Threshold\"><CONTEXT>"
+                  "<MIN><OBJECT TYPE=\"15\" VALUE=\"0\"/></MIN><MAX><OBJECT TYPE=\"15\" VALUE=\"1\"/></MAX>"
+                  "<DEFAULT><OBJECT TYPE=\"15\" VALUE=\"0.5\"/></DEFAULT>"
+                  "<STEPS><OBJECT TYPE=\"17\" VALUE=\"100\"/></STEPS></CONTEXT></HANDLER>"
+                  "<HANDLER INDEX=\"2\" TYPE=\"26\" DESCRIPTION=\"Clusters\"/>"
+                  "</HANDLERS><STREAMS/></XAP>");
     frame->openFiles({toWide(path)});
     wxTheApp->ProcessIdle();
     return *frame->planner().current();
@@ -82,9 +83,9 @@ TEST_F(ParameterPanesTest, SliderTakesTypedValuesSnappedToTheNearestStep) {
     bool refused;
   };
   const Case cases[] = {
-      {"12.5", 250, "12.500", false},   {"12.52", 250, "12.500", false}, {"12.53", 251, "12.550", false},
-      {"-7", 0, "0.000", false},        {"80", 1000, "50.000", false},  {"abc", 1000, "abc", true},
-      {"", 1000, "", true},             {"3x", 1000, "3x", true},       {"1e1", 200, "10.000", false},
+      {"12.5", 250, "12.500", false}, {"12.52", 250, "12.500", false}, {"12.53", 251, "12.550", false},
+      {"-7", 0, "0.000", false},      {"80", 1000, "50.000", false},   {"abc", 1000, "abc", true},
+      {"", 1000, "", true},           {"3x", 1000, "3x", true},        {"1e1", 200, "10.000", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
