@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/WindowWidgetFactory.h"
 #include "app/mainForm.h"
+#include "framework/ParameterWidgetFactory.h"
 #include "handlers/HandlerRegistry.h"
 #include "io/ColourScheme.h"
 #include "io/ProgramRoot.h"
@@ -67,11 +69,18 @@ bool NetZarnex::OnInit() {
   }
   wxInitAllImageHandlers();
   window_ = new mainForm(handlerRegistry());
+  ParameterWidgetFactory::install(
+      std::make_unique<WindowWidgetFactory>(window_->controlsPane(), window_->userPanes()));
   window_->SetSize(wxGetClientDisplayRect());  // where no window manager maximises
   window_->Show();
   window_->Maximize();
   if (!files.empty()) CallAfter([this, files] { window_->openFiles(files); });
   return true;
+}
+
+int NetZarnex::OnExit() {
+  ParameterWidgetFactory::install(nullptr);
+  return wxApp::OnExit();
 }
 
 bool NetZarnex::OnExceptionInMainLoop() {

@@ -16,6 +16,7 @@ class NetZarnex : public wxApp {
   // An exception that reached the event loop: shown, and the program goes on
   // with everything open.
   bool OnExceptionInMainLoop() override;
+  int OnExit() override;
 
  private:
   // Reads the command line; false (after a message) when it is wrong.

@@ -134,7 +134,7 @@ void _mainForm::buildPanes() {
   controls_ = new wxScrolledWindow(this);
   controls_->SetScrollRate(0, 10);
   controls_->SetSizer(new wxBoxSizer(wxVERTICAL));
-  addPane(controls_, "paneControls", "Controls", side(false, 0));
+  addPane(controls_, "paneControls", "Controls", side(false, 0).BestSize(370, 420));
 
   auto* propertiesPanel = new wxPanel(this);
   properties_ = new wxPropertyGridManager(propertiesPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,

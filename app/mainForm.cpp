@@ -15,6 +15,7 @@
 #include "app/Artwork.h"
 #include "app/FileDrop.h"
 #include "app/OutputPane.h"
+#include "app/PlanControls.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "io/ProgramRoot.h"
@@ -62,7 +63,7 @@ void mainForm::guarded(Command command) {
 }
 
 mainForm::mainForm(const HandlerFactory& factory)
-    : catalogue_(buildCatalogue(factory)), recent_(9, ID_RECENT_FIRST) {
+    : catalogue_(buildCatalogue(factory)), userPanes_(*this, aui()), recent_(9, ID_RECENT_FIRST) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
   for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
@@ -101,7 +102,12 @@ mainForm::mainForm(const HandlerFactory& factory)
   aui().Update();
 }
 
-mainForm::~mainForm() { recent_.RemoveMenu(recentMenu()); }
+// The plans go first: their handlers' parameter containers leave the
+// Controls pane and their floating panes while both still exist.
+mainForm::~mainForm() {
+  planner_->Destroy();
+  recent_.RemoveMenu(recentMenu());
+}
 
 void mainForm::setInitialToolStates() {
   for (int id : {1007, 1003, 1022, 1020, 1021})
@@ -204,6 +210,7 @@ void mainForm::showProject(const std::vector<ProjectPlan>& listed) {
 }
 
 void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
+  showPlanControls(*controls_, shown);
   fillStreams(shown);
   fillPortData(shown);
   wxString status;

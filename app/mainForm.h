@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UserPaneManager.h"
 #include "app/WorkbenchWindow.h"
 #include "app/_mainForm.h"
 #include "framework/HandlerCatalogue.h"
@@ -27,6 +28,9 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void openFiles(const std::vector<std::wstring>& paths) override;
   AnalysisPlanner& planner() { return *planner_; }
   ContextRegistry& registry() { return registry_; }
+  // The "Controls" pane, parent of the parameter containers.
+  wxWindow& controlsPane() { return *controls_; }
+  UserPaneManager& userPanes() { return userPanes_; }
   // Runs a command; what it throws is shown and the program goes on.
   template <typename Command>
   void guarded(Command command);
@@ -56,6 +60,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
 
   ContextRegistry registry_;
   HandlerCatalogue catalogue_;
+  UserPaneManager userPanes_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
 };

@@ -45,6 +45,10 @@ class ParameterContainer {
   virtual void refreshParameter();
   virtual void deferredRefreshParameter();
 
+ protected:
+  // Records the shown state without telling the widget.
+  void recordShown(bool shown) { shown_ = shown; }
+
  private:
   ZarnHandler* owner_ = nullptr;
   std::unique_ptr<ParameterWidget> widget_;

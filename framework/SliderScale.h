@@ -10,8 +10,13 @@ class SliderScale {
   // (value - min) / (max - min) * steps truncated toward zero and kept within
   // 0..steps, as the slider control holds it; 0 for an empty range.
   int positionOf(double value) const;
+  // The position whose value lies nearest to value (a typed value snaps to
+  // it), kept within 0..steps; 0 for an empty range or no steps.
+  int nearestPosition(double value) const;
   // min + position / steps * (max - min); min when steps is 0.
   double valueAt(int position) const;
+  // "Range MIN to MAX in STEPS steps", the numbers in the value format.
+  std::wstring rangeText() const;
   // The value with "%.<decimals>f".
   std::wstring format(double value) const;
 

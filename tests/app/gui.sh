@@ -142,3 +142,59 @@ save_plan() {
 position_of() {
   xmllint --xpath "concat(//HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@X, ' ', //HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@Y)" "$1"
 }
+
+# The karate plan's boxes in the shot boxes: clicks the box whose corner lies
+# at plan point (X, Y), measured from the "Karate club network" box at (40, 40).
+click_karate_box() {
+  local origin
+  origin="$(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)"
+  IFS='x+' read -r _ _ left top <<<"$origin"
+  click $((left + $1 - 40 + 30)) $((top + $2 - 40 + 8))
+}
+
+# The highlighted parameter container (colour SELECTED_CONTROL, A0EBFF in
+# settings.xml, red in the low byte) in a shot: its pixel count, and its
+# bounding box WxH+L+T.
+HIGHLIGHT_COLOUR='rgb(255,235,160)'
+highlighted_pixels() { count_colour "$1" "$HIGHLIGHT_COLOUR"; }
+highlight_geometry() {
+  /usr/bin/convert "$WORK/$1.png" -fill black +opaque "$HIGHLIGHT_COLOUR" -fill white -opaque "$HIGHLIGHT_COLOUR" \
+    -format '%@' info:
+}
+
+# Waits until a shot of the given name shows a highlighted container whose
+# bounding box stays the same in two shots running (or, with "none", no
+# highlighted pixels); the last shot keeps the name.
+wait_highlight() {
+  local previous=""
+  for _ in $(seq 150); do
+    shot "$1"
+    local pixels; pixels="$(highlighted_pixels "$1")"
+    if [ "${2:-some}" = none ]; then
+      [ "$pixels" -eq 0 ] && return 0
+    elif [ "$pixels" -gt 500 ]; then
+      local geometry; geometry="$(highlight_geometry "$1")"
+      [ "$geometry" = "$previous" ] && return 0
+      previous="$geometry"
+    fi
+    sleep 0.1
+  done
+  fail "the highlight of the parameter container is not as expected (${2:-some})"
+}
+
+# Points of the highlighted parameter container whose bounding box a shot
+# shows, as the Controls pane lays it out: the detach button (under the
+# show/hide button), the low end of a slider, the "*" row of an integer grid.
+highlight_point() {
+  IFS='x+' read -r _ _ left top <<<"$(highlight_geometry "$1")"
+  click $((left + $2)) $((top + $3))
+}
+click_detach_button() { highlight_point "$1" 21 55; }
+click_slider_low_end() { highlight_point "$1" 116 39; }
+click_grid_star_row() { highlight_point "$1" 161 54; }
+
+# Closes a floating pane with the close button of its own title bar.
+close_floating_pane() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  click $((X + WIDTH - 12)) $((Y + 9))
+}

@@ -13,7 +13,15 @@ cp $plan "$WORK/original.xap"
 # The first box (the loader, top left): its title row.
 IFS='x+' read -r width height left top < <(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)
 click $((left + width / 2)) $((top + 6))
-save_plan $plan Delete ctrl+s
+xdotool key Delete
+# The editor takes keys on its next tick: wait for the box to go before saving.
+for _ in $(seq 50); do
+  shot deleted
+  [ "$(box_geometries deleted | wc -l)" -eq 9 ] && break
+  sleep 0.2
+done
+[ "$(box_geometries deleted | wc -l)" -eq 9 ] || fail "the loader's box is still drawn"
+save_plan $plan ctrl+s
 grep -q 'DESCRIPTION="Karate club network"' $plan && fail "the deleted loader is still saved"
 [ "$(grep -o '<STREAM ' $plan | wc -l)" -eq 10 ] || fail "the loader's two streams should be gone"
 save_plan $plan ctrl+z ctrl+s

@@ -7,6 +7,7 @@
 #include "framework/HeadlessSpringEmbedPreview.h"
 #include "framework/HeadlessWidgetFactory.h"
 #include "framework/ParameterContainer.h"
+#include "framework/QuickIntRows.h"
 #include "model/Exceptions.h"
 #include "model/TypedVectors.h"
 #include "tests/framework/RecordingOwner.h"
@@ -70,6 +71,35 @@ TEST(SliderScale, MapsValuesToPositionsAndBack) {
   SliderScale scale;
   scale.setup(3, 1000, 0.0, 50.0, 10.0);
   EXPECT_DOUBLE_EQ(scale.valueAt(1000), 50.0);
+}
+
+TEST(SliderScale, TypedValuesSnapToTheNearestStep) {
+  struct Case {
+    const char* name;
+    int steps;
+    double min, max, typed;
+    int position;
+  };
+  const Case cases[] = {
+      {"on a step", 1000, 0.0, 1.0, 0.25, 250},
+      {"just below a step", 1000, 0.0, 1.0, 0.2496, 250},
+      {"just above a step", 1000, 0.0, 1.0, 0.2504, 250},
+      {"halfway rounds up", 4, 0.0, 1.0, 0.375, 2},
+      {"negative range", 100, -1.0, 1.0, -0.333, 33},
+      {"below the range", 10, 0.0, 1.0, -5.0, 0},
+      {"above the range", 10, 0.0, 1.0, 5.0, 10},
+      {"no steps", 0, 0.0, 1.0, 0.7, 0},
+      {"empty range", 10, 2.0, 2.0, 2.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SliderScale scale;
+    scale.setup(3, c.steps, c.min, c.max, c.min);
+    EXPECT_EQ(scale.nearestPosition(c.typed), c.position);
+  }
+  SliderScale scale;
+  scale.setup(2, 1000, -1.0, 1.0, 0.0);
+  EXPECT_EQ(scale.rangeText(), L"Range -1.00 to 1.00 in 1000 steps");
 }
 
 TEST(ParameterWidget, MovingASliderMarksTheDownstreamObsolete) {
@@ -139,14 +169,61 @@ TEST(ParameterWidget, QuickIntArrayRows) {
 
   grid.editCell(0, L"");
   EXPECT_EQ(grid.rows(), std::vector<std::wstring>{L"7"});
-  grid.editCell(1, L"12");
+  grid.editCell(1, L"2");
   grid.editCell(2, L"");
-  EXPECT_EQ(grid.rows(), (std::vector<std::wstring>{L"7", L"12"}));
+  EXPECT_EQ(grid.rows(), (std::vector<std::wstring>{L"7", L"2"}));
+  EXPECT_FALSE(grid.editCell(0, L"x"));
+  EXPECT_EQ(grid.rows(), (std::vector<std::wstring>{L"7", L"2"}));
   grid.sort();
-  EXPECT_EQ(grid.rows(), (std::vector<std::wstring>{L"7", L"12"}));
+  EXPECT_EQ(grid.rows(), (std::vector<std::wstring>{L"2", L"7"}));
   grid.clearAll();
   EXPECT_EQ(grid.toVector()->size(), 0);
   EXPECT_EQ(owner.repaints, 4);
+}
+
+TEST(QuickIntRows, EditsFillAddDeleteOrRefuse) {
+  struct Case {
+    const char* name;
+    int row;
+    const wchar_t* text;
+    QuickIntRows::Edit edit;
+    std::vector<std::wstring> rows;
+  };
+  using E = QuickIntRows::Edit;
+  const Case cases[] = {
+      {"a number replaces a value", 0, L"-3", E::CHANGED, {L"-3", L"7"}},
+      {"a number in the * row adds a row", 2, L"9", E::CHANGED, {L"4", L"7", L"9"}},
+      {"emptying a row deletes it", 0, L"", E::CHANGED, {L"7"}},
+      {"the * row left empty", 2, L"", E::UNCHANGED, {L"4", L"7"}},
+      {"the same value again", 1, L"7", E::UNCHANGED, {L"4", L"7"}},
+      {"letters", 0, L"abc", E::REFUSED, {L"4", L"7"}},
+      {"a number with letters after it", 1, L"12a", E::REFUSED, {L"4", L"7"}},
+      {"a fraction", 2, L"1.5", E::REFUSED, {L"4", L"7"}},
+      {"beyond int", 0, L"99999999999", E::REFUSED, {L"4", L"7"}},
+      {"a row past *", 3, L"5", E::UNCHANGED, {L"4", L"7"}},
+  };
+  VectorInt loaded(2);
+  loaded[1] = 4;
+  loaded[2] = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuickIntRows rows;
+    rows.load(loaded);
+    EXPECT_EQ(rows.edit(c.row, c.text), c.edit);
+    EXPECT_EQ(rows.texts(), c.rows);
+    EXPECT_EQ(rows.toVector()->size(), static_cast<int>(c.rows.size()));
+  }
+}
+
+TEST(QuickIntRows, SortOrdersAscending) {
+  QuickIntRows rows;
+  for (const wchar_t* text : {L"12", L"-1", L"7", L"-1", L"0"}) rows.edit(rows.size(), text);
+  rows.sort();
+  EXPECT_EQ(rows.texts(), (std::vector<std::wstring>{L"-1", L"-1", L"0", L"7", L"12"}));
+  auto vector = rows.toVector();
+  ASSERT_EQ(vector->size(), 5);
+  EXPECT_EQ((*vector)[1], -1);
+  EXPECT_EQ((*vector)[5], 12);
 }
 
 TEST(ParameterWidget, PathEditsNotifyButSettingDoesNot) {
