@@ -103,21 +103,27 @@ void PlannerEditor::wheel(int x, int y, int rotation) {
 
 void PlannerEditor::keyDown(int key) {
   if (!pressedKeys_.insert(key).second) return;
+  heldOnce_.erase(key);
   if (key == kEscapeKey) queueEvent({EVENT_ESCAPE});
   queueEvent({EVENT_KEY_DOWN, key});
 }
 
 void PlannerEditor::keyUp(int key) {
-  if (pressedKeys_.erase(key)) queueEvent({EVENT_KEY_UP, key});
+  if (!pressedKeys_.erase(key)) return;
+  queueEvent({EVENT_KEY_UP, key});
+  if (!heldOnce_.count(key)) tapped_.insert(key);
 }
 
 void PlannerEditor::tick(bool pointerInside) {
   if (pointerInside) {
     queueEvent({EVENT_TICK});
     for (int key : pressedKeys_) queueEvent({EVENT_KEY_HELD, key});
+    for (int key : tapped_) queueEvent({EVENT_KEY_HELD, key});
+    heldOnce_.insert(pressedKeys_.begin(), pressedKeys_.end());
   } else {
     queueEvent({EVENT_TICK_OUTSIDE});
   }
+  tapped_.clear();
   machine_.processEvents(*this);
 }
 

@@ -148,6 +148,10 @@ class PlannerEditor : public TransitionContext {
   long long restingSince_ = 0;  // when the pointer last moved
   bool hoverSpent_ = false;     // the hover of this rest has been looked at
   std::set<int> pressedKeys_;
+  // A key pressed and released between two ticks still counts as held once:
+  // under load the timer can be later than a short key press.
+  std::set<int> heldOnce_;  // pressed keys a tick has seen
+  std::set<int> tapped_;    // released before any tick saw them
   std::vector<PlanHistory::Move> moving_;  // the boxes being dragged, from where
   bool shiftPress_ = false;                // shift was held at the last left press
   PlanHistory history_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A box of the karate plan clicked and deleted: the saved plan loses the
-# handler and its streams; Ctrl+Z and Ctrl+S save the same bytes as before.
+# A box of the karate plan clicked (drawn in the selected colour) and
+# deleted: the saved plan loses the handler and its streams; Ctrl+Z and
+# Ctrl+S save the same bytes as before.
 source "$(dirname "$0")/gui.sh"
 start_display
 cp -r "$SOURCE_DIR/examples" "$WORK/examples"
@@ -13,14 +14,22 @@ cp $plan "$WORK/original.xap"
 # The first box (the loader, top left): its title row.
 IFS='x+' read -r width height left top < <(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)
 click $((left + width / 2)) $((top + 6))
-xdotool key Delete
-# The editor takes keys on its next tick: wait for the box to go before saving.
+# The editor takes keys on its next tick: the selected box (BOX_SELECTED
+# FFDC8C) must be gone before Ctrl+S saves.
+SELECTED_BOX='rgb(255,220,140)'
 for _ in $(seq 50); do
-  shot deleted
-  [ "$(box_geometries deleted | wc -l)" -eq 9 ] && break
+  shot selected
+  [ "$(count_colour selected "$SELECTED_BOX")" -gt 500 ] && break
   sleep 0.2
 done
-[ "$(box_geometries deleted | wc -l)" -eq 9 ] || fail "the loader's box is still drawn"
+[ "$(count_colour selected "$SELECTED_BOX")" -gt 500 ] || fail "the clicked box is not drawn selected"
+xdotool key Delete
+for _ in $(seq 50); do
+  shot deleted
+  [ "$(count_colour deleted "$SELECTED_BOX")" -eq 0 ] && break
+  sleep 0.2
+done
+[ "$(count_colour deleted "$SELECTED_BOX")" -eq 0 ] || fail "the selected box is still drawn"
 save_plan $plan ctrl+s
 grep -q 'DESCRIPTION="Karate club network"' $plan && fail "the deleted loader is still saved"
 [ "$(grep -o '<STREAM ' $plan | wc -l)" -eq 10 ] || fail "the loader's two streams should be gone"

@@ -360,6 +360,21 @@ TEST_F(PlannerEditorTest, WheelScrollsVertically) {
 
 }  // namespace
 
+TEST_F(PlannerEditorTest, AKeyReleasedBeforeTheTickStillCounts) {
+  click({a->x + 30, a->y + 5});
+  editor.keyDown(PlannerEditor::kDeleteKey);
+  editor.keyUp(PlannerEditor::kDeleteKey);
+  editor.tick(false);
+  EXPECT_EQ(plan.handlers().size(), 5u) << "the pointer was outside";
+  click({a->x + 30, a->y + 5});
+  editor.keyDown(PlannerEditor::kDeleteKey);
+  editor.keyUp(PlannerEditor::kDeleteKey);
+  editor.tick(true);
+  EXPECT_EQ(plan.handlers().size(), 4u);
+  editor.tick(true);
+  EXPECT_EQ(plan.handlers().size(), 4u) << "once";
+}
+
 TEST_F(PlannerEditorTest, AShiftDragSelectsTheBoxesItCoversAndTheyMoveTogether) {
   // From left of A to between P and B: covers A and P.
   editor.mouse(EVENT_LEFT_DOWN, 90, 90, true);
