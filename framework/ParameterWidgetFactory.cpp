@@ -2,6 +2,7 @@
 
 #include "framework/HeadlessDendrogram.h"
 #include "framework/HeadlessHierarchy.h"
+#include "framework/HeadlessNetworkEdit.h"
 #include "framework/HeadlessWidgetFactory.h"
 #include "framework/ParameterContainer.h"
 
@@ -24,4 +25,8 @@ ParameterHierarchy& ParameterWidgetFactory::createHierarchy(ParameterContainer& 
 
 ParameterDendrogram& ParameterWidgetFactory::createDendrogram(ParameterContainer& container) const {
   return container.emplaceWidget<HeadlessDendrogram>();
+}
+
+ParameterNetworkEdit& ParameterWidgetFactory::createNetworkEdit(ParameterContainer& container) const {
+  return container.emplaceWidget<HeadlessNetworkEdit>();
 }

@@ -8,6 +8,7 @@ class ExecutionManagerInterface;
 class ParameterContainer;
 class ParameterDendrogram;
 class ParameterHierarchy;
+class ParameterNetworkEdit;
 class ParameterQuickIntArray;
 class ParameterSlider;
 class ParameterSpinner;
@@ -39,6 +40,8 @@ class ParameterWidgetFactory {
   // The hierarchy pictures; headless ones until the window layer draws them.
   virtual ParameterHierarchy& createHierarchy(ParameterContainer& container) const;
   virtual ParameterDendrogram& createDendrogram(ParameterContainer& container) const;
+  // The 3D view of the network viewer; a headless one unless the window layer makes it.
+  virtual ParameterNetworkEdit& createNetworkEdit(ParameterContainer& container) const;
 
   static const ParameterWidgetFactory& instance();
   // Replaces the factory in use (null restores the headless one).
