@@ -15,6 +15,9 @@
 #include "app/Artwork.h"
 #include "app/FileDrop.h"
 #include "app/OutputPane.h"
+#include "app/ToolState.h"
+#include "app/ViewWidgetFactory.h"
+#include "framework/ParameterWidgetFactory.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "io/ProgramRoot.h"
@@ -78,6 +81,9 @@ mainForm::mainForm(const HandlerFactory& factory) : recent_(9, ID_RECENT_FIRST) 
   Bind(wxEVT_BUTTON, &mainForm::onTextureButton, this, ID_TEXTURE_ADD, ID_TEXTURE_APPLY);
   Bind(wxEVT_CLOSE_WINDOW, &mainForm::onClose, this);
 
+  // Handlers created from now on show their views in the Controls pane.
+  ParameterWidgetFactory::install(std::make_unique<ViewWidgetFactory>(
+      ViewHost{controls_, &registry_, [this](int id, int* value) { return toolState(*this, id, value); }}));
   planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
   planner_->activatePlan(nullptr);
@@ -98,7 +104,10 @@ mainForm::mainForm(const HandlerFactory& factory) : recent_(9, ID_RECENT_FIRST) 
   aui().Update();
 }
 
-mainForm::~mainForm() { recent_.RemoveMenu(recentMenu()); }
+mainForm::~mainForm() {
+  recent_.RemoveMenu(recentMenu());
+  ParameterWidgetFactory::install(nullptr);
+}
 
 void mainForm::setInitialToolStates() {
   for (int id : {1007, 1003, 1022, 1020, 1021})
