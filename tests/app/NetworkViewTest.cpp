@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@
 #include "app/NetworkViewCanvas.h"
 #include "app/ViewWidgetFactory.h"
 #include "app/WxNetworkEdit.h"
+#include "app/WxSpringEmbedPreview.h"
 #include "app/mainForm.h"
+#include "framework/ZarnHandlerType.h"
 #include "handlers/HandlerRegistry.h"
 #include "handlers/view/ZarnNetworkEditor.h"
 #include "io/ProgramRoot.h"
@@ -248,6 +251,32 @@ TEST_F(NetworkViewTest, ARootWithoutShadersNamesTheFailedProgramsAndTheViewStays
   const wxImage image = shot(editor, "no-shaders");
   EXPECT_EQ(count(image, [](const Rgb& p) { return p.r + p.g + p.b > 0; }), 0) << "nothing is drawn";
   EXPECT_EQ(plan.run(), kRunStart + kCompleted) << "the viewer goes on working";
+}
+
+TEST_F(NetworkViewTest, ARunningLayoutChangesThePreviewBetweenTwoFrames) {
+  auto* layout = handlerRegistry().createHandler(&plan, nullptr, HT_SPRING_EMBEDDER, 0, 0).release();
+  plan.registerHandler(layout);
+  auto ring = std::make_unique<Network>(30);
+  for (int v = 1; v <= 30; ++v) ring->addLine(v, v % 30 + 1, LINE_EDGE, 0, 1.0);
+  ring->randomizeCoordinates();
+  auto* source = new ObjectSource(&plan, std::move(ring));
+  plan.registerHandler(source);
+  plan.connect(std::make_unique<Stream>(&plan), source, layout, 0, 0);
+  auto& preview = dynamic_cast<WxSpringEmbedPreview&>(*layout->parameterContainers().front()->widget());
+  plan.postEvent(EVENT_RUN);
+  for (int tick = 0; tick < 10 && !preview.panel(); ++tick) plan.postEvent(EVENT_TICK);
+  ASSERT_NE(preview.panel(), nullptr);
+  NetworkViewCanvas& view = preview.panel()->canvas();
+  for (int pass = 0; pass < 500 && !view.ensureGL(); ++pass) {
+    wxTheApp->Yield();
+    wxMilliSleep(5);
+  }
+  const wxImage before = ::shot(view, "layout-before");
+  for (int tick = 0; tick < 20; ++tick) plan.postEvent(EVENT_TICK);
+  const wxImage after = ::shot(view, "layout-after");
+  ASSERT_TRUE(before.IsOk() && after.IsOk());
+  EXPECT_GT(count(before, whiteNode), 0);
+  EXPECT_NE(std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
 }
 
 }  // namespace
