@@ -276,7 +276,8 @@ TEST_F(NetworkViewTest, ARunningLayoutChangesThePreviewBetweenTwoFrames) {
   const wxImage after = ::shot(view, "layout-after");
   ASSERT_TRUE(before.IsOk() && after.IsOk());
   EXPECT_GT(count(before, whiteNode), 0);
-  EXPECT_NE(std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
+  EXPECT_NE(
+      std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
 }
 
 }  // namespace
