@@ -1,5 +1,6 @@
 #include "view/NetworkLinks.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "model/Network.h"
@@ -11,7 +12,9 @@
 
 namespace {
 constexpr float kWidthPerWeight = 0.02f;
-}
+constexpr float kPixelsPerWidth = 50.0f;  // as the band geometry stage draws them
+constexpr float kThinPixels = 1.5f;
+}  // namespace
 
 NetworkLinks::NetworkLinks(const Network& network, uint32_t kind) : arcs_(kind == LINE_ARC) {
   std::vector<uint32_t> ends;
@@ -58,13 +61,22 @@ void NetworkLinks::setVisibility(const Partition* visibility) {
   uploadLines();
 }
 
-void NetworkLinks::uploadLines() { lineTexture_.upload(lines_.data(), widths_.size()); }
+void NetworkLinks::uploadLines() {
+  widest_ = 0.0f;
+  for (size_t k = 0; k < widths_.size(); ++k) widest_ = std::max(widest_, lines_[k * 4 + 3]);
+  lineTexture_.upload(lines_.data(), widths_.size());
+}
+
+GLuint NetworkLinks::program(const FrameContext& frame) const {
+  if (widest_ * frame.settings.edgeWidthFactor * kPixelsPerWidth <= kThinPixels)
+    return frame.programs[SHADER_CONNECTION_THIN];
+  const bool fade = frame.settings.fadeWithDepth;
+  return frame.programs[arcs_ ? (fade ? SHADER_CONNECTION_FADE_ARC : SHADER_CONNECTION_ARC)
+                              : (fade ? SHADER_CONNECTION_FADE_BODY : SHADER_CONNECTION_BODY)];
+}
 
 void NetworkLinks::draw(const FrameContext& frame, const NetworkNodes& nodes) const {
-  const bool fade = frame.settings.fadeWithDepth;
-  const GLuint program =
-      frame.programs[arcs_ ? (fade ? SHADER_CONNECTION_FADE_ARC : SHADER_CONNECTION_ARC)
-                           : (fade ? SHADER_CONNECTION_FADE_BODY : SHADER_CONNECTION_BODY)];
+  const GLuint program = this->program(frame);
   if (!program || widths_.empty()) return;
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "mvpMatrix"), 1, GL_FALSE, glm::value_ptr(frame.mvp));
@@ -73,7 +85,9 @@ void NetworkLinks::draw(const FrameContext& frame, const NetworkNodes& nodes) co
   glUniform1f(glGetUniformLocation(program, "vHeight"), frame.viewportHeight);
   glUniform1f(glGetUniformLocation(program, "widthFactor"), frame.settings.edgeWidthFactor);
   glUniform1f(glGetUniformLocation(program, "sizeFactor"), frame.settings.nodeSizeFactor);
-  if (arcs_) glUniform4f(glGetUniformLocation(program, "vColorArrow"), 1.0f, 0.33f, 0.33f, 1.0f);
+  glUniform4f(glGetUniformLocation(program, "vColorArrow"), 1.0f, 0.33f, 0.33f, 1.0f);
+  glUniform1i(glGetUniformLocation(program, "arrowHead"), arcs_);
+  glUniform1i(glGetUniformLocation(program, "fadeWithDepth"), frame.settings.fadeWithDepth);
   nodes.positions().bind(0);
   lineTexture_.bind(1);
   selection_.bind(2);

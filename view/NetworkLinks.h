@@ -38,8 +38,13 @@ class NetworkLinks {
  private:
   void uploadLines();
 
+  // The program for this frame: bands from a geometry stage, or plain lines
+  // when no line is wider than 1.5 pixels.
+  GLuint program(const FrameContext& frame) const;
+
   bool arcs_;
   std::vector<float> widths_;  // of each line by its weight
+  float widest_ = 0.0f;        // the widest line shown
   std::vector<float> lines_;   // the line texture's records
   ElementTexture lineTexture_{GL_RGBA32F};
   ElementTexture selection_{GL_R32F};

@@ -15,7 +15,8 @@ enum ShaderSlot {
   SHADER_VERTEX = 16,
   SHADER_HELPER_PLANE = 27,
   SHADER_BACKGROUND = 29,
-  SHADER_SLOT_COUNT = 32
+  SHADER_CONNECTION_THIN = 32,  // edges and arcs of at most 1.5 pixels, without a geometry stage
+  SHADER_SLOT_COUNT = 33
 };
 
 // The shader programs of one view, built in its GL context from the files of

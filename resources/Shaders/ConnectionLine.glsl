@@ -23,7 +23,7 @@ void main() {
   vec2 along = (b.xy / b.w - a.xy / a.w) * vec2(viewPortAspect, 1.0);
   if (dot(along, along) < 1e-12) along = vec2(1.0, 0.0);
   vec2 across = normalize(vec2(-along.y, along.x));
-  float halfPixels = max(0.75, line.a * widthFactor * 50.0);
+  float halfPixels = max(0.75, line.a * widthFactor * 25.0);  // 50 pixels per unit of width
   vec2 offset = across * (halfPixels * 2.0 / vHeight) * vec2(1.0 / viewPortAspect, 1.0);
   bool selected = texelFetch(selectionTex, texel).r > 0.5;
   vec4 colour = selected ? vec4(1.0, 1.0, 0.0, 1.0) : vec4(line.rgb, 1.0);

@@ -195,6 +195,17 @@ TEST_F(NetworkViewTest, ZoomInTwiceThenZoomDefaultRestoresTheSpacing) {
   EXPECT_NEAR(restored, initial, 1.0);
 }
 
+TEST_F(NetworkViewTest, TheEdgeWidthSliderWidensTheEdges) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_NODES, 0);
+  const int thin = count(shot(editor, "edges-thin"), greyEdge);
+  command(editor, CMD_EDGE_WIDTH, 50);  // ten times as wide: bands of 10 pixels
+  const int wide = count(shot(editor, "edges-wide"), greyEdge);
+  EXPECT_GT(thin, 0);
+  EXPECT_GT(wide, thin * 5);
+}
+
 TEST_F(NetworkViewTest, TheNodeAndEdgeTogglesRemoveTheirPixels) {
   ObjectSource* source;
   ZarnNetworkEditor& editor = showRun(source);
