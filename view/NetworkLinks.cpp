@@ -17,7 +17,11 @@ constexpr float kThinPixels = 1.5f;
 }  // namespace
 
 NetworkLinks::NetworkLinks(const Network& network, uint32_t kind) : arcs_(kind == LINE_ARC) {
+  const size_t lines = size_t(kind == LINE_ARC ? network.arcCount() : network.edgeCount());
   std::vector<uint32_t> ends;
+  ends.reserve(lines * 2);
+  widths_.reserve(lines);
+  lines_.reserve(lines * 4);
   for (int index : network.allLines(static_cast<int>(kind))) {
     const Line& line = network.line(index);
     ends.push_back(static_cast<uint32_t>(line.from - 1));
