@@ -24,11 +24,10 @@ class NetworkNodes {
   // Uploads the network's coordinates and sizes again (after a layout step).
   void uploadPositions(const Network& network);
   // Colour of node i from element i (red bits 0-7, green 8-15, blue 16-23);
-  // null: grey (0x88, 0x88, 0x88). colours has at least count() elements.
+  // null: grey (0x88, 0x88, 0x88). colours has an element for each node.
   void setColours(const VectorInt* colours);
   void draw(const FrameContext& frame) const;
 
-  int count() const { return count_; }
   const ElementTexture& positions() const { return positions_; }
 
  private:

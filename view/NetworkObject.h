@@ -17,7 +17,6 @@ class NetworkObject {
  public:
   explicit NetworkObject(const Network& network);
 
-  const Network& network() const { return *network_; }
   // The vectors are checked by the caller: one element per node or per edge.
   void setNodeColours(const VectorInt* colours) { nodes_.setColours(colours); }
   void setEdgeColours(const VectorInt* colours) { edges_.setColours(colours); }

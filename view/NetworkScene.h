@@ -36,7 +36,6 @@ class NetworkScene {
   // failure keeps none and returns why (empty on success).
   std::string loadBackground(const std::wstring& path);
   void removeBackground();
-  bool hasBackground() const { return background_ != 0; }
 
   // Draws one frame into the current framebuffer of width × height pixels.
   void render(int width, int height);
