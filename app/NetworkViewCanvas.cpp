@@ -1,5 +1,10 @@
 #include "app/NetworkViewCanvas.h"
 
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/numdlg.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +15,7 @@
 namespace {
 constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
+constexpr int kExportPngId = 1;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
@@ -18,6 +24,7 @@ NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const 
   Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_TIMER, &NetworkViewCanvas::onTimer, this);
+  Bind(wxEVT_CONTEXT_MENU, &NetworkViewCanvas::onContextMenu, this);
 }
 
 NetworkViewCanvas::~NetworkViewCanvas() {
@@ -104,6 +111,29 @@ wxImage NetworkViewCanvas::capture(wxSize size) {
   wxImage image(size.x, size.y, false);
   std::copy(pixels.begin(), pixels.end(), image.GetData());
   return image;
+}
+
+bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
+  const wxImage image = capture(size);
+  wxLogNull quiet;  // the caller reports a failure
+  return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
+  wxMenu menu;
+  menu.Append(kExportPngId, "Export as PNG...");
+  if (GetPopupMenuSelectionFromUser(menu) != kExportPngId) return;
+  wxFileDialog dialog(this, "Export as", "", "", "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxSize size = GetClientSize() * GetContentScaleFactor();
+  const long width = wxGetNumberFromUser("Width of the picture in pixels", "Width:", "Export as PNG", size.x,
+                                         1, 16384, this);
+  if (width < 0) return;
+  const long height = wxGetNumberFromUser("Height of the picture in pixels", "Height:", "Export as PNG",
+                                          size.y, 1, 16384, this);
+  if (height < 0) return;
+  if (!exportPng(dialog.GetPath(), wxSize(int(width), int(height))))
+    report("The view could not be written to " + dialog.GetPath().ToStdString());
 }
 
 void NetworkViewCanvas::Render(int width, int height) {

@@ -41,6 +41,9 @@ class NetworkViewCanvas : public GLPanel {
   // A frame of width × height pixels (default: the window's size) drawn
   // offscreen; an empty image while GL is not ready.
   wxImage capture(wxSize size = wxDefaultSize);
+  // Writes a frame of width × height pixels as a PNG file; false when GL is
+  // not ready or the file cannot be written.
+  bool exportPng(const wxString& path, wxSize size);
 
  protected:
   void initGL() override;
@@ -51,6 +54,8 @@ class NetworkViewCanvas : public GLPanel {
   void requestRefresh();
   void onMouse(wxMouseEvent& event);
   void onTimer(wxTimerEvent& event);
+  // The context menu: export the view as PNG.
+  void onContextMenu(wxContextMenuEvent& event);
 
   std::function<void(const std::wstring&)> reporter_;
   std::unique_ptr<NetworkScene> scene_;

@@ -246,6 +246,21 @@ TEST_F(NetworkViewTest, ABackgroundShowsTheColoursOfItsFile) {
   }
 }
 
+TEST_F(NetworkViewTest, TheViewIsExportedAsAPngOfAnySize) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  TempDir dir;
+  ASSERT_TRUE(canvas(editor).exportPng(dir.path("view.png"), wxSize(1500, 900)));
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(dir.path("view.png"), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(image.GetWidth(), 1500);
+  EXPECT_EQ(image.GetHeight(), 900);
+  const std::vector<double> nodes = blobCentres(image, whiteNode);
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_NEAR(nodes[1], 750.0, 1.5);
+  EXPECT_FALSE(canvas(editor).exportPng(dir.path("missing/view.png"), wxSize(10, 10)));
+}
+
 TEST_F(NetworkViewTest, ARootWithoutShadersNamesTheFailedProgramsAndTheViewStays) {
   TempDir empty;
   const std::wstring root = ProgramRoot::get();
