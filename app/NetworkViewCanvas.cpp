@@ -4,18 +4,22 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/numdlg.h>
+#include <wx/textdlg.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "io/ProgramRoot.h"
+#include "model/Network.h"
 #include "model/TextConversion.h"
+#include "view/FindVertex.h"
 #include "view/NetworkScene.h"
 
 namespace {
 constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
 constexpr int kExportPngId = 1;
+constexpr int kFindVertexId = 2;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
@@ -97,6 +101,18 @@ bool NetworkViewCanvas::loadBackground(const std::wstring& path) {
   return why.empty();
 }
 
+bool NetworkViewCanvas::centreOnVertex(const std::string& text) {
+  if (!scene_ || !network_) return false;
+  const std::optional<int> vertex = findVertex(*network_, text);
+  if (!vertex) return false;
+  const Network& network = *network_;
+  auto coordinate = [&](const std::unique_ptr<VectorFloat>& axis) { return axis ? (*axis)[*vertex] : 0.0f; };
+  scene_->state.camera.lookAtTarget(
+      glm::vec3(coordinate(network.x), coordinate(network.y), coordinate(network.z)));
+  requestRefresh();
+  return true;
+}
+
 void NetworkViewCanvas::settleCamera() {
   if (!scene_) return;
   ViewCamera& camera = scene_->state.camera;
@@ -121,8 +137,15 @@ bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
 
 void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
   wxMenu menu;
+  menu.Append(kFindVertexId, "Find vertex...");
   menu.Append(kExportPngId, "Export as PNG...");
-  if (GetPopupMenuSelectionFromUser(menu) != kExportPngId) return;
+  const int chosen = GetPopupMenuSelectionFromUser(menu);
+  if (chosen == kFindVertexId) {
+    const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
+    if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
+    return;
+  }
+  if (chosen != kExportPngId) return;
   wxFileDialog dialog(this, "Export as", "", "", "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   const wxSize size = GetClientSize() * GetContentScaleFactor();

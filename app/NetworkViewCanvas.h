@@ -33,6 +33,9 @@ class NetworkViewCanvas : public GLPanel {
   void command(int id, int value);
   // Loads a background picture; false with the reason reported.
   bool loadBackground(const std::wstring& path);
+  // Turns the camera towards the vertex named by its number or label, at the
+  // focus distance; false when the network has no such vertex.
+  bool centreOnVertex(const std::string& text);
   // Moves the camera to its destination at once.
   void settleCamera();
   // The state of the view (settings, camera), once GL is ready; else null.
@@ -54,7 +57,7 @@ class NetworkViewCanvas : public GLPanel {
   void requestRefresh();
   void onMouse(wxMouseEvent& event);
   void onTimer(wxTimerEvent& event);
-  // The context menu: export the view as PNG.
+  // The context menu: find a vertex, export the view as PNG.
   void onContextMenu(wxContextMenuEvent& event);
 
   std::function<void(const std::wstring&)> reporter_;

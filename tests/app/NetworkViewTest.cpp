@@ -261,6 +261,18 @@ TEST_F(NetworkViewTest, TheViewIsExportedAsAPngOfAnySize) {
   EXPECT_FALSE(canvas(editor).exportPng(dir.path("missing/view.png"), wxSize(10, 10)));
 }
 
+TEST_F(NetworkViewTest, FindVertexTurnsTheCameraToIt) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  EXPECT_FALSE(canvas(editor).centreOnVertex("4"));
+  ASSERT_TRUE(canvas(editor).centreOnVertex("3"));  // the node at (5, 0, 0)
+  canvas(editor).settleCamera();
+  const wxImage image = shot(editor, "found-vertex");
+  const std::vector<double> nodes = blobCentres(image, whiteNode);
+  ASSERT_FALSE(nodes.empty());
+  EXPECT_NEAR(nodes.back(), image.GetWidth() / 2.0, 1.5);
+}
+
 TEST_F(NetworkViewTest, ARootWithoutShadersNamesTheFailedProgramsAndTheViewStays) {
   TempDir empty;
   const std::wstring root = ProgramRoot::get();
