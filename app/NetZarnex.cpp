@@ -69,8 +69,8 @@ bool NetZarnex::OnInit() {
   }
   wxInitAllImageHandlers();
   window_ = new mainForm(handlerRegistry());
-  ParameterWidgetFactory::install(
-      std::make_unique<WindowWidgetFactory>(window_->controlsPane(), window_->userPanes()));
+  ParameterWidgetFactory::install(std::make_unique<WindowWidgetFactory>(
+      window_->controlsPane(), window_->userPanes(), window_->viewHost()));
   window_->SetSize(wxGetClientDisplayRect());  // where no window manager maximises
   window_->Show();
   window_->Maximize();

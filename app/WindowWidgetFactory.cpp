@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "app/HierarchyWidgets.h"
+#include "app/WxNetworkEdit.h"
+#include "app/WxSpringEmbedPreview.h"
+#include "app/parameterContainer.h"
 #include "app/parameterDendrogram.h"
 #include "app/parameterHierarchy.h"
 #include "app/parameterHierarchySelection.h"
-#include "app/parameterContainer.h"
 #include "app/parameterPath.h"
 #include "app/parameterQuickIntArray.h"
 #include "app/parameterSlider.h"
@@ -69,4 +71,13 @@ ParameterHierarchySelection& WindowWidgetFactory::createHierarchySelection(Param
 
 ParameterDendrogram& WindowWidgetFactory::createDendrogram(ParameterContainer& container) const {
   return placeHierarchyWidget<ParameterDendrogram>(container, createDendrogramWidget);
+}
+
+ParameterNetworkEdit& WindowWidgetFactory::createNetworkEdit(ParameterContainer& container) const {
+  return createWxNetworkEdit(container, views_);
+}
+
+ParameterSpringEmbedPreview& WindowWidgetFactory::createSpringEmbedPreview(
+    ParameterContainer& container) const {
+  return createWxSpringEmbedPreview(container, views_);
 }

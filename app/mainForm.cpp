@@ -16,6 +16,7 @@
 #include "app/FileDrop.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
+#include "app/ToolState.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "io/ProgramRoot.h"
@@ -107,6 +108,10 @@ mainForm::mainForm(const HandlerFactory& factory)
 mainForm::~mainForm() {
   planner_->Destroy();
   recent_.RemoveMenu(recentMenu());
+}
+
+ViewHost mainForm::viewHost() {
+  return ViewHost{controls_, &registry_, [this](int id, int* value) { return toolState(*this, id, value); }};
 }
 
 void mainForm::setInitialToolStates() {

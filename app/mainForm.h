@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GLCanvasIntermediatePanel.h"
 #include "app/UserPaneManager.h"
 #include "app/WorkbenchWindow.h"
 #include "app/_mainForm.h"
@@ -31,6 +32,9 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   // The "Controls" pane, parent of the parameter containers.
   wxWindow& controlsPane() { return *controls_; }
   UserPaneManager& userPanes() { return userPanes_; }
+  // Where the views of handler widgets go: the Controls pane, with the
+  // toolbar's commands and state.
+  ViewHost viewHost();
   // Runs a command; what it throws is shown and the program goes on.
   template <typename Command>
   void guarded(Command command);

@@ -3,6 +3,7 @@
 #include "framework/HeadlessDendrogram.h"
 #include "framework/HeadlessHierarchy.h"
 #include "framework/HeadlessHierarchySelection.h"
+#include "framework/HeadlessNetworkEdit.h"
 #include "framework/HeadlessWidgetFactory.h"
 #include "framework/ParameterContainer.h"
 
@@ -29,4 +30,8 @@ ParameterHierarchySelection& ParameterWidgetFactory::createHierarchySelection(Pa
 
 ParameterDendrogram& ParameterWidgetFactory::createDendrogram(ParameterContainer& container) const {
   return container.emplaceWidget<HeadlessDendrogram>();
+}
+
+ParameterNetworkEdit& ParameterWidgetFactory::createNetworkEdit(ParameterContainer& container) const {
+  return container.emplaceWidget<HeadlessNetworkEdit>();
 }

@@ -9,6 +9,7 @@ class ParameterContainer;
 class ParameterDendrogram;
 class ParameterHierarchy;
 class ParameterHierarchySelection;
+class ParameterNetworkEdit;
 class ParameterQuickIntArray;
 class ParameterSlider;
 class ParameterSpinner;
@@ -41,6 +42,8 @@ class ParameterWidgetFactory {
   virtual ParameterHierarchy& createHierarchy(ParameterContainer& container) const;
   virtual ParameterHierarchySelection& createHierarchySelection(ParameterContainer& container) const;
   virtual ParameterDendrogram& createDendrogram(ParameterContainer& container) const;
+  // The 3D view of the network viewer; a headless one unless the window layer makes it.
+  virtual ParameterNetworkEdit& createNetworkEdit(ParameterContainer& container) const;
 
   static const ParameterWidgetFactory& instance();
   // Replaces the factory in use (null restores the headless one).

@@ -7,3 +7,9 @@ void PinList::append(int n) {
 }
 
 bool PinList::isInputs() const { return &handler_->inputs == this; }
+
+int PinList::indexOf(const HandlerPin& pin) const {
+  for (int index = 0; index < size(); ++index)
+    if (pins_[static_cast<size_t>(index)].get() == &pin) return index;
+  return -1;
+}

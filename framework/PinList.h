@@ -25,6 +25,8 @@ class PinList {
   // Unchecked access; at() throws std::out_of_range.
   HandlerPin& operator[](int index) const { return *pins_[static_cast<size_t>(index)]; }
   HandlerPin& at(int index) const { return *pins_.at(static_cast<size_t>(index)); }
+  // The pin's position in the list, or -1 when it is not in it.
+  int indexOf(const HandlerPin& pin) const;
   Pins::const_iterator begin() const { return pins_.begin(); }
   Pins::const_iterator end() const { return pins_.end(); }
 

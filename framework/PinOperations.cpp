@@ -4,6 +4,18 @@
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 
+namespace {
+// Tells the owner and the sink of every stream of pin, except sinks of skipped (may be null).
+void notifySinks(HandlerPin& pin, const ZarnHandler* skipped) {
+  for (Stream* stream : pin.streams) {
+    HandlerPin& sink = stream->sinkPin();
+    if (&sink.handler() == skipped) continue;
+    if (stream->owner) stream->owner->streamChanged(*stream);
+    sink.handler().inputChanged(sink);
+  }
+}
+}  // namespace
+
 void setPinType(ObjectType type, HandlerPin& pin) {
   const ObjectType oldType = pin.type;
   pin.type = type;
@@ -18,13 +30,9 @@ void publish(ZarnObject* object, HandlerPin& outputPin) {
   notifyStreams(outputPin);
 }
 
-void notifyStreams(HandlerPin& pin) {
-  for (Stream* stream : pin.streams) {
-    if (stream->owner) stream->owner->streamChanged(*stream);
-    HandlerPin& sink = stream->sinkPin();
-    sink.handler().inputChanged(sink);
-  }
-}
+void notifyStreams(HandlerPin& pin) { notifySinks(pin, nullptr); }
+
+void notifyStreamsExcept(HandlerPin& pin, const ZarnHandler& skipped) { notifySinks(pin, &skipped); }
 
 void markOutputsObsolete(ZarnHandler& handler) {
   // One wave per outermost call: a handler reached again through another

@@ -19,6 +19,8 @@ void publish(ZarnObject* object, HandlerPin& outputPin);
 // For each stream of the pin: the owner's streamChanged, then inputChanged on
 // the handler at the sink end.
 void notifyStreams(HandlerPin& pin);
+// notifyStreams for the streams whose sink belongs to another handler than skipped.
+void notifyStreamsExcept(HandlerPin& pin, const ZarnHandler& skipped);
 
 // Marks every output pin obsolete and notifies its streams; through the
 // default inputChanged this reaches everything downstream. Each handler is

@@ -36,6 +36,7 @@
 #include "handlers/transforms/ZarnExtractFromNetwork.h"
 #include "handlers/transforms/ZarnLineLabelsFromEndings.h"
 #include "handlers/transforms/ZarnShrinkNetworkByPartition.h"
+#include "handlers/view/ZarnNetworkEditor.h"
 
 // The description of every handler class, in type order; a type without one
 // throws "Unknown ID!". Add the class's description and include when it lands.
@@ -53,6 +54,7 @@ const HandlerFactory& handlerRegistry() {
       &SpringEmbedder::describe(),
       &SCCs::describe(),
       &VF2::describe(),
+      &ZarnNetworkEditor::describe(),
       &ZarnDoubleSliderParameter::describe(),
       &ZarnStructureLoader::describe(),
       &ZarnStructureSaver::describe(),

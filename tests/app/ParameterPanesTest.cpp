@@ -31,7 +31,7 @@ class ParameterPanesTest : public ::testing::Test {
   ParameterPanesTest() : frame(new mainForm(handlerRegistry())) {
     frame->Show();
     ParameterWidgetFactory::install(
-        std::make_unique<WindowWidgetFactory>(frame->controlsPane(), frame->userPanes()));
+        std::make_unique<WindowWidgetFactory>(frame->controlsPane(), frame->userPanes(), frame->viewHost()));
   }
   ~ParameterPanesTest() override {
     frame->Destroy();

@@ -6,6 +6,7 @@ start_display
 cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$WORK"
 cd "$WORK"
 start_zarnex karate-link-communities.xap
+wait_boxes  # the plan is open, so its name field takes the text
 click $NAME_X $NAME_Y
 xdotool type " (edited)"
 xdotool key ctrl+q
@@ -20,7 +21,7 @@ xdotool key ctrl+q
 dialog="$(wait_window '^Unsaved changes$')"
 focus_dialog "$dialog"
 xdotool key alt+d
-for _ in $(seq 100); do alive || break; sleep 0.1; done
+for _ in $(seq 300); do alive || break; sleep 0.1; done
 alive && fail "Discard did not end the program"
 wait "$APP" || fail "zarnex ended with status $?"
 APP=""

@@ -173,6 +173,12 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
             "</CONTEXT></HANDLER><HANDLER INDEX=\"2\" TYPE=\"12\" DESCRIPTION=\"layout\"/></HANDLERS>"
             "<STREAMS><STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" "
             "SINK_PIN=\"0\"/></STREAMS></XAP>");
+  dir.write("viewer.xap",
+            "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
+            "<PATH><OBJECT TYPE=\"18\" VALUE=\"a.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
+            "</CONTEXT></HANDLER><HANDLER INDEX=\"2\" TYPE=\"15\" DESCRIPTION=\"view\"/></HANDLERS>"
+            "<STREAMS><STREAM SOURCE_INDEX=\"1\" SOURCE_PIN=\"0\" SINK_INDEX=\"2\" "
+            "SINK_PIN=\"0\"/></STREAMS></XAP>");
   dir.write("unknown.xap",
             "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"38\" DESCRIPTION=\"d\"/></HANDLERS></XAP>");
   dir.write("broken.xap", "<XAP><HANDLERS>");
@@ -188,6 +194,7 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
           {"--root . layout.xap", 0,
            "...No OpenCL device or kernel: the layout computes repulsion on the CPU.\nAnalysis completed in ",
            ""},
+          {"viewer.xap", 0, "...Loading structure: \"a.net\"\nAnalysis completed in ", ""},
           {"--max-steps 5 ok.xap", 0, "...Analysis completed in ", ""},
           {"missing.xap", 1,
            "Performing Analysis:\nStatic check...\nFile not found: \"gone.net\"\nStatic check failed!\n", ""},

@@ -1,0 +1,69 @@
+#include "app/GLCanvasIntermediatePanel.h"
+
+#include <wx/sizer.h>
+
+#include "app/NetworkViewCanvas.h"
+#include "framework/ParameterContainer.h"
+#include "framework/ZarnHandler.h"
+#include "plan/ContextRegistry.h"
+#include "view/NetworkScene.h"
+
+GLCanvasIntermediatePanel::GLCanvasIntermediatePanel(wxWindow* parent,
+                                                     std::function<void(const std::wstring&)> reporter,
+                                                     std::function<bool(int, int*)> toolValue)
+    : ContextPanel(parent, wxTAB_TRAVERSAL), toolValue_(std::move(toolValue)) {
+  SetBackgroundColour(*wxBLACK);
+  canvas_ = new NetworkViewCanvas(this, std::move(reporter));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(canvas_, 1, wxEXPAND);
+  SetSizer(sizer);
+  canvas_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    activate();
+    event.Skip();
+  });
+}
+
+void GLCanvasIntermediatePanel::command(ContextRegistry& /*registry*/, int commandId) {
+  int value = 0;
+  if (!toolValue_ || !toolValue_(commandId, &value)) value = flippedToggle(commandId);
+  canvas_->command(commandId, value);
+}
+
+int GLCanvasIntermediatePanel::flippedToggle(int commandId) const {
+  const NetworkScene* scene = canvas_->scene();
+  if (!scene) return 0;
+  const NetworkViewState& state = scene->state;
+  switch (commandId) {
+    case CMD_PLANES_VISIBLE:
+      return !state.settings.planesVisible;
+    case CMD_NODES:
+      return !state.settings.nodesVisible;
+    case CMD_EDGES:
+      return !state.settings.edgesVisible;
+    case CMD_LABELS:
+      return !state.settings.labelsVisible;
+    case CMD_NAVIGATION_MAP:
+      return !state.settings.navigationMapVisible;
+    case CMD_FADE_WITH_DEPTH:
+      return !state.settings.fadeWithDepth;
+    case CMD_SELECT_NODES:
+      return !state.selectNodes;
+    case CMD_SELECT_EDGES:
+      return !state.selectEdges;
+    default:
+      return 0;
+  }
+}
+
+GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterContainer& container) {
+  auto reporter = [&container](const std::wstring& line) {
+    if (ZarnHandler* handler = container.owner()) handler->log(line);
+  };
+  auto* panel = new GLCanvasIntermediatePanel(host.parent, reporter, host.toolValue);
+  panel->SetMinSize(wxSize(395, 300));
+  panel->setContext(host.registry, kNetworkViewContext);
+  if (wxSizer* sizer = host.parent->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  host.parent->Layout();
+  host.parent->FitInside();  // a scrolled parent scrolls to the panel's least size
+  return panel;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/ContextPanel.h"
+
+class NetworkViewCanvas;
+class ParameterContainer;
+
+// The panel that holds a network view in the window and takes the view's
+// toolbar commands while it is the most recently activated view.
+class GLCanvasIntermediatePanel : public ContextPanel {
+ public:
+  // toolValue gives a command's toolbar state (a toggle's 0 or 1, a slider's
+  // position); without it a toggle flips the view's setting.
+  GLCanvasIntermediatePanel(wxWindow* parent, std::function<void(const std::wstring&)> reporter,
+                            std::function<bool(int id, int* value)> toolValue = {});
+
+  NetworkViewCanvas& canvas() const { return *canvas_; }
+
+  void command(ContextRegistry& registry, int commandId) override;
+
+ private:
+  // The toggle's state after the command: the current setting flipped.
+  int flippedToggle(int commandId) const;
+
+  NetworkViewCanvas* canvas_;
+  std::function<bool(int, int*)> toolValue_;
+};
+
+// Where the views of handler widgets go: the parent window (its sizer, if
+// any, gets them), the registry that routes toolbar commands to them (may be
+// null) and the toolbar state of a command (may be empty).
+struct ViewHost {
+  wxWindow* parent;
+  ContextRegistry* registry = nullptr;
+  std::function<bool(int id, int* value)> toolValue;
+};
+
+// A view panel of 395 × 300 pixels or more for a handler's widget, placed as
+// host says, reporting the view's problems to the log of the container's owner.
+GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterContainer& container);

@@ -1,0 +1,191 @@
+#include "app/NetworkViewCanvas.h"
+
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/numdlg.h>
+#include <wx/textdlg.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "io/ProgramRoot.h"
+#include "model/Network.h"
+#include "model/TextConversion.h"
+#include "view/FindVertex.h"
+#include "view/NetworkScene.h"
+
+namespace {
+constexpr float kOrbitRadiansPerPixel = 0.01f;
+constexpr float kWheelZoom = 1.06f;
+constexpr int kExportPngId = 1;
+constexpr int kFindVertexId = 2;
+}  // namespace
+
+NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
+    : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
+  Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
+  Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
+  Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
+  Bind(wxEVT_TIMER, &NetworkViewCanvas::onTimer, this);
+  Bind(wxEVT_CONTEXT_MENU, &NetworkViewCanvas::onContextMenu, this);
+}
+
+NetworkViewCanvas::~NetworkViewCanvas() {
+  easing_.Stop();
+  makeCurrent();  // when the window is gone, its context frees the GL objects
+  scene_.reset();
+}
+
+void NetworkViewCanvas::report(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (reporter_) reporter_(toWide(line) + L"\n");
+}
+
+void NetworkViewCanvas::initGL() {
+  scene_ = std::make_unique<NetworkScene>(toNarrow(ProgramRoot::get()));
+  for (const std::string& problem : scene_->problems()) report(problem);
+  showNetwork(network_);
+}
+
+void NetworkViewCanvas::showNetwork(const Network* network) {
+  network_ = network;
+  if (!scene_ || !makeCurrent()) return requestRefresh();
+  scene_->attach(network);
+  // A new network starts white with grey lines, all shown; the vectors given apply to it.
+  if (network && nodeColours_) showNodeColours(nodeColours_);
+  if (network && edgeColours_) showEdgeColours(edgeColours_);
+  if (network && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::showNodeColours(const VectorInt* colours) {
+  nodeColours_ = colours;
+  if (!scene_ || !scene_->shown() || !makeCurrent()) return;
+  scene_->shown()->setNodeColours(colours);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::showEdgeColours(const VectorInt* colours) {
+  edgeColours_ = colours;
+  if (!scene_ || !scene_->shown() || !makeCurrent()) return;
+  scene_->shown()->setEdgeColours(colours);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::showEdgeVisibility(const Partition* visibility) {
+  edgeVisibility_ = visibility;
+  if (!scene_ || !scene_->shown() || !makeCurrent()) return;
+  scene_->shown()->setEdgeVisibility(visibility);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::networkMoved() {
+  if (!scene_ || !scene_->shown() || !makeCurrent()) return;
+  scene_->shown()->positionsChanged();
+  requestRefresh();
+}
+
+void NetworkViewCanvas::command(int id, int value) {
+  if (!scene_) return;
+  NetworkObject* shown = scene_->shown();
+  scene_->state.command(id, value, shown ? shown->nodePositions() : std::vector<glm::vec3>{});
+  requestRefresh();
+}
+
+bool NetworkViewCanvas::loadBackground(const std::wstring& path) {
+  if (!scene_ || !makeCurrent()) return false;
+  const std::string why = scene_->loadBackground(path);
+  if (!why.empty()) report("Background " + toNarrow(path) + " failed: " + why);
+  requestRefresh();
+  return why.empty();
+}
+
+bool NetworkViewCanvas::centreOnVertex(const std::string& text) {
+  if (!scene_ || !network_) return false;
+  const std::optional<int> vertex = findVertex(*network_, text);
+  if (!vertex) return false;
+  const Network& network = *network_;
+  auto coordinate = [&](const std::unique_ptr<VectorFloat>& axis) { return axis ? (*axis)[*vertex] : 0.0f; };
+  scene_->state.camera.lookAtTarget(
+      glm::vec3(coordinate(network.x), coordinate(network.y), coordinate(network.z)));
+  requestRefresh();
+  return true;
+}
+
+void NetworkViewCanvas::settleCamera() {
+  if (!scene_) return;
+  ViewCamera& camera = scene_->state.camera;
+  camera.camera() = camera.destination();
+}
+
+wxImage NetworkViewCanvas::capture(wxSize size) {
+  if (!ensureGL() || !makeCurrent()) return {};
+  if (size == wxDefaultSize) size = GetClientSize() * GetContentScaleFactor();
+  std::vector<unsigned char> pixels = scene_->renderImage(size.x, size.y);
+  if (pixels.empty()) return {};
+  wxImage image(size.x, size.y, false);
+  std::copy(pixels.begin(), pixels.end(), image.GetData());
+  return image;
+}
+
+bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
+  const wxImage image = capture(size);
+  wxLogNull quiet;  // the caller reports a failure
+  return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
+  wxMenu menu;
+  menu.Append(kFindVertexId, "Find vertex...");
+  menu.Append(kExportPngId, "Export as PNG...");
+  const int chosen = GetPopupMenuSelectionFromUser(menu);
+  if (chosen == kFindVertexId) {
+    const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
+    if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
+    return;
+  }
+  if (chosen != kExportPngId) return;
+  wxFileDialog dialog(this, "Export as", "", "", "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxSize size = GetClientSize() * GetContentScaleFactor();
+  const long width = wxGetNumberFromUser("Width of the picture in pixels", "Width:", "Export as PNG", size.x,
+                                         1, 16384, this);
+  if (width < 0) return;
+  const long height = wxGetNumberFromUser("Height of the picture in pixels", "Height:", "Export as PNG",
+                                          size.y, 1, 16384, this);
+  if (height < 0) return;
+  if (!exportPng(dialog.GetPath(), wxSize(int(width), int(height))))
+    report("The view could not be written to " + dialog.GetPath().ToStdString());
+}
+
+void NetworkViewCanvas::Render(int width, int height) {
+  if (scene_) scene_->render(width, height);
+}
+
+void NetworkViewCanvas::requestRefresh() {
+  if (scene_ && scene_->state.camera.moving() && !easing_.IsRunning()) easing_.Start(16);
+  Refresh(false);
+}
+
+void NetworkViewCanvas::onTimer(wxTimerEvent&) {
+  if (!scene_ || !scene_->state.camera.easeTowardsDestination()) {
+    easing_.Stop();
+    return;
+  }
+  Refresh(false);
+}
+
+void NetworkViewCanvas::onMouse(wxMouseEvent& event) {
+  if (event.GetEventType() == wxEVT_LEFT_DOWN) SetFocus();
+  if (scene_ && event.GetEventType() == wxEVT_MOUSEWHEEL) {
+    scene_->state.camera.zoomBy(event.GetWheelRotation() > 0 ? 1.0f / kWheelZoom : kWheelZoom);
+    requestRefresh();
+  } else if (scene_ && event.Dragging() && event.LeftIsDown()) {
+    const wxPoint delta = event.GetPosition() - lastMouse_;
+    scene_->state.orbit(-float(delta.x) * kOrbitRadiansPerPixel, -float(delta.y) * kOrbitRadiansPerPixel);
+    Refresh(false);
+  }
+  lastMouse_ = event.GetPosition();
+  event.Skip();
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GLPanel.h"
+
+class Network;
+class NetworkScene;
+class Partition;
+class VectorInt;
+
+// The 3D view of one network: draws its scene, orbits with the left mouse
+// button, zooms with the wheel and eases the camera towards its destination.
+// What it is given before GL is ready is shown once it is.
+class NetworkViewCanvas : public GLPanel {
+ public:
+  // reporter receives each problem of the view (shaders, textures, GL).
+  NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter);
+  ~NetworkViewCanvas() override;
+
+  void showNetwork(const Network* network);
+  void showNodeColours(const VectorInt* colours);
+  void showEdgeColours(const VectorInt* colours);
+  void showEdgeVisibility(const Partition* visibility);
+  // The shown network's coordinates changed.
+  void networkMoved();
+
+  // Carries out a view command (1003-1030); value as NetworkViewState::command.
+  void command(int id, int value);
+  // Loads a background picture; false with the reason reported.
+  bool loadBackground(const std::wstring& path);
+  // Turns the camera towards the vertex named by its number or label, at the
+  // focus distance; false when the network has no such vertex.
+  bool centreOnVertex(const std::string& text);
+  // Moves the camera to its destination at once.
+  void settleCamera();
+  // The state of the view (settings, camera), once GL is ready; else null.
+  NetworkScene* scene() const { return scene_.get(); }
+
+  // A frame of width × height pixels (default: the window's size) drawn
+  // offscreen; an empty image while GL is not ready.
+  wxImage capture(wxSize size = wxDefaultSize);
+  // Writes a frame of width × height pixels as a PNG file; false when GL is
+  // not ready or the file cannot be written.
+  bool exportPng(const wxString& path, wxSize size);
+
+ protected:
+  void initGL() override;
+  void Render(int width, int height) override;
+  void report(const std::string& line) override;
+
+ private:
+  void requestRefresh();
+  void onMouse(wxMouseEvent& event);
+  void onTimer(wxTimerEvent& event);
+  // The context menu: find a vertex, export the view as PNG.
+  void onContextMenu(wxContextMenuEvent& event);
+
+  std::function<void(const std::wstring&)> reporter_;
+  std::unique_ptr<NetworkScene> scene_;
+  wxTimer easing_;
+  wxPoint lastMouse_;
+  // Given before GL was ready.
+  const Network* network_ = nullptr;
+  const VectorInt* nodeColours_ = nullptr;
+  const VectorInt* edgeColours_ = nullptr;
+  const Partition* edgeVisibility_ = nullptr;
+};

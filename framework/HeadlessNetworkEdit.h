@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/ParameterNetworkEdit.h"
+
+// A network view without a window: it records what it would show.
+class HeadlessNetworkEdit : public ParameterNetworkEdit {
+ public:
+  using ParameterNetworkEdit::ParameterNetworkEdit;
+
+  void prepareView() override { viewCreated = true; }
+  void showNetwork(Network* shown) override { network = shown; }
+  void showNodeColours(const VectorInt* colours) override { nodeColours = colours; }
+  void showEdgeColours(const VectorInt* colours) override { edgeColours = colours; }
+  void showEdgeVisibility(const Partition* visibility) override { edgeVisibility = visibility; }
+  void releaseView() override { viewCreated = false; }
+
+  bool viewCreated = false;
+  Network* network = nullptr;
+  const VectorInt* nodeColours = nullptr;
+  const VectorInt* edgeColours = nullptr;
+  const Partition* edgeVisibility = nullptr;
+};

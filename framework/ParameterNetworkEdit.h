@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/ParameterWidget.h"
+
+class Network;
+class Partition;
+class VectorInt;
+
+// The view in which the network viewer shows and edits a network. The
+// handler checks every vector against the network before handing it over:
+// a colour vector has an element for each node (or each edge, in the
+// network's line order), a visibility vector one for each edge.
+class ParameterNetworkEdit : public ParameterWidget {
+ public:
+  using ParameterWidget::ParameterWidget;
+
+  // Creates the view if there is none yet; called when a run starts.
+  virtual void prepareView() = 0;
+  // Shows the network (null empties the view). The network must outlive its
+  // showing; the view writes the user's edits into it.
+  virtual void showNetwork(Network* network) = 0;
+  // Node colours packed red | green << 8 | blue << 16; null: grey.
+  virtual void showNodeColours(const VectorInt* colours) = 0;
+  // Edge colours as node colours; null: grey. Arcs keep their colours.
+  virtual void showEdgeColours(const VectorInt* colours) = 0;
+  // Edges whose element is 0 are hidden; null shows every edge.
+  virtual void showEdgeVisibility(const Partition* visibility) = 0;
+  // Drops the view (before the plan's page closes).
+  virtual void releaseView() = 0;
+};

@@ -1,0 +1,3 @@
+#version 150 compatibility
+const bool fadeWithDepth = true;
+const bool arrowHead = false;

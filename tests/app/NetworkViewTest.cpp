@@ -1,0 +1,380 @@
+// The network viewer's 3D view in a frame of its own, on the display of the
+// test run: frames are read back from the view and checked pixel by pixel.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GLCanvasIntermediatePanel.h"
+#include "app/NetworkViewCanvas.h"
+#include "app/WindowWidgetFactory.h"
+#include "app/WxNetworkEdit.h"
+#include "app/WxSpringEmbedPreview.h"
+#include "app/mainForm.h"
+#include "framework/ZarnHandlerType.h"
+#include "handlers/HandlerRegistry.h"
+#include "handlers/view/ZarnNetworkEditor.h"
+#include "io/ProgramRoot.h"
+#include "model/Network.h"
+#include "model/TextConversion.h"
+#include "tests/TempDir.h"
+#include "tests/app/ViewOnlyWidgetFactory.h"
+#include "tests/handlers/PlanHarness.h"
+#include "view/NetworkScene.h"
+
+namespace {
+
+// Nodes at (-5, 0, 0), (0, 0, 0) and (5, 0, 0), of size 3, joined by edges 1-2 and 2-3.
+std::unique_ptr<Network> threeNodes() {
+  auto network = std::make_unique<Network>(3);
+  network->x = std::make_unique<VectorFloat>(3);
+  network->y = std::make_unique<VectorFloat>(3);
+  network->z = std::make_unique<VectorFloat>(3);
+  network->vertexSize = std::make_unique<VectorFloat>(3);
+  for (int v = 1; v <= 3; ++v) {
+    (*network->x)[v] = float(v - 2) * 5.0f;
+    (*network->vertexSize)[v] = 3.0f;
+  }
+  network->addLine(1, 2, LINE_EDGE, 0, 1.0);
+  network->addLine(2, 3, LINE_EDGE, 0, 1.0);
+  return network;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(const wxImage& image, int x, int y) {
+  return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+bool near(const Rgb& a, const Rgb& b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// Horizontal centres of the groups of adjacent columns holding pixels that pass.
+template <typename Test>
+std::vector<double> blobCentres(const wxImage& image, Test passes) {
+  std::vector<double> centres;
+  int first = -1;
+  for (int x = 0; x <= image.GetWidth(); ++x) {
+    bool hit = false;
+    for (int y = 0; x < image.GetWidth() && y < image.GetHeight() && !hit; ++y)
+      hit = passes(pixel(image, x, y));
+    if (hit && first < 0) first = x;
+    if (!hit && first >= 0) {
+      centres.push_back((first + x - 1) / 2.0);
+      first = -1;
+    }
+  }
+  return centres;
+}
+
+int count(const wxImage& image, const std::function<bool(const Rgb&)>& passes) {
+  int n = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) n += passes(pixel(image, x, y));
+  return n;
+}
+
+// A bright, nearly colourless pixel: a white node.
+bool whiteNode(const Rgb& p) { return p.r > 150 && near(p, {p.r, p.r, p.r}, 30); }
+// The grey (0.5) of an edge.
+bool greyEdge(const Rgb& p) { return near(p, {128, 128, 128}, 8); }
+
+// A frame of the view, kept as a PNG in $ZARNEX_VIEW_SHOTS when that is set.
+wxImage shot(NetworkViewCanvas& canvas, const std::string& name) {
+  wxImage image = canvas.capture();
+  if (const char* folder = std::getenv("ZARNEX_VIEW_SHOTS"))
+    image.SaveFile(std::string(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+  return image;
+}
+
+class NetworkViewTest : public ::testing::Test {
+ protected:
+  NetworkViewTest() : frame(new wxFrame(nullptr, wxID_ANY, "Network view", wxPoint(0, 0), wxSize(640, 480))) {
+    frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    ParameterWidgetFactory::install(std::make_unique<ViewOnlyWidgetFactory>(ViewHost{frame, nullptr, {}}));
+    frame->Show();
+  }
+  ~NetworkViewTest() override {
+    manager.reset();  // the handlers and their views first
+    ParameterWidgetFactory::install(nullptr);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+  }
+
+  // The viewer of network, run once; its view shown and ready to draw.
+  ZarnNetworkEditor& showRun(ObjectSource*& source) {
+    auto* editor = new ZarnNetworkEditor(&plan, nullptr, 0, 0);
+    plan.registerHandler(editor);
+    source = new ObjectSource(&plan, threeNodes());
+    plan.registerHandler(source);
+    plan.connect(std::make_unique<Stream>(&plan), source, editor, 0, 0);
+    EXPECT_EQ(plan.run(), kRunStart + kCompleted);
+    waitForGL(*editor);
+    return *editor;
+  }
+  NetworkViewCanvas& canvas(ZarnNetworkEditor& editor) {
+    return dynamic_cast<WxNetworkEdit&>(editor.view()).panel()->canvas();
+  }
+  void waitForGL(ZarnNetworkEditor& editor) {
+    for (int pass = 0; pass < 500 && !canvas(editor).ensureGL(); ++pass) {
+      wxTheApp->Yield();
+      wxMilliSleep(5);
+    }
+    ASSERT_TRUE(canvas(editor).glReady());
+  }
+  wxImage shot(ZarnNetworkEditor& editor, const std::string& name) { return ::shot(canvas(editor), name); }
+  void command(ZarnNetworkEditor& editor, int id, int value = 0) {
+    canvas(editor).command(id, value);
+    canvas(editor).settleCamera();
+  }
+
+  wxFrame* frame;
+  std::unique_ptr<RecordingManager> manager = std::make_unique<RecordingManager>();
+  RecordingManager& plan = *manager;
+};
+
+TEST_F(NetworkViewTest, NodesAppearAtTheCentreAndAtSymmetricOffsets) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  const wxImage image = shot(editor, "three-nodes");
+  const std::vector<double> nodes = blobCentres(image, whiteNode);
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_NEAR(nodes[1], image.GetWidth() / 2.0, 1.5);
+  EXPECT_NEAR(nodes[1] - nodes[0], nodes[2] - nodes[1], 1.5);
+  EXPECT_GT(nodes[1] - nodes[0], 20.0);
+  EXPECT_GT(count(image, greyEdge), 0) << "the edges are drawn";
+}
+
+TEST_F(NetworkViewTest, AColourVectorRecoloursTheNodesAndItsLossTurnsThemGrey) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  auto* colours = new ObjectSource(&plan, [] {
+    auto vector = std::make_unique<VectorInt>(3);
+    for (int v = 1; v <= 3; ++v) (*vector)[v] = 0x0000ff;  // red
+    return vector;
+  }());
+  plan.registerHandler(colours);
+  Stream* stream = plan.connect(std::make_unique<Stream>(&plan), colours, &editor, 0, 1);
+  EXPECT_EQ(plan.run(), kRunStart + kCompleted);
+  const wxImage red = shot(editor, "red-nodes");
+  const std::vector<double> nodes = blobCentres(red, [](const Rgb& p) { return p.r > 150 && p.g < 40; });
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_TRUE(near(pixel(red, int(nodes[0]), red.GetHeight() / 2), {255, 0, 0}, 4));
+
+  plan.disconnect(stream);
+  const wxImage grey = shot(editor, "grey-nodes");
+  EXPECT_EQ(count(grey, [](const Rgb& p) { return p.r > 150 && p.g < 40; }), 0);
+  EXPECT_TRUE(near(pixel(grey, int(nodes[0]), grey.GetHeight() / 2), {0x88, 0x88, 0x88}, 4));
+}
+
+TEST_F(NetworkViewTest, ZoomInTwiceThenZoomDefaultRestoresTheSpacing) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  auto spacing = [&](const std::string& name) {
+    const std::vector<double> nodes = blobCentres(shot(editor, name), whiteNode);
+    return nodes.size() == 3 ? nodes[2] - nodes[0] : -1.0;
+  };
+  const double initial = spacing("zoom-initial");
+  command(editor, CMD_ZOOM_IN);
+  command(editor, CMD_ZOOM_IN);
+  const double zoomed = spacing("zoom-in-twice");
+  command(editor, CMD_ZOOM_DEFAULT);
+  const double restored = spacing("zoom-default");
+  EXPECT_GT(initial, 0.0);
+  EXPECT_GT(zoomed, initial * 3.5) << "a quarter of the focus distance";
+  EXPECT_NEAR(restored, initial, 1.0);
+}
+
+TEST_F(NetworkViewTest, TheEdgeWidthSliderWidensTheEdges) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_NODES, 0);
+  const int thin = count(shot(editor, "edges-thin"), greyEdge);
+  command(editor, CMD_EDGE_WIDTH, 50);  // ten times as wide: bands of 10 pixels
+  const int wide = count(shot(editor, "edges-wide"), greyEdge);
+  EXPECT_GT(thin, 0);
+  EXPECT_GT(wide, thin * 5);
+}
+
+TEST_F(NetworkViewTest, TheNodeAndEdgeTogglesRemoveTheirPixels) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_NODES, 0);
+  const wxImage noNodes = shot(editor, "no-nodes");
+  EXPECT_EQ(count(noNodes, whiteNode), 0);
+  EXPECT_GT(count(noNodes, greyEdge), 0);
+  command(editor, CMD_EDGES, 0);
+  EXPECT_EQ(count(shot(editor, "no-edges"), greyEdge), 0);
+  command(editor, CMD_NODES, 1);
+  EXPECT_GT(count(shot(editor, "nodes-again"), whiteNode), 0);
+}
+
+// The fixtures hold one picture: top row red, green; bottom row blue,
+// (10, 20, 30). ImageMagick writes its TGA rows top first under a header that
+// puts the origin at the bottom left: read as the header says, it shows
+// upside down.
+TEST_F(NetworkViewTest, ABackgroundShowsTheColoursOfItsFile) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_NODES, 0);
+  command(editor, CMD_EDGES, 0);
+  const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, dark{10, 20, 30};
+  const struct {
+    const char* file;
+    Rgb topLeft, topRight, bottomLeft, bottomRight;
+  } rows[] = {{"rgba-2x2.jp2", red, green, blue, dark}, {"rgba-2x2.tga", blue, dark, red, green}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    ASSERT_TRUE(canvas(editor).loadBackground(
+        toWide(std::string(ZARNEX_SOURCE_DIR) + "/tests/data/textures/" + row.file)));
+    const wxImage image = shot(editor, std::string("background-") + row.file);
+    const int right = image.GetWidth() - 3, bottom = image.GetHeight() - 3;
+    EXPECT_TRUE(near(pixel(image, 2, 2), row.topLeft, 6));
+    EXPECT_TRUE(near(pixel(image, right, 2), row.topRight, 6));
+    EXPECT_TRUE(near(pixel(image, 2, bottom), row.bottomLeft, 6));
+    EXPECT_TRUE(near(pixel(image, right, bottom), row.bottomRight, 6));
+  }
+}
+
+TEST_F(NetworkViewTest, TheViewIsExportedAsAPngOfAnySize) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  TempDir dir;
+  ASSERT_TRUE(canvas(editor).exportPng(dir.path("view.png"), wxSize(1500, 900)));
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(dir.path("view.png"), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(image.GetWidth(), 1500);
+  EXPECT_EQ(image.GetHeight(), 900);
+  const std::vector<double> nodes = blobCentres(image, whiteNode);
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_NEAR(nodes[1], 750.0, 1.5);
+  EXPECT_FALSE(canvas(editor).exportPng(dir.path("missing/view.png"), wxSize(10, 10)));
+}
+
+TEST_F(NetworkViewTest, FindVertexTurnsTheCameraToIt) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  EXPECT_FALSE(canvas(editor).centreOnVertex("4"));
+  ASSERT_TRUE(canvas(editor).centreOnVertex("3"));  // the node at (5, 0, 0)
+  canvas(editor).settleCamera();
+  const wxImage image = shot(editor, "found-vertex");
+  const std::vector<double> nodes = blobCentres(image, whiteNode);
+  ASSERT_FALSE(nodes.empty());
+  EXPECT_NEAR(nodes.back(), image.GetWidth() / 2.0, 1.5);
+}
+
+TEST_F(NetworkViewTest, ARootWithoutShadersNamesTheFailedProgramsAndTheViewStays) {
+  TempDir empty;
+  const std::wstring root = ProgramRoot::get();
+  ProgramRoot::set(toWide(empty.root()));
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  ProgramRoot::set(root);
+  for (const char* program : {"Node", "NodeDepth", "ConnectionBody", "ConnectionArc", "Background", "Vertex"})
+    EXPECT_NE(plan.logged.find(std::string("Shader program ") + program + " failed: The shader at " +
+                               empty.root() + "/Shaders/"),
+              std::string::npos)
+        << program << " in\n"
+        << plan.logged;
+  const wxImage image = shot(editor, "no-shaders");
+  EXPECT_EQ(count(image, [](const Rgb& p) { return p.r + p.g + p.b > 0; }), 0) << "nothing is drawn";
+  EXPECT_EQ(plan.run(), kRunStart + kCompleted) << "the viewer goes on working";
+}
+
+TEST_F(NetworkViewTest, ARunningLayoutChangesThePreviewBetweenTwoFrames) {
+  auto* layout = handlerRegistry().createHandler(&plan, nullptr, HT_SPRING_EMBEDDER, 0, 0).release();
+  plan.registerHandler(layout);
+  auto ring = std::make_unique<Network>(30);
+  for (int v = 1; v <= 30; ++v) ring->addLine(v, v % 30 + 1, LINE_EDGE, 0, 1.0);
+  ring->randomizeCoordinates();
+  auto* source = new ObjectSource(&plan, std::move(ring));
+  plan.registerHandler(source);
+  plan.connect(std::make_unique<Stream>(&plan), source, layout, 0, 0);
+  auto& preview = dynamic_cast<WxSpringEmbedPreview&>(*layout->parameterContainers().front()->widget());
+  plan.postEvent(EVENT_RUN);
+  for (int tick = 0; tick < 10 && !preview.panel(); ++tick) plan.postEvent(EVENT_TICK);
+  ASSERT_NE(preview.panel(), nullptr);
+  NetworkViewCanvas& view = preview.panel()->canvas();
+  for (int pass = 0; pass < 500 && !view.ensureGL(); ++pass) {
+    wxTheApp->Yield();
+    wxMilliSleep(5);
+  }
+  const wxImage before = ::shot(view, "layout-before");
+  for (int tick = 0; tick < 20; ++tick) plan.postEvent(EVENT_TICK);
+  const wxImage after = ::shot(view, "layout-after");
+  ASSERT_TRUE(before.IsOk() && after.IsOk());
+  EXPECT_GT(count(before, whiteNode), 0);
+  EXPECT_NE(
+      std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window with its error dialogs turned into test failures.
+class QuietForm : public mainForm {
+ public:
+  QuietForm() : mainForm(handlerRegistry()) {}
+  void showError(const std::wstring& message) override { ADD_FAILURE() << toNarrow(message); }
+};
+
+// The main window shows a viewer's view in its Controls pane, and its
+// toolbars reach the view once a click made it the active one.
+TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesTheToolbar) {
+  TempDir dir;
+  dir.write("line.net", "*Vertices 3\n1 \"a\" -5 0 0\n2 \"b\" 0 0 0\n3 \"c\" 5 0 0\n*Edges\n1 2\n2 3\n");
+  const std::string plan =
+      dir.write("view.xap",
+                "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT><PATH><OBJECT "
+                "TYPE=\"18\" VALUE=\"" +
+                    dir.path("line.net") +
+                    "\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE></CONTEXT></HANDLER>"
+                    "<HANDLER INDEX=\"2\" TYPE=\"15\" DESCRIPTION=\"view\"/></HANDLERS><STREAMS><STREAM "
+                    "SOURCE_INDEX=\"1\" "
+                    "SOURCE_PIN=\"0\" SINK_INDEX=\"2\" SINK_PIN=\"0\"/></STREAMS></XAP>");
+  auto* form = new QuietForm;
+  form->Show();
+  ParameterWidgetFactory::install(
+      std::make_unique<WindowWidgetFactory>(form->controlsPane(), form->userPanes(), form->viewHost()));
+  form->openFiles({toWide(plan)});
+  wxCommandEvent run(wxEVT_MENU, 1040);
+  form->ProcessWindowEvent(run);
+  GLCanvasIntermediatePanel* panel = nullptr;
+  for (int pass = 0; pass < 200 && !panel; ++pass) {
+    wxTheApp->ProcessIdle();
+    for (wxWindow* child : form->aui().GetPane("paneControls").window->GetChildren())
+      if (auto* found = dynamic_cast<GLCanvasIntermediatePanel*>(child)) panel = found;
+  }
+  ASSERT_NE(panel, nullptr);
+  for (int pass = 0; pass < 500 && !panel->canvas().ensureGL(); ++pass) {
+    wxTheApp->Yield();
+    wxMilliSleep(5);
+  }
+  const wxImage shown = shot(panel->canvas(), "controls-pane");
+  EXPECT_GE(shown.GetWidth(), 395);
+  EXPECT_GE(shown.GetHeight(), 300);
+  EXPECT_GT(count(shown, whiteNode), 0);
+
+  panel->activate();
+  form->toolBarOf(CMD_NODES)->ToggleTool(CMD_NODES, false);
+  wxCommandEvent hideNodes(wxEVT_MENU, CMD_NODES);
+  form->ProcessWindowEvent(hideNodes);
+  EXPECT_EQ(count(shot(panel->canvas(), "controls-pane-no-nodes"), whiteNode), 0);
+  form->Destroy();
+  wxTheApp->ProcessIdle();
+  ParameterWidgetFactory::install(nullptr);
+}
+
+}  // namespace

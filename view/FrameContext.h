@@ -1,0 +1,18 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+
+#include "view/DisplaySettings.h"
+
+class ShaderPrograms;
+
+// What the render objects need to draw one frame of a view.
+struct FrameContext {
+  const ShaderPrograms& programs;
+  const DisplaySettings& settings;
+  glm::mat4 mvp;
+  float viewportWidth;
+  float viewportHeight;
+
+  float viewPortAspect() const { return viewportWidth / viewportHeight; }
+  float iViewPortAspect() const { return viewportHeight / viewportWidth; }
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "view/ElementTexture.h"
+
+class Network;
+class VectorInt;
+struct FrameContext;
+
+// The nodes of a shown network on the GPU: the position texture (x, y, z and
+// size of each node, read by the node and line programs), and per node a
+// selection flag, a shape layer and a colour as vertex attributes. Node i of
+// the network is element i - 1. Needs the view's context current.
+class NetworkNodes {
+ public:
+  explicit NetworkNodes(const Network& network);
+  NetworkNodes(const NetworkNodes&) = delete;
+  NetworkNodes& operator=(const NetworkNodes&) = delete;
+  ~NetworkNodes();
+
+  // Uploads the network's coordinates and sizes again (after a layout step).
+  void uploadPositions(const Network& network);
+  // Colour of node i from element i (red bits 0-7, green 8-15, blue 16-23);
+  // null: grey (0x88, 0x88, 0x88). colours has an element for each node.
+  void setColours(const VectorInt* colours);
+  void draw(const FrameContext& frame) const;
+
+  const ElementTexture& positions() const { return positions_; }
+
+ private:
+  struct Attributes {
+    uint32_t shapeLayer;
+    float red, green, blue;
+  };
+  void uploadAttributes();
+
+  int count_;
+  ElementTexture positions_{GL_RGBA32F};
+  std::vector<Attributes> attributes_;
+  GLuint vertexArray_ = 0;
+  GLuint flagBuffer_ = 0;
+  GLuint attributeBuffer_ = 0;
+};

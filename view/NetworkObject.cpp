@@ -1,0 +1,27 @@
+#include "view/NetworkObject.h"
+
+#include "model/Network.h"
+#include "view/FrameContext.h"
+#include "view/GLErrors.h"
+
+NetworkObject::NetworkObject(const Network& network)
+    : network_(&network), nodes_(network), edges_(network, LINE_EDGE), arcs_(network, LINE_ARC) {
+  reportGLError();
+}
+
+void NetworkObject::draw(const FrameContext& frame) const {
+  if (frame.settings.edgesVisible) {
+    edges_.draw(frame, nodes_);
+    arcs_.draw(frame, nodes_);
+  }
+  if (frame.settings.nodesVisible) nodes_.draw(frame);
+}
+
+std::vector<glm::vec3> NetworkObject::nodePositions() const {
+  std::vector<glm::vec3> positions;
+  const Network& network = *network_;
+  for (int v = 1; v <= network.vertexCount; ++v)
+    positions.emplace_back(network.x ? (*network.x)[v] : 0.0f, network.y ? (*network.y)[v] : 0.0f,
+                           network.z ? (*network.z)[v] : 0.0f);
+  return positions;
+}
