@@ -26,7 +26,7 @@ constexpr unsigned kRandomSeed = 10;
 // Members of a prolonged group other than its first lie this far apart (in natural
 // lengths, at most) around the group's position.
 constexpr float kJitter = 0.001f;
-constexpr int kMinThreadRange = 512;
+constexpr int kMinThreadLeaves = 64;
 // The coarsest level starts from pivot scaling with this many pivots, each vertex
 // moved by up to this share of a natural length so that twins part.
 constexpr int kPivots = 50;
@@ -47,7 +47,8 @@ ElectricalLayout::ElectricalLayout(Network& input, const LayoutSettings& setting
       settings_(settings),
       graph_(adjacencyOf(input)),
       pyramid_(buildMatchingPyramid(graph_, std::max(1, settings.limitSize))),
-      level_(static_cast<int>(pyramid_.size())) {}
+      level_(static_cast<int>(pyramid_.size())),
+      threads_(layoutThreads(settings.threads)) {}
 
 const AdjacencyGraph& ElectricalLayout::graphOf(int level) const {
   return level == 0 ? graph_ : pyramid_[static_cast<size_t>(level - 1)].coarse;
@@ -61,10 +62,10 @@ bool ElectricalLayout::step(const LayoutForces& forces) {
   const bool rebuild = settings_.kdIterations <= 0 || iteration_ % settings_.kdIterations == 0 || rebuild_ ||
                        movedSinceBuild_ > tree_.leafDiagonal();
   if (rebuild) {
-    tree_.build(positions_.data(), n);
+    tree_.build(positions_.data(), n, threads_);
     movedSinceBuild_ = 0;
   } else {
-    tree_.refit(positions_.data());
+    tree_.refit(positions_.data(), threads_);
   }
   movedSinceBuild_ += temperature_;  // every vertex moves by this much below
   rebuild_ = false;
@@ -149,23 +150,27 @@ void ElectricalLayout::computeMoves(const LayoutForces& forces) {
   const float attraction = kAttractionShare * forces.attraction / kNaturalLength;
   const float repulsion = kNaturalLength * kNaturalLength * forces.repulsion / kDefaultRepulsion;
   const std::vector<int>& order = tree_.order();
-  forRanges(graph.n, layoutThreads(settings_.threads), kMinThreadRange, [&](int begin, int end) {
-    for (int e = begin; e < end; ++e) {
-      const int i = order[static_cast<size_t>(e)];
-      const float* p = &positions_[3 * static_cast<size_t>(i)];
-      double push[3] = {0, 0, 0};
-      tree_.addRepulsion(i, p, kTheta, push);
-      double f[3] = {repulsion * push[0], repulsion * push[1], repulsion * push[2]};
-      for (const int* w = graph.begin(i); w != graph.end(i); ++w) {
-        const float* q = &positions_[3 * static_cast<size_t>(*w)];
-        const float d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
-        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-        for (int a = 0; a < 3; ++a) f[a] -= attraction * d[a] * length;
+  forRanges(tree_.leafCount(), threads_, kMinThreadLeaves, [&](int first, int last) {
+    BarnesHutTree::Interactions scratch;
+    float push[3 * BarnesHutTree::kLeafSize];
+    for (int l = first; l < last; ++l) {
+      tree_.leafRepulsion(l, kTheta, scratch, push);
+      for (int e = tree_.leafBegin(l); e < tree_.leafEnd(l); ++e) {
+        const int i = order[static_cast<size_t>(e)];
+        const float* p = &positions_[3 * static_cast<size_t>(i)];
+        const float* own = &push[3 * static_cast<size_t>(e - tree_.leafBegin(l))];
+        double f[3] = {repulsion * own[0], repulsion * own[1], repulsion * own[2]};
+        for (const int* w = graph.begin(i); w != graph.end(i); ++w) {
+          const float* q = &positions_[3 * static_cast<size_t>(*w)];
+          const float d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
+          const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+          for (int a = 0; a < 3; ++a) f[a] -= attraction * d[a] * length;
+        }
+        const double norm = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+        forceNorms_[static_cast<size_t>(i)] = norm;
+        for (int a = 0; a < 3; ++a)
+          forces_[3 * static_cast<size_t>(i) + a] = norm > 0 ? static_cast<float>(f[a] / norm) : 0.0f;
       }
-      const double norm = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-      forceNorms_[static_cast<size_t>(i)] = norm;
-      for (int a = 0; a < 3; ++a)
-        forces_[3 * static_cast<size_t>(i) + a] = norm > 0 ? static_cast<float>(f[a] / norm) : 0.0f;
     }
   });
   const float length = temperature_;

@@ -69,6 +69,7 @@ class ElectricalLayout : public LayoutRun {
   AdjacencyGraph graph_;
   std::vector<MatchingLevel> pyramid_;
   int level_;  // running level: 0 is the input graph
+  int threads_;
   bool levelActive_ = false;
   bool rebuild_ = false;
   float movedSinceBuild_ = 0;  // summed move lengths since the tree was last built
