@@ -47,3 +47,20 @@ double meanEdgeLength(const AdjacencyGraph& graph, const float* positions) {
     }
   return graph.neighbours.empty() ? 0.0 : total / static_cast<double>(graph.neighbours.size());
 }
+
+AdjacencyGraph renumbered(const AdjacencyGraph& graph, const std::vector<int>& order) {
+  std::vector<int> slotOf(static_cast<size_t>(graph.n));
+  for (int s = 0; s < graph.n; ++s) slotOf[static_cast<size_t>(order[static_cast<size_t>(s)])] = s;
+  AdjacencyGraph result;
+  result.n = graph.n;
+  result.offsets.resize(static_cast<size_t>(graph.n) + 1);
+  result.neighbours.resize(graph.neighbours.size());
+  for (int s = 0; s < graph.n; ++s) {
+    const int v = order[static_cast<size_t>(s)];
+    int* out = result.neighbours.data() + result.offsets[static_cast<size_t>(s)];
+    int* last = std::transform(graph.begin(v), graph.end(v), out, [&](int w) { return slotOf[static_cast<size_t>(w)]; });
+    std::sort(out, last);
+    result.offsets[static_cast<size_t>(s) + 1] = static_cast<int>(last - result.neighbours.data());
+  }
+  return result;
+}

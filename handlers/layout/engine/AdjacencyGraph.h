@@ -24,3 +24,5 @@ AdjacencyGraph adjacencyOf(const Network& network);
 // Mean length of the edges of graph laid out at positions (3 floats per vertex);
 // 0 without edges.
 double meanEdgeLength(const AdjacencyGraph& graph, const float* positions);
+// The graph with vertex order[s] renamed s; order is a permutation of 0..n-1.
+AdjacencyGraph renumbered(const AdjacencyGraph& graph, const std::vector<int>& order);

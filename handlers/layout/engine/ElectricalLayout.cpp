@@ -57,7 +57,7 @@ const AdjacencyGraph& ElectricalLayout::graphOf(int level) const {
 bool ElectricalLayout::step(const LayoutForces& forces) {
   if (finished_) return true;
   if (!levelActive_) startLevel();
-  const int n = graphOf(level_).n;
+  const int n = levelGraph_.n;
   temperature_ = step_ * forces.temperature / kDefaultTemperature;
   const bool rebuild = settings_.kdIterations <= 0 || iteration_ % settings_.kdIterations == 0 || rebuild_ ||
                        movedSinceBuild_ > tree_.leafDiagonal();
@@ -86,12 +86,13 @@ void ElectricalLayout::startLevel() {
   } else {
     prolongFrom(level_ + 1);
   }
+  arrangeSpatially();
   forces_.assign(3 * static_cast<size_t>(n), 0.0f);
   forceNorms_.assign(static_cast<size_t>(n), 0.0);
   iteration_ = 0;
   energy_ = HUGE_VAL;
   progress_ = 0;
-  rebuild_ = false;
+  rebuild_ = true;
   levelActive_ = true;
 }
 
@@ -119,8 +120,11 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
   const AdjacencyGraph& fine = graphOf(coarseLevel - 1);
   const float ratio = static_cast<float>(fine.n) / static_cast<float>(std::max(level.coarse.n, 1));
   const float scale = settings_.dimensions == 3 ? std::cbrt(ratio) : std::sqrt(ratio);
-  const double coarseEdge = meanEdgeLength(level.coarse, positions_.data());
-  std::vector<float> coarse = std::move(positions_);
+  const double coarseEdge = meanEdgeLength(levelGraph_, positions_.data());
+  std::vector<float> coarse(positions_.size());
+  for (int c = 0; c < level.coarse.n; ++c)
+    std::copy_n(&positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(c)])], 3,
+                &coarse[3 * static_cast<size_t>(c)]);
   positions_.assign(3 * static_cast<size_t>(fine.n), 0.0f);
   std::vector<char> placed(static_cast<size_t>(level.coarse.n), 0);
   for (int v = 0; v < fine.n; ++v) {
@@ -145,8 +149,26 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
   step_ = startStep_ = kFineStepEdges * (coarseEdge > 0 ? scale * static_cast<float>(coarseEdge) : kNaturalLength);
 }
 
+// Renames the vertices of the starting level in the order of a tree over their
+// positions, so that vertices near in the layout, and their neighbours, lie near in
+// memory.
+void ElectricalLayout::arrangeSpatially() {
+  const int n = graphOf(level_).n;
+  tree_.build(positions_.data(), n, threads_);
+  const std::vector<int>& order = tree_.order();
+  levelGraph_ = renumbered(graphOf(level_), order);
+  slotOf_.resize(static_cast<size_t>(n));
+  std::vector<float> arranged(positions_.size());
+  for (int s = 0; s < n; ++s) {
+    const int v = order[static_cast<size_t>(s)];
+    slotOf_[static_cast<size_t>(v)] = s;
+    std::copy_n(&positions_[3 * static_cast<size_t>(v)], 3, &arranged[3 * static_cast<size_t>(s)]);
+  }
+  positions_ = std::move(arranged);
+}
+
 void ElectricalLayout::computeMoves(const LayoutForces& forces) {
-  const AdjacencyGraph& graph = graphOf(level_);
+  const AdjacencyGraph& graph = levelGraph_;
   const float attraction = kAttractionShare * forces.attraction / kNaturalLength;
   const float repulsion = kNaturalLength * kNaturalLength * forces.repulsion / kDefaultRepulsion;
   const std::vector<int>& order = tree_.order();
@@ -216,7 +238,7 @@ void ElectricalLayout::showOnInput() {
   for (int v = 0; v < graph_.n; ++v) {
     int c = v;
     for (int k = 0; k < level_; ++k) c = pyramid_[static_cast<size_t>(k)].coarseOf[c];
-    const float* p = &positions_[3 * static_cast<size_t>(c)];
+    const float* p = &positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(c)])];
     x[v + 1] = p[0];
     y[v + 1] = p[1];
     z[v + 1] = settings_.dimensions == 3 ? p[2] : 0.0f;
@@ -234,7 +256,7 @@ void ElectricalLayout::readInput() {
   const float* y = input_.y->raw();
   const float* z = input_.z->raw();
   for (int v = 0; v < graph_.n; ++v) {
-    float* p = &positions_[3 * static_cast<size_t>(v)];
+    float* p = &positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(v)])];
     p[0] = x[v + 1];
     p[1] = y[v + 1];
     p[2] = settings_.dimensions == 3 ? z[v + 1] : 0.0f;

@@ -57,6 +57,7 @@ class ElectricalLayout : public LayoutRun {
   void startLevel();
   void coarsestStart(int n);
   void prolongFrom(int coarseLevel);
+  void arrangeSpatially();
   void computeMoves(const LayoutForces& forces);
   void coolDown(float cooling);
   bool endLevel();
@@ -80,7 +81,9 @@ class ElectricalLayout : public LayoutRun {
   double energy_ = 0;
   int progress_ = 0;
   float temperature_ = 0;
-  std::vector<float> positions_;  // 3 floats per vertex of the running level
+  AdjacencyGraph levelGraph_;     // the running level's graph renumbered in space
+  std::vector<int> slotOf_;       // per vertex of the running level: its number in levelGraph_
+  std::vector<float> positions_;  // 3 floats per vertex of levelGraph_
   std::vector<float> forces_;     // 3 floats per vertex
   std::vector<double> forceNorms_;
   BarnesHutTree tree_;
