@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 class Network;
@@ -18,7 +19,7 @@ struct AdjacencyGraph {
 
 // The graph of n vertices with the given pairs as edges (both directions are added;
 // loops and repeats are dropped).
-AdjacencyGraph adjacencyFromPairs(int n, std::vector<std::pair<int, int>> pairs);
+AdjacencyGraph adjacencyFromPairs(int n, const std::vector<std::pair<int, int>>& pairs);
 // Every line of the network, arcs included, as an edge between vertices v - 1.
 AdjacencyGraph adjacencyOf(const Network& network);
 // Mean length of the edges of graph laid out at positions (3 floats per vertex);

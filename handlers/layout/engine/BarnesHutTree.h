@@ -16,7 +16,7 @@
 // that open are summed one by one.
 class BarnesHutTree {
  public:
-  static constexpr int kLeafSize = 8;
+  static constexpr int kLeafSize = 16;
 
   // Builds the tree over points 0..n-1 of positions.
   void build(const float* positions, int n, int threads);
