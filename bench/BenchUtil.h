@@ -1,5 +1,10 @@
 #pragma once
+#include <malloc.h>
 #include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 // Peak resident set size of this process in bytes.
 inline long peakRssBytes() {
@@ -15,4 +20,28 @@ inline double cpuSeconds(int who) {
   getrusage(who, &usage);
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// Resident set size now (VmRSS) or at its highest since the last resetPeakRss()
+// (VmHWM), in bytes, from /proc/self/status; 0 where unreadable.
+inline long statusBytes(const char* field) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kilobytes = 0;
+  const size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':') kilobytes = std::atol(line + length + 1);
+  std::fclose(status);
+  return kilobytes * 1024L;
+}
+
+// Returns freed heap memory to the system and starts a new peak for
+// statusBytes("VmHWM").
+inline void resetPeakRss() {
+  malloc_trim(0);
+  if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
 }
