@@ -30,8 +30,10 @@ class Network;
 // LIMIT_SIZE bounds the coarsest level; the tree is rebuilt every KD_ITERATIONS
 // iterations, and sooner once the vertices have moved by more than its mean
 // leaf diagonal since it was built (large steps scatter the points of a refitted
-// node, whose box then opens for every vertex); it is refitted in between. Forces are summed per
-// vertex over threads, with the same result for any thread count. The input
+// node, whose box then opens for every vertex); it is refitted in between. Every
+// level's vertices are renumbered in the tree's order of their starting positions,
+// so that neighbours lie near in memory. Forces are summed leaf by leaf of the tree
+// over threads, with the same result for any thread count. The input
 // network receives the positions at the end of every coarse level and at every
 // iteration of the finest.
 class ElectricalLayout : public LayoutRun {
