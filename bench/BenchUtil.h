@@ -1,7 +1,11 @@
 #pragma once
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 // Peak resident set size of this process in bytes.
 inline long peakRssBytes() {
@@ -30,4 +34,28 @@ inline double bestCpuMilliseconds(int repeats, Work work) {
     best = std::min(best, 1000 * (cpuSeconds(RUSAGE_SELF) - start));
   }
   return best;
+}
+
+// Resident set size now (VmRSS) or at its highest since the last resetPeakRss()
+// (VmHWM), in bytes, from /proc/self/status; 0 where unreadable.
+inline long statusBytes(const char* field) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kilobytes = 0;
+  const size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':') kilobytes = std::atol(line + length + 1);
+  std::fclose(status);
+  return kilobytes * 1024L;
+}
+
+// Returns freed heap memory to the system and starts a new peak for
+// statusBytes("VmHWM").
+inline void resetPeakRss() {
+  malloc_trim(0);
+  if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
 }

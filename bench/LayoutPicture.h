@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LayoutGraphs.h"
 #include "LayoutQuality.h"
@@ -28,4 +29,30 @@ inline void writeLayoutSvg(const std::string& path, const EdgeList& graph, const
         << "\"/>\n";
   }
   out << "</g>\n</svg>\n";
+}
+
+// Writes a layout as a grey-scale raster (binary PGM, kSide pixels square) of its
+// edges: every edge darkens the pixels it crosses, so dense regions come out black
+// and folds show as dark seams. Quick to write and to view for millions of edges.
+inline void writeLayoutPgm(const std::string& path, const EdgeList& graph, const Layout& layout) {
+  constexpr int kSide = 2000, kMargin = 10;
+  double low[2] = {HUGE_VAL, HUGE_VAL}, high[2] = {-HUGE_VAL, -HUGE_VAL};
+  for (const auto& p : layout)
+    for (int a = 0; a < 2; ++a) low[a] = std::min(low[a], p[a]), high[a] = std::max(high[a], p[a]);
+  const double scale = (kSide - 2 * kMargin - 1) / std::max({high[0] - low[0], high[1] - low[1], 1e-12});
+  std::vector<int> ink(static_cast<size_t>(kSide) * kSide, 0);
+  for (const auto& [u, v] : graph.edges) {
+    const auto& p = layout[u - 1];
+    const auto& q = layout[v - 1];
+    const double x0 = kMargin + (p[0] - low[0]) * scale, y0 = kMargin + (p[1] - low[1]) * scale;
+    const double x1 = kMargin + (q[0] - low[0]) * scale, y1 = kMargin + (q[1] - low[1]) * scale;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)))));
+    for (int s = 0; s <= steps; ++s) {
+      const double t = static_cast<double>(s) / steps;
+      ++ink[static_cast<size_t>(std::lround(y0 + t * (y1 - y0))) * kSide + static_cast<size_t>(std::lround(x0 + t * (x1 - x0)))];
+    }
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << "P5\n" << kSide << " " << kSide << "\n255\n";
+  for (int count : ink) out.put(static_cast<char>(255 - std::min(255, 48 * count)));
 }

@@ -1,8 +1,9 @@
 // Times the spring embedder (the plain model's CPU walk and OpenCL kernel, and the
 // electrical model "new") and Graphviz's sfdp on the same generated graphs and prints
-// wall and CPU seconds, normalised stress (lower is better) and neighbourhood
+// wall and CPU seconds, the growth of resident memory per vertex during our runs,
+// normalised stress (lower is better) and neighbourhood
 // preservation (higher is better) of each layout. Every layout is also drawn into
-// bench/out/<graph>-<n>-<tool>.svg.
+// bench/out/<graph>-<n>-<tool>.pgm, and up to 10^5 vertices into .svg as well.
 //
 // usage: bench_layout [sizes=1000,10000,100000] [kinds=grid,rgg,lfr] [paths=new,cpu,cl,sfdp]
 //                     [dims=2] [threads=0] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
@@ -35,6 +36,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Larger layouts are drawn as raster pictures only.
+constexpr int kLargestSvg = 100000;
 
 std::vector<std::string> split(const std::string& text) {
   std::vector<std::string> parts;
@@ -48,6 +51,7 @@ struct Result {
   double cpu = 0;
   Layout layout;
   int iterations = 0;
+  double peakBytesPerVertex = 0;  // growth of the resident set during the run
 };
 
 Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const LayoutForces& forces,
@@ -65,6 +69,8 @@ Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const Layo
     solver = std::make_unique<CpuRepulsion>(settings.threads);
   }
   Result result;
+  resetPeakRss();
+  const long rssBefore = statusBytes("VmRSS");
   const auto start = Clock::now();
   const double cpuStart = cpuSeconds(RUSAGE_SELF);
   std::unique_ptr<LayoutRun> layout;
@@ -74,6 +80,8 @@ Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const Layo
   while (!layout->step(forces));
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
+  layout.reset();
+  result.peakBytesPerVertex = static_cast<double>(statusBytes("VmHWM") - rssBefore) / graph.n;
   result.layout.resize(graph.n);
   for (int v = 1; v <= graph.n; ++v)
     result.layout[v - 1] = {network.x->element(v), network.y->element(v), network.z->element(v)};
@@ -159,8 +167,8 @@ int main(int argc, char** argv) {
   const std::string pictures = std::string(ZARNEX_SOURCE_DIR) + "/bench/out";
   mkdir(pictures.c_str(), 0755);
 
-  std::printf("%-5s %7s %8s %-5s %9s %9s %7s %9s %8s %10s %9s %8s\n", "graph", "n", "edges", "tool",
-              "seconds", "cpu-s", "iters", "stress", "neighb", "time/sfdp", "cpu/sfdp", "q/sfdp");
+  std::printf("%-5s %7s %8s %-5s %9s %9s %7s %9s %8s %7s %10s %9s %8s\n", "graph", "n", "edges", "tool",
+              "seconds", "cpu-s", "iters", "stress", "neighb", "peak-B/v", "time/sfdp", "cpu/sfdp", "q/sfdp");
   for (const std::string& kind : split(options["kinds"])) {
     for (const std::string& size : split(options["sizes"])) {
       const EdgeList graph = generateGraph(kind, std::atoi(size.c_str()), 42);
@@ -173,14 +181,16 @@ int main(int argc, char** argv) {
       for (const auto& [tool, result] : results) {
         const double stress = quality.normalisedStress(result.layout);
         const double neighbours = quality.neighbourhoodPreservation(result.layout);
-        writeLayoutSvg(pictures + "/" + kind + "-" + size + "-" + tool + ".svg", graph, result.layout);
+        const std::string picture = pictures + "/" + kind + "-" + size + "-" + tool;
+        if (graph.n <= kLargestSvg) writeLayoutSvg(picture + ".svg", graph, result.layout);
+        writeLayoutPgm(picture + ".pgm", graph, result.layout);
         std::printf("%-5s %7d %8zu %-5s %9.3f %9.3f", kind.c_str(), graph.n, graph.edges.size(), tool.c_str(),
                     result.seconds, result.cpu);
         if (tool == "sfdp") {
           sfdpSeconds = result.seconds, sfdpCpu = result.cpu, sfdpStress = stress, sfdpNeighbours = neighbours;
           std::printf(" %7s %9.4f %8.4f\n", "-", stress, neighbours);
         } else {
-          std::printf(" %7d %9.4f %8.4f", result.iterations, stress, neighbours);
+          std::printf(" %7d %9.4f %8.4f %7.0f", result.iterations, stress, neighbours, result.peakBytesPerVertex);
           if (sfdpSeconds > 0)
             std::printf(" %10.3f %9.3f %4.2f/%4.2f", result.seconds / sfdpSeconds, result.cpu / sfdpCpu,
                         stress / sfdpStress, neighbours / sfdpNeighbours);

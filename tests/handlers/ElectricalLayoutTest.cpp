@@ -80,7 +80,7 @@ TEST(ElectricalLayout, SameLayoutForAnyThreadCount) {
     std::vector<float> first;
     for (int threads : {1, 2, 3}) {
       SCOPED_TRACE(threads);
-      auto network = layout_test::grid(40, 40);
+      auto network = layout_test::grid(60, 60);  // enough leaves for three threads
       const std::vector<float> coordinates = laidOut(*network, settings, threads);
       if (first.empty()) first = coordinates;
       EXPECT_EQ(coordinates, first);
@@ -133,6 +133,27 @@ TEST(MatchingCoarsening, GridHalvesAndKeepsItsEdgesBetweenGroups) {
         EXPECT_TRUE(std::binary_search(level.coarse.begin(a), level.coarse.end(a), b));
       }
     }
+}
+
+TEST(AdjacencyGraph, PairsBecomeSortedRowsWithoutLoopsOrRepeats) {
+  const AdjacencyGraph graph = adjacencyFromPairs(4, {{2, 0}, {0, 2}, {1, 1}, {3, 0}, {2, 1}});
+  EXPECT_EQ(graph.offsets, (std::vector<int>{0, 2, 3, 5, 6}));
+  EXPECT_EQ(graph.neighbours, (std::vector<int>{2, 3, 2, 0, 1, 0}));
+}
+
+TEST(AdjacencyGraph, RenumberedKeepsEveryEdge) {
+  const AdjacencyGraph graph = adjacencyFromPairs(4, {{0, 1}, {1, 2}, {2, 3}, {0, 3}, {0, 2}});
+  const std::vector<int> order = {2, 0, 3, 1};  // vertex 2 becomes 0, 0 becomes 1, ...
+  const AdjacencyGraph renamed = renumbered(graph, order);
+  ASSERT_EQ(renamed.n, 4);
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    std::vector<int> expected;
+    for (const int* w = graph.begin(order[s]); w != graph.end(order[s]); ++w)
+      expected.push_back(static_cast<int>(std::find(order.begin(), order.end(), *w) - order.begin()));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(std::vector<int>(renamed.begin(s), renamed.end(s)), expected);
+  }
 }
 
 TEST(MatchingCoarsening, ManySmallComponentsStopThePyramid) {

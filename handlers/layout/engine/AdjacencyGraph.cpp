@@ -6,22 +6,24 @@
 
 #include "model/Network.h"
 
-AdjacencyGraph adjacencyFromPairs(int n, std::vector<std::pair<int, int>> pairs) {
-  const size_t count = pairs.size();
-  for (size_t i = 0; i < count; ++i) pairs.emplace_back(pairs[i].second, pairs[i].first);
-  pairs.erase(std::remove_if(pairs.begin(), pairs.end(), [](const auto& p) { return p.first == p.second; }),
-              pairs.end());
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+AdjacencyGraph adjacencyFromPairs(int n, const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<int> first(static_cast<size_t>(n) + 1, 0);
+  for (const auto& [a, b] : pairs)
+    if (a != b) ++first[static_cast<size_t>(a) + 1], ++first[static_cast<size_t>(b) + 1];
+  for (int v = 0; v < n; ++v) first[v + 1] += first[v];
+  std::vector<int> ends(first.begin(), first.end() - 1), all(static_cast<size_t>(first[n]));
+  for (const auto& [a, b] : pairs)
+    if (a != b) all[static_cast<size_t>(ends[a]++)] = b, all[static_cast<size_t>(ends[b]++)] = a;
   AdjacencyGraph graph;
   graph.n = n;
   graph.offsets.assign(static_cast<size_t>(n) + 1, 0);
-  graph.neighbours.reserve(pairs.size());
-  for (const auto& [from, to] : pairs) {
-    ++graph.offsets[static_cast<size_t>(from) + 1];
-    graph.neighbours.push_back(to);
+  graph.neighbours.reserve(all.size());
+  for (int v = 0; v < n; ++v) {
+    const auto begin = all.begin() + first[v], end = all.begin() + first[v + 1];
+    std::sort(begin, end);
+    graph.neighbours.insert(graph.neighbours.end(), begin, std::unique(begin, end));
+    graph.offsets[v + 1] = static_cast<int>(graph.neighbours.size());
   }
-  for (int v = 0; v < n; ++v) graph.offsets[v + 1] += graph.offsets[v];
   return graph;
 }
 
@@ -31,7 +33,7 @@ AdjacencyGraph adjacencyOf(const Network& network) {
     const Line& l = network.line(index);
     pairs.emplace_back(l.from - 1, l.to - 1);
   }
-  return adjacencyFromPairs(network.vertexCount, std::move(pairs));
+  return adjacencyFromPairs(network.vertexCount, pairs);
 }
 
 double meanEdgeLength(const AdjacencyGraph& graph, const float* positions) {
@@ -46,4 +48,21 @@ double meanEdgeLength(const AdjacencyGraph& graph, const float* positions) {
       total += std::sqrt(length2);
     }
   return graph.neighbours.empty() ? 0.0 : total / static_cast<double>(graph.neighbours.size());
+}
+
+AdjacencyGraph renumbered(const AdjacencyGraph& graph, const std::vector<int>& order) {
+  std::vector<int> slotOf(static_cast<size_t>(graph.n));
+  for (int s = 0; s < graph.n; ++s) slotOf[static_cast<size_t>(order[static_cast<size_t>(s)])] = s;
+  AdjacencyGraph result;
+  result.n = graph.n;
+  result.offsets.resize(static_cast<size_t>(graph.n) + 1);
+  result.neighbours.resize(graph.neighbours.size());
+  for (int s = 0; s < graph.n; ++s) {
+    const int v = order[static_cast<size_t>(s)];
+    int* out = result.neighbours.data() + result.offsets[static_cast<size_t>(s)];
+    int* last = std::transform(graph.begin(v), graph.end(v), out, [&](int w) { return slotOf[static_cast<size_t>(w)]; });
+    std::sort(out, last);
+    result.offsets[static_cast<size_t>(s) + 1] = static_cast<int>(last - result.neighbours.data());
+  }
+  return result;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 class Network;
@@ -18,9 +19,11 @@ struct AdjacencyGraph {
 
 // The graph of n vertices with the given pairs as edges (both directions are added;
 // loops and repeats are dropped).
-AdjacencyGraph adjacencyFromPairs(int n, std::vector<std::pair<int, int>> pairs);
+AdjacencyGraph adjacencyFromPairs(int n, const std::vector<std::pair<int, int>>& pairs);
 // Every line of the network, arcs included, as an edge between vertices v - 1.
 AdjacencyGraph adjacencyOf(const Network& network);
 // Mean length of the edges of graph laid out at positions (3 floats per vertex);
 // 0 without edges.
 double meanEdgeLength(const AdjacencyGraph& graph, const float* positions);
+// The graph with vertex order[s] renamed s; order is a permutation of 0..n-1.
+AdjacencyGraph renumbered(const AdjacencyGraph& graph, const std::vector<int>& order);

@@ -2,108 +2,207 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numeric>
 
-void BarnesHutTree::build(const float* positions, int n) {
-  order_.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) order_[i] = i;
-  nodes_.clear();
-  nodes_.reserve(static_cast<size_t>(2 * (n / kLeafSize + 1)));
-  if (n > 0) buildNode(positions, 0, n);
-  refit(positions);
-  double sum = 0;
-  int leaves = 0;
-  for (const Node& nd : nodes_)
-    if (nd.leaf) {
-      sum += std::sqrt(nd.diagonal2);
-      ++leaves;
-    }
-  leafDiagonal_ = leaves > 0 ? static_cast<float>(sum / leaves) : 0.0f;
+#include "handlers/layout/engine/ParallelRanges.h"
+
+namespace {
+
+// Leaves fitted per thread at least.
+constexpr int kMinThreadLeaves = 256;
+// Interactions are summed in kLanes independent lanes of a vector register; the
+// lanes are added in a fixed order at the end.
+constexpr int kLanes = 4;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+// Squared distances are taken as at least this: coincident points, whose
+// difference is 0, then add nothing, and no weight over it overflows.
+constexpr float kLeastDistance2 = 1e-20f;
+
+Lanes lanesOf(float value) { return Lanes{} + value; }
+
+Lanes load(const float* from) {
+  Lanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
 }
 
-void BarnesHutTree::buildNode(const float* positions, int begin, int end) {
-  const int k = static_cast<int>(nodes_.size());
-  nodes_.push_back(Node{{0, 0, 0}, 0, 0, 0, begin, end, end - begin <= kLeafSize});
-  if (!nodes_[k].leaf) {
-    float low[3] = {positions[3 * order_[begin]], positions[3 * order_[begin] + 1],
-                    positions[3 * order_[begin] + 2]};
-    float high[3] = {low[0], low[1], low[2]};
-    for (int e = begin + 1; e < end; ++e)
-      for (int a = 0; a < 3; ++a) {
-        const float c = positions[3 * order_[e] + a];
-        low[a] = std::min(low[a], c);
-        high[a] = std::max(high[a], c);
-      }
-    int axis = 0;
-    for (int a = 1; a < 3; ++a)
-      if (high[a] - low[a] > high[axis] - low[axis]) axis = a;
-    const int middle = begin + (end - begin) / 2;
-    std::nth_element(order_.begin() + begin, order_.begin() + middle, order_.begin() + end, [&](int a, int b) {
-      const float ca = positions[3 * a + axis], cb = positions[3 * b + axis];
-      return ca < cb || (ca == cb && a < b);
-    });
-    buildNode(positions, begin, middle);
-    buildNode(positions, middle, end);
+// Squared distance from point c to the nearest point of the box [low, high].
+float boxDistance2(const float* c, const float* low, const float* high) {
+  float d2 = 0;
+  for (int a = 0; a < 3; ++a) {
+    const float d = std::max({low[a] - c[a], c[a] - high[a], 0.0f});
+    d2 += d * d;
   }
-  nodes_[k].skip = static_cast<int32_t>(nodes_.size());
+  return d2;
 }
 
-void BarnesHutTree::refit(const float* positions) {
-  points_.resize(3 * order_.size());
-  for (size_t e = 0; e < order_.size(); ++e)
-    std::copy_n(positions + 3 * static_cast<size_t>(order_[e]), 3, &points_[3 * e]);
-  for (int k = static_cast<int>(nodes_.size()) - 1; k >= 0; --k) fitNode(k);
+}  // namespace
+
+void BarnesHutTree::build(const float* positions, int n, int threads) {
+  order_.resize(static_cast<size_t>(n));
+  std::iota(order_.begin(), order_.end(), 0);
+  if (n != laidOutFor_) {
+    nodes_.clear();
+    leaves_.clear();
+    nodes_.reserve(static_cast<size_t>(2 * (n / kLeafSize + 1)));
+    if (n > 0) layOut(0, n);
+    boxes_.resize(nodes_.size());
+    laidOutFor_ = n;
+  }
+  if (!nodes_.empty()) split(positions, 0, threads);
+  refit(positions, threads);
+  double sum = 0;
+  for (int k : leaves_) sum += std::sqrt(nodes_[static_cast<size_t>(k)].diagonal2);
+  leafDiagonal_ = leaves_.empty() ? 0.0f : static_cast<float>(sum / static_cast<double>(leaves_.size()));
 }
 
-// Children are fitted before their parent: they follow it in the array.
-void BarnesHutTree::fitNode(int k) {
-  Node& nd = nodes_[k];
-  double sum[3] = {0, 0, 0};
+// Appends the nodes of the subtree over order_[begin, end) and returns its root.
+int BarnesHutTree::layOut(int begin, int end) {
+  const int k = static_cast<int>(nodes_.size());
+  nodes_.push_back(Node{{0, 0, 0}, 0, 0, 0, begin, end});
+  if (isLeaf(nodes_.back())) {
+    leaves_.push_back(k);
+  } else {
+    const int middle = begin + (end - begin) / 2;
+    layOut(begin, middle);
+    layOut(middle, end);
+  }
+  nodes_[static_cast<size_t>(k)].skip = static_cast<int32_t>(nodes_.size());
+  return k;
+}
+
+// Orders the points of node k so that its left child holds those below the median
+// of the longest side of their box, then splits the children the same way.
+void BarnesHutTree::split(const float* positions, int k, int threads) {
+  const Node& nd = nodes_[static_cast<size_t>(k)];
+  if (isLeaf(nd)) return;
+  const auto first = order_.begin() + nd.begin, last = order_.begin() + nd.end;
   float low[3], high[3];
+  for (int a = 0; a < 3; ++a) low[a] = high[a] = positions[3 * static_cast<size_t>(*first) + a];
+  for (auto e = first + 1; e != last; ++e)
+    for (int a = 0; a < 3; ++a) {
+      const float c = positions[3 * static_cast<size_t>(*e) + a];
+      low[a] = std::min(low[a], c);
+      high[a] = std::max(high[a], c);
+    }
+  int axis = 0;
+  for (int a = 1; a < 3; ++a)
+    if (high[a] - low[a] > high[axis] - low[axis]) axis = a;
+  const int left = k + 1;
+  const auto middle = order_.begin() + nodes_[static_cast<size_t>(left)].end;
+  std::nth_element(first, middle, last, [&](int a, int b) {
+    const float ca = positions[3 * static_cast<size_t>(a) + axis], cb = positions[3 * static_cast<size_t>(b) + axis];
+    return ca < cb || (ca == cb && a < b);
+  });
+  const int right = nodes_[static_cast<size_t>(left)].skip;
+  runBoth(
+      threads > 1, [&] { split(positions, left, threads / 2); },
+      [&] { split(positions, right, threads - threads / 2); });
+}
+
+void BarnesHutTree::refit(const float* positions, int threads) {
+  points_.resize(3 * order_.size());
+  forRanges(leafCount(), threads, kMinThreadLeaves, [&](int first, int last) {
+    for (int l = first; l < last; ++l) {
+      for (int e = leafBegin(l); e < leafEnd(l); ++e)
+        std::copy_n(positions + 3 * static_cast<size_t>(order_[static_cast<size_t>(e)]), 3,
+                    &points_[3 * static_cast<size_t>(e)]);
+      fitLeaf(leaves_[static_cast<size_t>(l)]);
+    }
+  });
+  for (int k = static_cast<int>(nodes_.size()) - 1; k >= 0; --k)
+    if (!isLeaf(nodes_[static_cast<size_t>(k)])) mergeChildren(k);
+}
+
+void BarnesHutTree::fitLeaf(int k) {
+  Node& nd = nodes_[static_cast<size_t>(k)];
+  Box& box = boxes_[static_cast<size_t>(k)];
+  double sum[3] = {0, 0, 0};
+  for (int a = 0; a < 3; ++a) box.low[a] = box.high[a] = points_[3 * static_cast<size_t>(nd.begin) + a];
   for (int e = nd.begin; e < nd.end; ++e)
     for (int a = 0; a < 3; ++a) {
       const float c = points_[3 * static_cast<size_t>(e) + a];
       sum[a] += c;
-      low[a] = e == nd.begin ? c : std::min(low[a], c);
-      high[a] = e == nd.begin ? c : std::max(high[a], c);
+      box.low[a] = std::min(box.low[a], c);
+      box.high[a] = std::max(box.high[a], c);
     }
-  const float count = static_cast<float>(nd.end - nd.begin);
-  nd.count = count;
+  nd.count = static_cast<float>(nd.end - nd.begin);
   nd.diagonal2 = 0;
   for (int a = 0; a < 3; ++a) {
-    nd.centre[a] = static_cast<float>(sum[a] / count);
-    nd.diagonal2 += (high[a] - low[a]) * (high[a] - low[a]);
+    nd.centre[a] = static_cast<float>(sum[a] / nd.count);
+    nd.diagonal2 += (box.high[a] - box.low[a]) * (box.high[a] - box.low[a]);
   }
 }
 
-void BarnesHutTree::addRepulsion(int i, const float* p, float theta, double force[3]) const {
+// Children follow their parent in the array, so they are fitted first.
+void BarnesHutTree::mergeChildren(int k) {
+  const size_t left = static_cast<size_t>(k) + 1;
+  const size_t right = static_cast<size_t>(nodes_[left].skip);
+  Node& nd = nodes_[static_cast<size_t>(k)];
+  const Node &a = nodes_[left], &b = nodes_[right];
+  Box& box = boxes_[static_cast<size_t>(k)];
+  nd.count = a.count + b.count;
+  nd.diagonal2 = 0;
+  for (int i = 0; i < 3; ++i) {
+    nd.centre[i] = static_cast<float>((static_cast<double>(a.centre[i]) * a.count +
+                                       static_cast<double>(b.centre[i]) * b.count) /
+                                      nd.count);
+    box.low[i] = std::min(boxes_[left].low[i], boxes_[right].low[i]);
+    box.high[i] = std::max(boxes_[left].high[i], boxes_[right].high[i]);
+    nd.diagonal2 += (box.high[i] - box.low[i]) * (box.high[i] - box.low[i]);
+  }
+}
+
+void BarnesHutTree::leafRepulsion(int l, float theta, Interactions& scratch, float* force) const {
+  const int leaf = leaves_[static_cast<size_t>(l)];
+  const Box& box = boxes_[static_cast<size_t>(leaf)];
   const float theta2 = theta * theta;
-  float f[3] = {0, 0, 0};
+  auto add = [&](const float* at, float weight) {
+    scratch.x.push_back(at[0]);
+    scratch.y.push_back(at[1]);
+    scratch.z.push_back(at[2]);
+    scratch.weight.push_back(weight);
+  };
+  scratch.x.clear();
+  scratch.y.clear();
+  scratch.z.clear();
+  scratch.weight.clear();
   const int end = static_cast<int>(nodes_.size());
   for (int w = 0; w < end;) {
-    const Node& nd = nodes_[w];
-    const float vx = p[0] - nd.centre[0], vy = p[1] - nd.centre[1], vz = p[2] - nd.centre[2];
-    const float d2 = vx * vx + vy * vy + vz * vz;
-    if (nd.diagonal2 < theta2 * d2) {
-      const float s = nd.count / d2;
-      f[0] += s * vx;
-      f[1] += s * vy;
-      f[2] += s * vz;
+    const Node& nd = nodes_[static_cast<size_t>(w)];
+    if (nd.diagonal2 < theta2 * boxDistance2(nd.centre, box.low, box.high)) {
+      add(nd.centre, nd.count);
       w = nd.skip;
-    } else if (nd.leaf) {
-      for (int e = nd.begin; e < nd.end; ++e) {
-        const float* q = &points_[3 * static_cast<size_t>(e)];
-        const float ex = p[0] - q[0], ey = p[1] - q[1], ez = p[2] - q[2];
-        const float e2 = ex * ex + ey * ey + ez * ez;
-        if (e2 <= 0.0f || order_[e] == i) continue;
-        const float s = 1.0f / e2;
-        f[0] += s * ex;
-        f[1] += s * ey;
-        f[2] += s * ez;
-      }
+    } else if (isLeaf(nd)) {
+      for (int e = nd.begin; e < nd.end; ++e) add(&points_[3 * static_cast<size_t>(e)], 1.0f);
       w = nd.skip;
     } else {
       ++w;
     }
   }
-  for (int a = 0; a < 3; ++a) force[a] += f[a];
+  const float none[3] = {0, 0, 0};
+  while (scratch.weight.size() % kLanes != 0) add(none, 0.0f);
+  const size_t size = scratch.weight.size();
+  const Node& nd = nodes_[static_cast<size_t>(leaf)];
+  for (int e = nd.begin; e < nd.end; ++e) {
+    const float* p = &points_[3 * static_cast<size_t>(e)];
+    const Lanes px = lanesOf(p[0]), py = lanesOf(p[1]), pz = lanesOf(p[2]);
+    Lanes fx = lanesOf(0), fy = fx, fz = fx;
+    for (size_t j = 0; j < size; j += kLanes) {
+      const Lanes dx = px - load(&scratch.x[j]), dy = py - load(&scratch.y[j]), dz = pz - load(&scratch.z[j]);
+      const Lanes d2 = dx * dx + dy * dy + dz * dz;
+      const Lanes s = load(&scratch.weight[j]) / (d2 > kLeastDistance2 ? d2 : kLeastDistance2);
+      fx += s * dx;
+      fy += s * dy;
+      fz += s * dz;
+    }
+    float* out = force + 3 * static_cast<size_t>(e - nd.begin);
+    out[0] = out[1] = out[2] = 0;
+    for (int a = 0; a < kLanes; ++a) {
+      out[0] += fx[a];
+      out[1] += fy[a];
+      out[2] += fz[a];
+    }
+  }
 }

@@ -26,7 +26,7 @@ constexpr unsigned kRandomSeed = 10;
 // Members of a prolonged group other than its first lie this far apart (in natural
 // lengths, at most) around the group's position.
 constexpr float kJitter = 0.001f;
-constexpr int kMinThreadRange = 512;
+constexpr int kMinThreadLeaves = 64;
 // The coarsest level starts from pivot scaling with this many pivots, each vertex
 // moved by up to this share of a natural length so that twins part.
 constexpr int kPivots = 50;
@@ -47,7 +47,8 @@ ElectricalLayout::ElectricalLayout(Network& input, const LayoutSettings& setting
       settings_(settings),
       graph_(adjacencyOf(input)),
       pyramid_(buildMatchingPyramid(graph_, std::max(1, settings.limitSize))),
-      level_(static_cast<int>(pyramid_.size())) {}
+      level_(static_cast<int>(pyramid_.size())),
+      threads_(layoutThreads(settings.threads)) {}
 
 const AdjacencyGraph& ElectricalLayout::graphOf(int level) const {
   return level == 0 ? graph_ : pyramid_[static_cast<size_t>(level - 1)].coarse;
@@ -56,15 +57,15 @@ const AdjacencyGraph& ElectricalLayout::graphOf(int level) const {
 bool ElectricalLayout::step(const LayoutForces& forces) {
   if (finished_) return true;
   if (!levelActive_) startLevel();
-  const int n = graphOf(level_).n;
+  const int n = levelGraph_.n;
   temperature_ = step_ * forces.temperature / kDefaultTemperature;
   const bool rebuild = settings_.kdIterations <= 0 || iteration_ % settings_.kdIterations == 0 || rebuild_ ||
                        movedSinceBuild_ > tree_.leafDiagonal();
   if (rebuild) {
-    tree_.build(positions_.data(), n);
+    tree_.build(positions_.data(), n, threads_);
     movedSinceBuild_ = 0;
   } else {
-    tree_.refit(positions_.data());
+    tree_.refit(positions_.data(), threads_);
   }
   movedSinceBuild_ += temperature_;  // every vertex moves by this much below
   rebuild_ = false;
@@ -85,12 +86,13 @@ void ElectricalLayout::startLevel() {
   } else {
     prolongFrom(level_ + 1);
   }
+  arrangeSpatially();
   forces_.assign(3 * static_cast<size_t>(n), 0.0f);
   forceNorms_.assign(static_cast<size_t>(n), 0.0);
   iteration_ = 0;
   energy_ = HUGE_VAL;
   progress_ = 0;
-  rebuild_ = false;
+  rebuild_ = true;
   levelActive_ = true;
 }
 
@@ -118,8 +120,11 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
   const AdjacencyGraph& fine = graphOf(coarseLevel - 1);
   const float ratio = static_cast<float>(fine.n) / static_cast<float>(std::max(level.coarse.n, 1));
   const float scale = settings_.dimensions == 3 ? std::cbrt(ratio) : std::sqrt(ratio);
-  const double coarseEdge = meanEdgeLength(level.coarse, positions_.data());
-  std::vector<float> coarse = std::move(positions_);
+  const double coarseEdge = meanEdgeLength(levelGraph_, positions_.data());
+  std::vector<float> coarse(positions_.size());
+  for (int c = 0; c < level.coarse.n; ++c)
+    std::copy_n(&positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(c)])], 3,
+                &coarse[3 * static_cast<size_t>(c)]);
   positions_.assign(3 * static_cast<size_t>(fine.n), 0.0f);
   std::vector<char> placed(static_cast<size_t>(level.coarse.n), 0);
   for (int v = 0; v < fine.n; ++v) {
@@ -144,28 +149,50 @@ void ElectricalLayout::prolongFrom(int coarseLevel) {
   step_ = startStep_ = kFineStepEdges * (coarseEdge > 0 ? scale * static_cast<float>(coarseEdge) : kNaturalLength);
 }
 
+// Renames the vertices of the starting level in the order of a tree over their
+// positions, so that vertices near in the layout, and their neighbours, lie near in
+// memory.
+void ElectricalLayout::arrangeSpatially() {
+  const int n = graphOf(level_).n;
+  tree_.build(positions_.data(), n, threads_);
+  const std::vector<int>& order = tree_.order();
+  levelGraph_ = renumbered(graphOf(level_), order);
+  slotOf_.resize(static_cast<size_t>(n));
+  std::vector<float> arranged(positions_.size());
+  for (int s = 0; s < n; ++s) {
+    const int v = order[static_cast<size_t>(s)];
+    slotOf_[static_cast<size_t>(v)] = s;
+    std::copy_n(&positions_[3 * static_cast<size_t>(v)], 3, &arranged[3 * static_cast<size_t>(s)]);
+  }
+  positions_ = std::move(arranged);
+}
+
 void ElectricalLayout::computeMoves(const LayoutForces& forces) {
-  const AdjacencyGraph& graph = graphOf(level_);
+  const AdjacencyGraph& graph = levelGraph_;
   const float attraction = kAttractionShare * forces.attraction / kNaturalLength;
   const float repulsion = kNaturalLength * kNaturalLength * forces.repulsion / kDefaultRepulsion;
   const std::vector<int>& order = tree_.order();
-  forRanges(graph.n, layoutThreads(settings_.threads), kMinThreadRange, [&](int begin, int end) {
-    for (int e = begin; e < end; ++e) {
-      const int i = order[static_cast<size_t>(e)];
-      const float* p = &positions_[3 * static_cast<size_t>(i)];
-      double push[3] = {0, 0, 0};
-      tree_.addRepulsion(i, p, kTheta, push);
-      double f[3] = {repulsion * push[0], repulsion * push[1], repulsion * push[2]};
-      for (const int* w = graph.begin(i); w != graph.end(i); ++w) {
-        const float* q = &positions_[3 * static_cast<size_t>(*w)];
-        const float d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
-        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-        for (int a = 0; a < 3; ++a) f[a] -= attraction * d[a] * length;
+  forRanges(tree_.leafCount(), threads_, kMinThreadLeaves, [&](int first, int last) {
+    BarnesHutTree::Interactions scratch;
+    float push[3 * BarnesHutTree::kLeafSize];
+    for (int l = first; l < last; ++l) {
+      tree_.leafRepulsion(l, kTheta, scratch, push);
+      for (int e = tree_.leafBegin(l); e < tree_.leafEnd(l); ++e) {
+        const int i = order[static_cast<size_t>(e)];
+        const float* p = &positions_[3 * static_cast<size_t>(i)];
+        const float* own = &push[3 * static_cast<size_t>(e - tree_.leafBegin(l))];
+        double f[3] = {repulsion * own[0], repulsion * own[1], repulsion * own[2]};
+        for (const int* w = graph.begin(i); w != graph.end(i); ++w) {
+          const float* q = &positions_[3 * static_cast<size_t>(*w)];
+          const float d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
+          const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+          for (int a = 0; a < 3; ++a) f[a] -= attraction * d[a] * length;
+        }
+        const double norm = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+        forceNorms_[static_cast<size_t>(i)] = norm;
+        for (int a = 0; a < 3; ++a)
+          forces_[3 * static_cast<size_t>(i) + a] = norm > 0 ? static_cast<float>(f[a] / norm) : 0.0f;
       }
-      const double norm = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-      forceNorms_[static_cast<size_t>(i)] = norm;
-      for (int a = 0; a < 3; ++a)
-        forces_[3 * static_cast<size_t>(i) + a] = norm > 0 ? static_cast<float>(f[a] / norm) : 0.0f;
     }
   });
   const float length = temperature_;
@@ -211,7 +238,7 @@ void ElectricalLayout::showOnInput() {
   for (int v = 0; v < graph_.n; ++v) {
     int c = v;
     for (int k = 0; k < level_; ++k) c = pyramid_[static_cast<size_t>(k)].coarseOf[c];
-    const float* p = &positions_[3 * static_cast<size_t>(c)];
+    const float* p = &positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(c)])];
     x[v + 1] = p[0];
     y[v + 1] = p[1];
     z[v + 1] = settings_.dimensions == 3 ? p[2] : 0.0f;
@@ -229,7 +256,7 @@ void ElectricalLayout::readInput() {
   const float* y = input_.y->raw();
   const float* z = input_.z->raw();
   for (int v = 0; v < graph_.n; ++v) {
-    float* p = &positions_[3 * static_cast<size_t>(v)];
+    float* p = &positions_[3 * static_cast<size_t>(slotOf_[static_cast<size_t>(v)])];
     p[0] = x[v + 1];
     p[1] = y[v + 1];
     p[2] = settings_.dimensions == 3 ? z[v + 1] : 0.0f;

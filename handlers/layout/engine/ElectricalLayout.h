@@ -30,8 +30,10 @@ class Network;
 // LIMIT_SIZE bounds the coarsest level; the tree is rebuilt every KD_ITERATIONS
 // iterations, and sooner once the vertices have moved by more than its mean
 // leaf diagonal since it was built (large steps scatter the points of a refitted
-// node, whose box then opens for every vertex); it is refitted in between. Forces are summed per
-// vertex over threads, with the same result for any thread count. The input
+// node, whose box then opens for every vertex); it is refitted in between. Every
+// level's vertices are renumbered in the tree's order of their starting positions,
+// so that neighbours lie near in memory. Forces are summed leaf by leaf of the tree
+// over threads, with the same result for any thread count. The input
 // network receives the positions at the end of every coarse level and at every
 // iteration of the finest.
 class ElectricalLayout : public LayoutRun {
@@ -57,6 +59,7 @@ class ElectricalLayout : public LayoutRun {
   void startLevel();
   void coarsestStart(int n);
   void prolongFrom(int coarseLevel);
+  void arrangeSpatially();
   void computeMoves(const LayoutForces& forces);
   void coolDown(float cooling);
   bool endLevel();
@@ -69,6 +72,7 @@ class ElectricalLayout : public LayoutRun {
   AdjacencyGraph graph_;
   std::vector<MatchingLevel> pyramid_;
   int level_;  // running level: 0 is the input graph
+  int threads_;
   bool levelActive_ = false;
   bool rebuild_ = false;
   float movedSinceBuild_ = 0;  // summed move lengths since the tree was last built
@@ -79,7 +83,9 @@ class ElectricalLayout : public LayoutRun {
   double energy_ = 0;
   int progress_ = 0;
   float temperature_ = 0;
-  std::vector<float> positions_;  // 3 floats per vertex of the running level
+  AdjacencyGraph levelGraph_;     // the running level's graph renumbered in space
+  std::vector<int> slotOf_;       // per vertex of the running level: its number in levelGraph_
+  std::vector<float> positions_;  // 3 floats per vertex of levelGraph_
   std::vector<float> forces_;     // 3 floats per vertex
   std::vector<double> forceNorms_;
   BarnesHutTree tree_;

@@ -22,15 +22,48 @@ uint32_t pairHash(int u, int w) {
   return static_cast<uint32_t>(z >> 32);
 }
 
+// The vertices in a fixed random order, isolated ones first, then leaves, then the rest.
+std::vector<int> visitOrder(const AdjacencyGraph& graph) {
+  std::vector<int> shuffled(static_cast<size_t>(graph.n));
+  std::iota(shuffled.begin(), shuffled.end(), 0);
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(kVisitSeed));
+  std::vector<int> order;
+  order.reserve(shuffled.size());
+  for (int degree = 0; degree <= 2; ++degree)
+    for (int v : shuffled)
+      if (std::min(graph.degree(v), 2) == degree) order.push_back(v);
+  return order;
+}
+
+// The graph of the groups: two groups are adjacent when an edge joins their members.
+AdjacencyGraph quotient(const AdjacencyGraph& fine, const std::vector<int>& groupOf, int groups) {
+  std::vector<int> first(static_cast<size_t>(groups) + 1, 0);
+  for (int g : groupOf) ++first[static_cast<size_t>(g) + 1];
+  for (int g = 0; g < groups; ++g) first[g + 1] += first[g];
+  std::vector<int> members(groupOf.size());
+  std::vector<int> filled(first.begin(), first.end() - 1);
+  for (int v = 0; v < fine.n; ++v) members[static_cast<size_t>(filled[groupOf[v]]++)] = v;
+  AdjacencyGraph coarse;
+  coarse.n = groups;
+  coarse.offsets.assign(static_cast<size_t>(groups) + 1, 0);
+  for (int g = 0; g < groups; ++g) {
+    const size_t start = coarse.neighbours.size();
+    for (int m = first[g]; m < first[g + 1]; ++m)
+      for (const int* w = fine.begin(members[m]); w != fine.end(members[m]); ++w)
+        if (groupOf[*w] != g) coarse.neighbours.push_back(groupOf[*w]);
+    const auto begin = coarse.neighbours.begin() + static_cast<long>(start);
+    std::sort(begin, coarse.neighbours.end());
+    coarse.neighbours.erase(std::unique(begin, coarse.neighbours.end()), coarse.neighbours.end());
+    coarse.offsets[g + 1] = static_cast<int>(coarse.neighbours.size());
+  }
+  return coarse;
+}
+
 }  // namespace
 
 MatchingLevel coarsenByMatching(const AdjacencyGraph& fine) {
   const int n = fine.n;
-  std::vector<int> byDegree(static_cast<size_t>(n));
-  std::iota(byDegree.begin(), byDegree.end(), 0);
-  std::shuffle(byDegree.begin(), byDegree.end(), std::mt19937(kVisitSeed));
-  std::stable_sort(byDegree.begin(), byDegree.end(),
-                   [&](int a, int b) { return std::min(fine.degree(a), 2) < std::min(fine.degree(b), 2); });
+  const std::vector<int> byDegree = visitOrder(fine);
   MatchingLevel level;
   level.coarseOf.assign(static_cast<size_t>(n), kNone);
   std::vector<int> groupSize;
@@ -60,11 +93,7 @@ MatchingLevel coarsenByMatching(const AdjacencyGraph& fine) {
     level.coarseOf[u] = group;
     ++groupSize[group];
   }
-  std::vector<std::pair<int, int>> pairs;
-  for (int u = 0; u < n; ++u)
-    for (const int* w = fine.begin(u); w != fine.end(u); ++w)
-      if (u < *w) pairs.emplace_back(level.coarseOf[u], level.coarseOf[*w]);
-  level.coarse = adjacencyFromPairs(static_cast<int>(groupSize.size()), std::move(pairs));
+  level.coarse = quotient(fine, level.coarseOf, static_cast<int>(groupSize.size()));
   return level;
 }
 

@@ -24,3 +24,17 @@ void forRanges(int n, int threads, int minRange, Body body) {
   body(0, bound(1));
   for (std::thread& worker : workers) worker.join();
 }
+
+// Runs first on a new thread and second on the caller's when parallel, else one
+// after the other; returns when both are done.
+template <class First, class Second>
+void runBoth(bool parallel, First first, Second second) {
+  if (!parallel) {
+    first();
+    second();
+    return;
+  }
+  std::thread worker(first);
+  second();
+  worker.join();
+}
