@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "framework/DendrogramData.h"
 #include "handlers/hierarchy/engine/HierarchyPicture.h"
 #include "model/Hierarchy.h"
 #include "model/HierarchyTree.h"
@@ -18,6 +19,16 @@ struct Tree {
   std::unique_ptr<VectorDouble> dissimilarities;
   std::unique_ptr<VectorDouble> density;
   std::unique_ptr<Permutation> reorder;
+
+  // What the dendrogram draws of it, with the density as side curve.
+  DendrogramData data() const {
+    DendrogramData drawn;
+    drawn.tree = tree.get();
+    drawn.dissimilarities = dissimilarities.get();
+    drawn.reorder = reorder.get();
+    drawn.sideMetric = density.get();
+    return drawn;
+  }
 };
 
 // Merges of random live pairs (balanced: the two oldest; chain: the newest

@@ -23,11 +23,7 @@ int main(int argc, char** argv) {
   for (int shape = 0; shape < 3; ++shape) {
     const char* names[] = {"balanced", "chain", "random"};
     const Tree t = makeTree(names[shape], leaves, shape, 17);
-    DendrogramData data;
-    data.tree = t.tree.get();
-    data.dissimilarities = t.dissimilarities.get();
-    data.reorder = t.reorder.get();
-    data.sideMetric = t.density.get();
+    const DendrogramData data = t.data();
     std::unique_ptr<DendrogramLayout> layout;
     const double build = bestCpuMilliseconds(5, [&] { layout = std::make_unique<DendrogramLayout>(data); });
     layout->setArea(width, height, false);

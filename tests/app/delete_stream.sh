@@ -2,14 +2,9 @@
 # Clicking a stream of the karate plan selects it (STREAM_SELECTED colour);
 # Delete removes it, and Ctrl+S saves the plan with one STREAM fewer.
 source "$(dirname "$0")/gui.sh"
-start_display
-cp -r "$SOURCE_DIR/examples" "$WORK/examples"
-cd "$WORK/examples"
-plan="$WORK/examples/karate-link-communities.xap"
+open_example karate-link-communities.xap
 count_streams() { grep -o '<STREAM ' "$plan" | wc -l; }
 streams_before=$(count_streams)
-start_zarnex karate-link-communities.xap
-wait_boxes
 # A pixel of the STREAM colour (3C3C3C) within the boxes' span, 8 pixels or
 # more from every box.
 STREAM_COLOUR='rgb(60,60,60)'
@@ -28,24 +23,10 @@ pixel=$(/usr/bin/convert "$WORK/boxes.png" -fill black +opaque "$STREAM_COLOUR" 
 [ -n "$pixel" ] || fail "no stream pixel away from the boxes"
 read -r x y <<<"$pixel"
 click "$x" "$y"
-for _ in $(seq 50); do
-  shot selected
-  [ "$(count_colour selected "$SELECTED_COLOUR")" -gt 10 ] && break
-  sleep 0.2
-done
-[ "$(count_colour selected "$SELECTED_COLOUR")" -gt 10 ] || fail "the stream at $x,$y is not drawn selected"
+wait_colour selected "$SELECTED_COLOUR" "-gt 10" "the stream at $x,$y is not drawn selected"
 xdotool key Delete
-for _ in $(seq 50); do
-  shot deleted
-  [ "$(count_colour deleted "$SELECTED_COLOUR")" -eq 0 ] && break
-  sleep 0.2
-done
-[ "$(count_colour deleted "$SELECTED_COLOUR")" -eq 0 ] || fail "the selected stream is still drawn"
-xdotool key ctrl+s
-for _ in $(seq 100); do
-  [ "$(count_streams)" -eq $((streams_before - 1)) ] && break
-  sleep 0.2
-done
+wait_colour deleted "$SELECTED_COLOUR" "-eq 0" "the selected stream is still drawn"
+save_plan "$plan" ctrl+s
 [ "$(count_streams)" -eq $((streams_before - 1)) ] ||
   fail "the saved plan has $(count_streams) streams, expected $((streams_before - 1))"
 echo PASS

@@ -3,11 +3,7 @@
 # further; the other boxes stay. Ctrl+S saves the moved POSITION; Ctrl+Z
 # takes the move back.
 source "$(dirname "$0")/gui.sh"
-start_display
-cp -r "$SOURCE_DIR/examples" "$WORK/examples"
-cd "$WORK/examples"
-start_zarnex karate-link-communities.xap
-wait_boxes
+open_example karate-link-communities.xap
 lowest() { box_geometries "$1" | sort -t+ -k3,3n | tail -1; }
 before="$(lowest boxes)"
 IFS='x+' read -r width height left top <<<"$before"
@@ -26,7 +22,6 @@ done
 others=$(box_geometries moved | grep -cvF "$expected" || true)
 [ "$others" -eq 9 ] || fail "expected the 9 other boxes, found $others"
 
-plan=karate-link-communities.xap
 [ "$(position_of $plan Dissimilarities)" = "440 360" ] || fail "the shipped plan has moved"
 save_plan $plan ctrl+s
 [ "$(position_of $plan Dissimilarities)" = "540 410" ] || fail "saved at $(position_of $plan Dissimilarities)"

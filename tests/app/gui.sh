@@ -198,3 +198,25 @@ close_floating_pane() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   click $((X + WIDTH - 12)) $((Y + 9))
 }
+
+# Opens a copy of the shipped examples' plan in the workbench on a private
+# display; the current folder becomes the copy's and plan names the plan file.
+open_example() {
+  start_display
+  cp -r "$SOURCE_DIR/examples" "$WORK/examples"
+  cd "$WORK/examples"
+  plan="$1"
+  start_zarnex "$plan"
+  wait_boxes
+}
+
+# Takes shots named NAME until the count of COLOUR pixels passes the test
+# (a test(1) comparison such as "-eq 0" or "-gt 500"); fails with MESSAGE.
+wait_colour() {
+  for _ in $(seq 50); do
+    shot "$1"
+    [ "$(count_colour "$1" "$2")" $3 ] && return 0
+    sleep 0.2
+  done
+  fail "$4"
+}

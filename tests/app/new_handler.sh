@@ -4,12 +4,7 @@
 # accepted, and the saved plan holds the new slider at view position
 # (100, 100) with DEFAULT 0.5.
 source "$(dirname "$0")/gui.sh"
-start_display
-cp -r "$SOURCE_DIR/examples" "$WORK/examples"
-cd "$WORK/examples"
-plan=karate-link-communities.xap
-start_zarnex $plan
-wait_boxes
+open_example karate-link-communities.xap
 click $USER_PARAMETERS_X $USER_PARAMETERS_Y
 xdotool key Down Return
 dialog="$(wait_window '^New Slider parameter \(double\)$')"

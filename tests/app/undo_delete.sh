@@ -3,12 +3,7 @@
 # deleted: the saved plan loses the handler and its streams; Ctrl+Z and
 # Ctrl+S save the same bytes as before.
 source "$(dirname "$0")/gui.sh"
-start_display
-cp -r "$SOURCE_DIR/examples" "$WORK/examples"
-cd "$WORK/examples"
-plan=karate-link-communities.xap
-start_zarnex $plan
-wait_boxes
+open_example karate-link-communities.xap
 save_plan $plan ctrl+s
 cp $plan "$WORK/original.xap"
 # The first box (the loader, top left): its title row.
@@ -17,19 +12,9 @@ click $((left + width / 2)) $((top + 6))
 # The editor takes keys on its next tick: the selected box (BOX_SELECTED
 # FFDC8C) must be gone before Ctrl+S saves.
 SELECTED_BOX='rgb(255,220,140)'
-for _ in $(seq 50); do
-  shot selected
-  [ "$(count_colour selected "$SELECTED_BOX")" -gt 500 ] && break
-  sleep 0.2
-done
-[ "$(count_colour selected "$SELECTED_BOX")" -gt 500 ] || fail "the clicked box is not drawn selected"
+wait_colour selected "$SELECTED_BOX" "-gt 500" "the clicked box is not drawn selected"
 xdotool key Delete
-for _ in $(seq 50); do
-  shot deleted
-  [ "$(count_colour deleted "$SELECTED_BOX")" -eq 0 ] && break
-  sleep 0.2
-done
-[ "$(count_colour deleted "$SELECTED_BOX")" -eq 0 ] || fail "the selected box is still drawn"
+wait_colour deleted "$SELECTED_BOX" "-eq 0" "the selected box is still drawn"
 save_plan $plan ctrl+s
 grep -q 'DESCRIPTION="Karate club network"' $plan && fail "the deleted loader is still saved"
 [ "$(grep -o '<STREAM ' $plan | wc -l)" -eq 10 ] || fail "the loader's two streams should be gone"
