@@ -77,19 +77,21 @@ void writeViewerPlan(const std::string& file) {
   join(plan, clustering, 1, treeNode, 1);
   join(plan, treeNode, 0, boxes, 0);
   join(plan, slider, 0, boxes, 2);
+  ZarnHandler& network = add(plan, HT_NETWORK_EDITOR);
+  join(plan, loader, 0, network, 0);
   plan.writePlan(toWide(file));
 }
 
 }  // namespace
 
-TEST(HierarchyViewers, PlanFileWithBothViewersRunsHeadless) {
+TEST(HierarchyViewers, PlanFileWithEveryViewerRunsHeadless) {
   TempDir dir;
   const std::string file = dir.path("viewers.xap");
   writeViewerPlan(file);
 
   LoggingPlan plan;
   plan.readPlan(toWide(file));
-  ASSERT_EQ(plan.handlers().size(), 7u);
+  ASSERT_EQ(plan.handlers().size(), 8u) << "both hierarchy viewers and the network viewer";
   auto& boxes = handler<ZarnHierarchyView>(plan, 7);
   EXPECT_EQ(boxes.displayType(), 0);
   EXPECT_EQ(boxes.displayDepth(), 5);
