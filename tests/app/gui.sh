@@ -9,12 +9,15 @@ APP=""
 XVFB=""
 
 fail() {
-  echo "FAIL: $*"
-  import -window root "$WORK/failure.png" 2>/dev/null || true
-  echo "--- standard output"; cat "$WORK/out.log" 2>/dev/null || true
-  echo "--- standard error"; tail -40 "$WORK/err.log" 2>/dev/null || true
-  local keep="${TMPDIR:-/tmp}/zarnex-gui-failed-$(basename "$0" .sh)"
-  rm -rf "$keep"; cp -r "$WORK" "$keep" && echo "screenshots and logs kept in $keep"
+  # To standard error: a failure inside $(...) or under a redirection still shows.
+  {
+    echo "FAIL: $*"
+    import -window root "$WORK/failure.png" 2>/dev/null || true
+    echo "--- standard output"; cat "$WORK/out.log" 2>/dev/null || true
+    echo "--- standard error"; tail -40 "$WORK/err.log" 2>/dev/null || true
+    local keep="${TMPDIR:-/tmp}/zarnex-gui-failed-$(basename "$0" .sh)"
+    rm -rf "$keep"; cp -r "$WORK" "$keep" && echo "screenshots and logs kept in $keep"
+  } >&2
   exit 1
 }
 
@@ -41,12 +44,17 @@ start_zarnex() {
   WINDOW="$(wait_window '^Brenlow net.Zarnex$')"
 }
 
-# The id of the visible window whose title matches the pattern.
+# The id of the visible window whose title matches the pattern. Searched
+# again and again for up to 30 s: one search can end early on an X error
+# when another window goes meanwhile.
 wait_window() {
-  local id
-  id="$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
-  [ -n "$id" ] || fail "no window titled $1"
-  echo "$id"
+  local id=""
+  for _ in $(seq 300); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" || true
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 0.1
+  done
+  fail "no window titled $1"
 }
 
 # Gives the keyboard to a dialog and waits until it has it.
