@@ -50,7 +50,9 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
       {L"WillWorkspaceMov", L"WorkspaceMov", EVENT_MOTION, nullptr, &Action::beginWorkspaceMove},
       {L"WillWorkspaceMov", L"Finished", EVENT_LEFT_UP, nullptr, &Action::deselectAll},
       {L"WorkspaceMov", L"WorkspaceMov", EVENT_MOTION, nullptr, &Action::moveWorkspace},
-      {L"WorkspaceMov", L"Finished", EVENT_LEFT_UP, nullptr, nullptr},
+      // The release point counts as a last motion: a busy window delivers the
+      // end of a quick drag with the release only.
+      {L"WorkspaceMov", L"Finished", EVENT_LEFT_UP, nullptr, &Action::moveWorkspace},
       {L"OnBox", L"DrawStream", 0, &Condition::pressOnOutputSocket, nullptr},
       {L"DrawStream", L"DrawStream", EVENT_MOTION, nullptr, &Action::trackStream},
       {L"DrawStream", L"Finished", EVENT_LEFT_UP, &Condition::hasStreamTarget, &Action::createStream},
@@ -59,7 +61,7 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
       {L"OnBoxOnly", L"BoxMoving", EVENT_MOTION, nullptr, &Action::beginBoxMove},
       {L"OnBoxOnly", L"Finished", EVENT_LEFT_UP, nullptr, &Action::selectBox},
       {L"BoxMoving", L"BoxMoving", EVENT_MOTION, nullptr, &Action::moveBox},
-      {L"BoxMoving", L"Finished", EVENT_LEFT_UP, nullptr, nullptr},
+      {L"BoxMoving", L"Finished", EVENT_LEFT_UP, nullptr, &Action::moveBox},
       {L"OnStream", L"Finished", EVENT_LEFT_UP, nullptr, &Action::selectStream},
       {L"Finished", L"Idle", 0, nullptr, nullptr},
       {L"Idle", L"Idle", EVENT_KEY_HELD, nullptr, &Action::deleteSelection},
@@ -217,14 +219,16 @@ bool PlannerEditor::hoverExpired(int* /*event*/) { return hoverSpent_; }
 
 bool PlannerEditor::hoverDue(int* /*event*/) { return !hoverSpent_ && clock_() - restingSince_ >= kHoverDelayMs; }
 
-void PlannerEditor::beginBoxMove(int* /*event*/) {
+void PlannerEditor::beginBoxMove(int* event) {
   moving_.clear();
   if (!marks_.selectedHandlers.count(hovered_)) {
     moving_.push_back({plan_.handlerId(hovered_), {hovered_->x, hovered_->y}, {}});
-    return;
+  } else {
+    for (const auto& [id, handler] : plan_.handlers())
+      if (marks_.selectedHandlers.count(handler)) moving_.push_back({id, {handler->x, handler->y}, {}});
   }
-  for (const auto& [id, handler] : plan_.handlers())
-    if (marks_.selectedHandlers.count(handler)) moving_.push_back({id, {handler->x, handler->y}, {}});
+  // The first motion moves too: a busy window may deliver a whole drag as one.
+  moveBox(event);
 }
 
 void PlannerEditor::moveBox(int* event) {

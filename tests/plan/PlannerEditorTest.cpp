@@ -206,7 +206,7 @@ TEST_F(PlannerEditorTest, DraggingABoxMovesItByThePointerMovement) {
   const PlannerPoint grip{a->x + 20, a->y + 5};
   press(grip);
   move({grip.x + 1, grip.y + 1});
-  EXPECT_EQ(a->x, 100) << "the first motion only records where the box was";
+  EXPECT_EQ(a->x, 101) << "the first motion moves the box too";
   move({grip.x + 100, grip.y + 50});
   release({grip.x + 100, grip.y + 50});
   EXPECT_EQ(a->x, 200);
@@ -359,6 +359,20 @@ TEST_F(PlannerEditorTest, WheelScrollsVertically) {
 }
 
 }  // namespace
+
+TEST_F(PlannerEditorTest, AQuickDragMovesToWhereItWasReleased) {
+  // A busy window may deliver one motion, then the release somewhere else.
+  press({130, 105});
+  move({131, 106});
+  release({230, 155});
+  EXPECT_EQ(a->x, 200);
+  EXPECT_EQ(a->y, 150);
+  press({700, 700});
+  move({701, 701});
+  release({720, 710});
+  EXPECT_EQ(plan.offsetX, 20);
+  EXPECT_EQ(plan.offsetY, 10);
+}
 
 TEST_F(PlannerEditorTest, AKeyReleasedBeforeTheTickStillCounts) {
   click({a->x + 30, a->y + 5});
