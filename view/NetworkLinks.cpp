@@ -40,8 +40,14 @@ NetworkLinks::NetworkLinks(const Network& network, uint32_t kind) : arcs_(kind =
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   uploadLines();
-  const std::vector<float> unselected(widths_.size(), 0.0f);
-  selection_.upload(unselected.data(), unselected.size());
+  selected_.resize(widths_.size());
+  uploadSelection();
+}
+
+void NetworkLinks::uploadSelection() {
+  const std::vector<uint8_t>& flags = selected_.flags();
+  const std::vector<float> texels(flags.begin(), flags.end());
+  selection_.upload(texels.data(), texels.size());
 }
 
 NetworkLinks::~NetworkLinks() {

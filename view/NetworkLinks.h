@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "view/ElementSelection.h"
 #include "view/ElementTexture.h"
 
 class Network;
@@ -34,6 +35,10 @@ class NetworkLinks {
   void draw(const FrameContext& frame, const NetworkNodes& nodes) const;
 
   int count() const { return static_cast<int>(widths_.size()); }
+  ElementSelection& selection() { return selected_; }
+  const ElementSelection& selection() const { return selected_; }
+  // Sends the selection to the selection texture after a change.
+  void uploadSelection();
 
  private:
   void uploadLines();
@@ -47,6 +52,7 @@ class NetworkLinks {
   float widest_ = 0.0f;        // the widest line shown
   std::vector<float> lines_;   // the line texture's records
   ElementTexture lineTexture_{GL_RGBA32F};
+  ElementSelection selected_;
   ElementTexture selection_{GL_R32F};
   GLuint vertexArray_ = 0;
   GLuint endBuffer_ = 0;

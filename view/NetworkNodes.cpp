@@ -9,13 +9,14 @@
 #include "view/ShaderPrograms.h"
 
 NetworkNodes::NetworkNodes(const Network& network)
-    : count_(network.vertexCount), attributes_(static_cast<size_t>(count_), Attributes{0, 1.0f, 1.0f, 1.0f}) {
+    : count_(network.vertexCount),
+      attributes_(static_cast<size_t>(count_), Attributes{0, 1.0f, 1.0f, 1.0f}),
+      selection_(static_cast<size_t>(count_)) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &flagBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, flagBuffer_);
-  const std::vector<uint8_t> flags(static_cast<size_t>(count_), 0);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(flags.size()), flags.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(selection_.size()), selection_.flags().data(), GL_DYNAMIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribIPointer(0, 1, GL_UNSIGNED_BYTE, 1, nullptr);
   glGenBuffers(1, &attributeBuffer_);
@@ -46,6 +47,12 @@ void NetworkNodes::uploadPositions(const Network& network) {
     texel[3] = network.vertexSize ? (*network.vertexSize)[v] : 1.0f;
   }
   positions_.upload(texels.data(), static_cast<size_t>(count_));
+}
+
+void NetworkNodes::uploadSelection() {
+  glBindBuffer(GL_ARRAY_BUFFER, flagBuffer_);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(selection_.size()), selection_.flags().data());
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void NetworkNodes::setColours(const VectorInt* colours) {

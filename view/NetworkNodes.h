@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "view/ElementSelection.h"
 #include "view/ElementTexture.h"
 
 class Network;
@@ -29,6 +30,10 @@ class NetworkNodes {
   void draw(const FrameContext& frame) const;
 
   const ElementTexture& positions() const { return positions_; }
+  ElementSelection& selection() { return selection_; }
+  const ElementSelection& selection() const { return selection_; }
+  // Sends the selection flags to the GPU after a change.
+  void uploadSelection();
 
  private:
   struct Attributes {
@@ -40,6 +45,7 @@ class NetworkNodes {
   int count_;
   ElementTexture positions_{GL_RGBA32F};
   std::vector<Attributes> attributes_;
+  ElementSelection selection_;
   GLuint vertexArray_ = 0;
   GLuint flagBuffer_ = 0;
   GLuint attributeBuffer_ = 0;

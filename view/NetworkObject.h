@@ -26,6 +26,10 @@ class NetworkObject {
   // Edges and arcs when edgesVisible, then nodes when nodesVisible.
   void draw(const FrameContext& frame) const;
 
+  NetworkNodes& nodes() { return nodes_; }
+  NetworkLinks& edges() { return edges_; }
+  NetworkLinks& arcs() { return arcs_; }
+
   // Where the nodes are, for fitting the camera to them.
   std::vector<glm::vec3> nodePositions() const;
 
