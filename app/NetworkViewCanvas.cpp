@@ -48,8 +48,19 @@ void NetworkViewCanvas::initGL() {
   showNetwork(network_);
 }
 
+void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void()> edited) {
+  showNetwork(network);
+  editable_ = network;
+  edited_ = std::move(edited);
+}
+
+void NetworkViewCanvas::networkEdited() {
+  if (edited_) edited_();
+}
+
 void NetworkViewCanvas::showNetwork(const Network* network) {
   network_ = network;
+  editable_ = nullptr;
   if (!scene_ || !makeCurrent()) return requestRefresh();
   scene_->attach(network);
   // A new network starts white with grey lines, all shown; the vectors given apply to it.

@@ -22,7 +22,15 @@ class NetworkViewCanvas : public GLPanel {
   NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter);
   ~NetworkViewCanvas() override;
 
+  // Shows a network for looking only.
   void showNetwork(const Network* network);
+  // Shows a network the user may edit; edited is called after each edit
+  // written into it.
+  void showEditableNetwork(Network* network, std::function<void()> edited);
+  // The shown network when it may be edited; else null.
+  Network* editableNetwork() const { return editable_; }
+  // Ends every edit of the network: tells the listener.
+  void networkEdited();
   void showNodeColours(const VectorInt* colours);
   void showEdgeColours(const VectorInt* colours);
   void showEdgeVisibility(const Partition* visibility);
@@ -66,6 +74,8 @@ class NetworkViewCanvas : public GLPanel {
   wxPoint lastMouse_;
   // Given before GL was ready.
   const Network* network_ = nullptr;
+  Network* editable_ = nullptr;
+  std::function<void()> edited_;
   const VectorInt* nodeColours_ = nullptr;
   const VectorInt* edgeColours_ = nullptr;
   const Partition* edgeVisibility_ = nullptr;

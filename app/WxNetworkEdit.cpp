@@ -12,12 +12,12 @@ WxNetworkEdit::~WxNetworkEdit() { releaseView(); }
 void WxNetworkEdit::prepareView() {
   if (panel_) return;
   panel_ = placeViewPanel(host_, container());
-  panel_->canvas().showNetwork(network_);
+  showNetwork(network_);
 }
 
 void WxNetworkEdit::showNetwork(Network* network) {
   network_ = network;
-  if (panel_) panel_->canvas().showNetwork(network);
+  if (panel_) panel_->canvas().showEditableNetwork(network, [this] { notifyChanged(); });
 }
 
 void WxNetworkEdit::showNodeColours(const VectorInt* colours) {

@@ -12,6 +12,8 @@ class HeadlessNetworkEdit : public ParameterNetworkEdit {
   void showEdgeColours(const VectorInt* colours) override { edgeColours = colours; }
   void showEdgeVisibility(const Partition* visibility) override { edgeVisibility = visibility; }
   void releaseView() override { viewCreated = false; }
+  // What the window's view does after writing an edit into the network.
+  void networkEdited() { notifyChanged(); }
 
   bool viewCreated = false;
   Network* network = nullptr;

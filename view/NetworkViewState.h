@@ -68,4 +68,7 @@ class NetworkViewState {
   bool selectNodes = true;
   bool selectEdges = true;
   std::vector<HelperPlane> planes;
+  // The centre of the selected nodes, where the gizmo of the tool is drawn.
+  glm::vec3 pivot{0.0f};
+  bool pivotVisible = false;
 };

@@ -138,6 +138,6 @@ void ZarnNetworkEditor::inputChanged(HandlerPin& pin) {
 
 void ZarnNetworkEditor::removing() { view_->releaseView(); }
 
-void ZarnNetworkEditor::networkEdited() {
+void ZarnNetworkEditor::parametersChanged() {
   if (HandlerPin* source = inputs[NETWORK].sourcePin()) notifyStreamsExcept(*source, *this);
 }

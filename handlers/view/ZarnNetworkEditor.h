@@ -30,7 +30,7 @@ class ZarnNetworkEditor : public ZarnHandler {
   // The view changed the shown network: every other consumer of the input's
   // source (a saver, say) is told, so that the next run uses the edit. The
   // producer is left alone: rerunning it would discard the edit.
-  void networkEdited();
+  void parametersChanged() override;
 
   ParameterNetworkEdit& view() const { return *view_; }
 

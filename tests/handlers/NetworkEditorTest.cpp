@@ -107,7 +107,7 @@ TEST_F(NetworkEditor, AnEditReachesTheOtherConsumersButNotTheProducer) {
   Probe& saver = probe(net);
   run();
   ASSERT_FALSE(saver.stale());
-  editor.networkEdited();
+  view().networkEdited();
   EXPECT_TRUE(saver.stale());
   EXPECT_FALSE(net.outputs[0].obsolete) << "the producer keeps the edited network";
   EXPECT_NE(view().network, nullptr) << "the editor keeps showing it";
