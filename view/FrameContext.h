@@ -4,6 +4,7 @@
 #include "view/DisplaySettings.h"
 
 class ShaderPrograms;
+class ShapeTextures;
 
 // What the render objects need to draw one frame of a view.
 struct FrameContext {
@@ -12,6 +13,7 @@ struct FrameContext {
   glm::mat4 mvp;
   float viewportWidth;
   float viewportHeight;
+  const ShapeTextures* shapes = nullptr;  // the node shape arrays; none: nodes are not drawn
 
   float viewPortAspect() const { return viewportWidth / viewportHeight; }
   float iViewPortAspect() const { return viewportHeight / viewportWidth; }

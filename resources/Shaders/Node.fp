@@ -1,10 +1,14 @@
 #version 150 compatibility
-// A round node, shaded towards its rim.
+// A node: its shape layer's colour times the node's colour, shaded by the
+// layer's depth; transparent parts of the shape are not drawn.
 in vec4 vColor;
+flat in uint vLayer;
+uniform sampler2DArray shapeTex;
+uniform sampler2DArray shapeDepth;
 out vec4 fragColor;
 void main() {
-  vec2 p = gl_PointCoord * 2.0 - 1.0;
-  float r2 = dot(p, p);
-  if (r2 > 1.0) discard;
-  fragColor = vec4(vColor.rgb * (1.0 - 0.35 * r2 * r2), 1.0);
+  vec3 at = vec3(gl_PointCoord, float(vLayer));
+  vec4 shape = texture(shapeTex, at);
+  if (shape.a < 0.5) discard;
+  fragColor = vec4(vColor.rgb * shape.rgb * texture(shapeDepth, at).r, 1.0);
 }
