@@ -42,6 +42,8 @@ int GLCanvasIntermediatePanel::flippedToggle(int commandId) const {
       return !state.settings.edgesVisible;
     case CMD_LABELS:
       return !state.settings.labelsVisible;
+    case CMD_BACKGROUND:
+      return !scene->hasBackground();
     case CMD_NAVIGATION_MAP:
       return !state.settings.navigationMapVisible;
     case CMD_FADE_WITH_DEPTH:

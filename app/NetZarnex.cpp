@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/PngExportForm.h"
 #include "app/WindowWidgetFactory.h"
 #include "app/mainForm.h"
 #include "framework/ParameterWidgetFactory.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
-const char* kUsage = "usage: zarnex [--root DIR] [FILE.xap|FILE.zrx ...]\n";
+const char* kUsage =
+    "usage: zarnex [--root DIR] [FILE.xap|FILE.zrx ...]\n"
+    "       zarnex [--root DIR] --export-png OUT.png [--size WxH] PLAN.xap\n";
 
 // wx asserts would open a dialog that nobody answers in a headless run.
 void assertToStderr(const wxString& file, int line, const wxString& function, const wxString& condition,
@@ -38,6 +41,19 @@ bool NetZarnex::readArguments(std::wstring& root, std::vector<std::wstring>& fil
       root = argv[++i].ToStdWstring();
     } else if (argument.StartsWith("--root=")) {
       root = argument.Mid(7).ToStdWstring();
+    } else if (argument == "--export-png" && i + 1 < argc) {
+      exportPng_ = argv[++i].ToStdWstring();
+    } else if (argument == "--size" && i + 1 < argc) {
+      const wxString size = argv[++i];
+      long width = 0, height = 0;
+      if (!size.BeforeFirst('x').ToLong(&width) || !size.AfterFirst('x').ToLong(&height) || width < 1 ||
+          height < 1 || width > 16384 || height > 16384) {
+        std::fprintf(stderr, "zarnex: --size takes WIDTHxHEIGHT (1 to 16384 pixels each), not %s\n",
+                     static_cast<const char*>(size.utf8_str()));
+        return false;
+      }
+      exportWidth_ = int(width);
+      exportHeight_ = int(height);
     } else if (argument == "--help") {
       std::fputs(kUsage, stdout);
       return false;
@@ -47,6 +63,10 @@ bool NetZarnex::readArguments(std::wstring& root, std::vector<std::wstring>& fil
     } else {
       files.push_back(argument.ToStdWstring());
     }
+  }
+  if (!exportPng_.empty() && files.size() != 1) {
+    std::fprintf(stderr, "zarnex: --export-png takes one plan file\n%s", kUsage);
+    return false;
   }
   return true;
 }
@@ -68,14 +88,31 @@ bool NetZarnex::OnInit() {
                  error.what());
   }
   wxInitAllImageHandlers();
-  window_ = new mainForm(handlerRegistry());
+  if (exportPng_.empty()) {
+    window_ = new mainForm(handlerRegistry());
+  } else {
+    window_ = new PngExportForm(handlerRegistry(), files.front(), exportPng_, wxSize(exportWidth_, exportHeight_),
+                                [this](int status) {
+                                  exitStatus_ = status;
+                                  window_->Destroy();
+                                  ExitMainLoop();
+                                });
+  }
   ParameterWidgetFactory::install(std::make_unique<WindowWidgetFactory>(
       window_->controlsPane(), window_->userPanes(), window_->viewHost()));
   window_->SetSize(wxGetClientDisplayRect());  // where no window manager maximises
   window_->Show();
   window_->Maximize();
-  if (!files.empty()) CallAfter([this, files] { window_->openFiles(files); });
+  if (auto* exporter = dynamic_cast<PngExportForm*>(window_))
+    CallAfter([exporter] { exporter->start(); });
+  else if (!files.empty())
+    CallAfter([this, files] { window_->openFiles(files); });
   return true;
+}
+
+int NetZarnex::OnRun() {
+  const int status = wxApp::OnRun();
+  return exitStatus_ ? exitStatus_ : status;
 }
 
 int NetZarnex::OnExit() {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/NodeShapes.h"
+#include "app/WxLabelPainter.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
@@ -24,14 +26,21 @@ constexpr int kFindVertexId = 2;
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
     : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
+  chooseBackground_ = [this] {
+    wxFileDialog dialog(this, "Choose a background image file", "", "",
+                        "Targa (*.tga)|*.tga|JPeg 2000 (*.jp2)|*.jp2", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();
+  };
   Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_TIMER, &NetworkViewCanvas::onTimer, this);
   Bind(wxEVT_CONTEXT_MENU, &NetworkViewCanvas::onContextMenu, this);
+  NodeShapes::instance().addView(this);
 }
 
 NetworkViewCanvas::~NetworkViewCanvas() {
+  NodeShapes::instance().removeView(this);
   easing_.Stop();
   makeCurrent();  // when the window is gone, its context frees the GL objects
   scene_.reset();
@@ -45,6 +54,8 @@ void NetworkViewCanvas::report(const std::string& line) {
 void NetworkViewCanvas::initGL() {
   scene_ = std::make_unique<NetworkScene>(toNarrow(ProgramRoot::get()));
   for (const std::string& problem : scene_->problems()) report(problem);
+  scene_->setShapes(*NodeShapes::instance().current());
+  scene_->setLabelPainter(std::make_unique<WxLabelPainter>());
   showNetwork(network_);
 }
 
@@ -99,8 +110,15 @@ void NetworkViewCanvas::networkMoved() {
 
 void NetworkViewCanvas::command(int id, int value) {
   if (!scene_) return;
+  if (id == CMD_BACKGROUND) return toggleBackground(value != 0);
   NetworkObject* shown = scene_->shown();
   scene_->state.command(id, value, shown ? shown->nodePositions() : std::vector<glm::vec3>{});
+  requestRefresh();
+}
+
+void NetworkViewCanvas::showShapes(const ShapeSet& shapes) {
+  if (!scene_ || !makeCurrent()) return;
+  scene_->setShapes(shapes);
   requestRefresh();
 }
 
@@ -110,6 +128,16 @@ bool NetworkViewCanvas::loadBackground(const std::wstring& path) {
   if (!why.empty()) report("Background " + toNarrow(path) + " failed: " + why);
   requestRefresh();
   return why.empty();
+}
+
+void NetworkViewCanvas::toggleBackground(bool on) {
+  if (!on) {
+    if (makeCurrent()) scene_->removeBackground();
+    return requestRefresh();
+  }
+  if (scene_->hasBackground()) return;
+  const std::wstring path = chooseBackground_();
+  if (!path.empty()) loadBackground(path);
 }
 
 bool NetworkViewCanvas::centreOnVertex(const std::string& text) {
@@ -133,6 +161,7 @@ void NetworkViewCanvas::settleCamera() {
 wxImage NetworkViewCanvas::capture(wxSize size) {
   if (!ensureGL() || !makeCurrent()) return {};
   if (size == wxDefaultSize) size = GetClientSize() * GetContentScaleFactor();
+  scene_->placeLabels(size.x, size.y);
   std::vector<unsigned char> pixels = scene_->renderImage(size.x, size.y);
   if (pixels.empty()) return {};
   wxImage image(size.x, size.y, false);
@@ -171,7 +200,9 @@ void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
 }
 
 void NetworkViewCanvas::Render(int width, int height) {
-  if (scene_) scene_->render(width, height);
+  if (!scene_) return;
+  scene_->placeLabels(width, height);
+  scene_->render(width, height);
 }
 
 void NetworkViewCanvas::requestRefresh() {

@@ -11,6 +11,7 @@
 class Network;
 class NetworkScene;
 class Partition;
+struct ShapeSet;
 class VectorInt;
 
 // The 3D view of one network: draws its scene, orbits with the left mouse
@@ -36,11 +37,16 @@ class NetworkViewCanvas : public GLPanel {
   void showEdgeVisibility(const Partition* visibility);
   // The shown network's coordinates changed.
   void networkMoved();
+  // Draws the nodes with these shapes (every view gets them from NodeShapes).
+  void showShapes(const ShapeSet& shapes);
 
   // Carries out a view command (1003-1030); value as NetworkViewState::command.
   void command(int id, int value);
   // Loads a background picture; false with the reason reported.
   bool loadBackground(const std::wstring& path);
+  // Where the Background tool asks for a picture when none is loaded: returns
+  // the chosen file, or nothing when cancelled (default: a file dialog).
+  void setBackgroundChooser(std::function<std::wstring()> chooser) { chooseBackground_ = std::move(chooser); }
   // Turns the camera towards the vertex named by its number or label, at the
   // focus distance; false when the network has no such vertex.
   bool centreOnVertex(const std::string& text);
@@ -63,12 +69,16 @@ class NetworkViewCanvas : public GLPanel {
 
  private:
   void requestRefresh();
+  // The Background tool: on, asks for a picture unless one is loaded; off,
+  // drops the picture.
+  void toggleBackground(bool on);
   void onMouse(wxMouseEvent& event);
   void onTimer(wxTimerEvent& event);
   // The context menu: find a vertex, export the view as PNG.
   void onContextMenu(wxContextMenuEvent& event);
 
   std::function<void(const std::wstring&)> reporter_;
+  std::function<std::wstring()> chooseBackground_;
   std::unique_ptr<NetworkScene> scene_;
   wxTimer easing_;
   wxPoint lastMouse_;

@@ -7,13 +7,16 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <exception>
 
 #include "app/AnalysisPlanner.h"
 #include "app/AnalysisPlannerPanel.h"
 #include "app/Artwork.h"
 #include "app/FileDrop.h"
+#include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
 #include "app/ToolState.h"
@@ -115,7 +118,8 @@ ViewHost mainForm::viewHost() {
 }
 
 void mainForm::setInitialToolStates() {
-  for (int id : {1007, 1003, 1022, 1020, 1021})
+  // As a new view starts: planes and navigation map shown, select tool, replace mode, nodes and edges selectable.
+  for (int id : {1007, 1003, 1018, 1022, 1020, 1021})
     if (wxAuiToolBar* bar = toolBarOf(id)) bar->ToggleTool(id, true);
   for (int b = 0; b < kToolBarCount; ++b) toolBar(static_cast<ToolBarId>(b))->Refresh();
 }
@@ -282,7 +286,8 @@ void mainForm::onTextureButton(wxCommandEvent& event) {
   const wxArrayInt selected = textures_->GetSelectedRows();
   switch (event.GetId()) {
     case ID_TEXTURE_ADD: {
-      wxFileDialog dialog(this, "Choose a texture file", "", "", "JPeg 2000 (*.jp2)|*.jp2",
+      wxFileDialog dialog(this, "Choose a texture file", "", "",
+                          "JPeg 2000 (*.jp2)|*.jp2|Targa (*.tga)|*.tga",
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
       if (dialog.ShowModal() != wxID_OK) return;
       wxArrayString paths;
@@ -320,9 +325,28 @@ void mainForm::onTextureButton(wxCommandEvent& event) {
         for (int column = 0; column < 2; ++column)
           textures_->SetCellTextColour(row, column, textures_->GetDefaultCellTextColour());
       }
+      applyTextures();
       break;
   }
   textures_->ForceRefresh();
+}
+
+void mainForm::applyTextures() {
+  std::vector<std::wstring> files;
+  for (int row = 0; row < textures_->GetNumberRows(); ++row)
+    files.push_back(textures_->GetCellValue(row, 1).ToStdWstring());
+  textureGauge_->SetRange(std::max<int>(1, int(files.size())));
+  textureGauge_->SetValue(0);
+  textureGauge_->Show();
+  textureGauge_->GetParent()->Layout();
+  auto shapes = std::make_shared<const ShapeSet>(readShapeSet(ProgramRoot::get(), files, [this](size_t done, size_t) {
+    textureGauge_->SetValue(int(done));
+    textureGauge_->Update();
+  }));
+  for (const std::string& problem : shapes->problems) appendOutput(toWide(problem) + L"\n");
+  NodeShapes::instance().apply(std::move(shapes));
+  textureGauge_->Hide();
+  textureGauge_->GetParent()->Layout();
 }
 
 void mainForm::showAbout() {

@@ -58,6 +58,9 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void saveProjectDialog();
   void showAbout();
   void addTextureRow(const wxString& path, const wxColour& colour);
+  // Reads the listed shape files, the gauge showing progress, and gives them
+  // to every view; files that fail are named in the Output pane.
+  void applyTextures();
   void setInitialToolStates();
   void fillStreams(AnalysisPlannerPanel* shown);
   void fillPortData(AnalysisPlannerPanel* shown);

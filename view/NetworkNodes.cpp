@@ -7,6 +7,7 @@
 #include "view/FrameContext.h"
 #include "view/PackedColour.h"
 #include "view/ShaderPrograms.h"
+#include "view/ShapeTextures.h"
 
 NetworkNodes::NetworkNodes(const Network& network)
     : count_(network.vertexCount),
@@ -66,6 +67,11 @@ void NetworkNodes::setColours(const VectorInt* colours) {
   uploadAttributes();
 }
 
+void NetworkNodes::setShapeLayer(int element, uint32_t layer) {
+  attributes_[static_cast<size_t>(element)].shapeLayer = layer;
+  uploadAttributes();
+}
+
 void NetworkNodes::uploadAttributes() {
   glBindBuffer(GL_ARRAY_BUFFER, attributeBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(attributes_.size() * sizeof(Attributes)), attributes_.data(),
@@ -75,15 +81,20 @@ void NetworkNodes::uploadAttributes() {
 
 void NetworkNodes::draw(const FrameContext& frame) const {
   const GLuint program = frame.programs[frame.settings.fadeWithDepth ? SHADER_NODE_DEPTH : SHADER_NODE];
-  if (!program || count_ == 0) return;
+  if (!program || count_ == 0 || !frame.shapes) return;
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "mvpMatrix"), 1, GL_FALSE, glm::value_ptr(frame.mvp));
   glUniform1f(glGetUniformLocation(program, "vHeight"), frame.viewportHeight);
   glUniform1f(glGetUniformLocation(program, "sizeFactor"), frame.settings.nodeSizeFactor);
+  frame.shapes->bind(0, 1);
   positions_.bind(2);
+  drawPoints();
+  glUseProgram(0);
+}
+
+void NetworkNodes::drawPoints() const {
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_POINTS, 0, count_);
   glBindVertexArray(0);
-  glUseProgram(0);
 }

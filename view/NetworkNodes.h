@@ -28,12 +28,18 @@ class NetworkNodes {
   // null: grey (0x88, 0x88, 0x88). colours has an element for each node.
   void setColours(const VectorInt* colours);
   void draw(const FrameContext& frame) const;
+  // Draws every node as a point (vertex i: element i, attribute 0 its
+  // selection flag) with the program in use.
+  void drawPoints() const;
 
   const ElementTexture& positions() const { return positions_; }
   ElementSelection& selection() { return selection_; }
   const ElementSelection& selection() const { return selection_; }
   // Sends the selection flags to the GPU after a change.
   void uploadSelection();
+  // Node i of the network (element i - 1) is drawn with shape layer layer.
+  void setShapeLayer(int element, uint32_t layer);
+  uint32_t shapeLayer(int element) const { return attributes_[static_cast<size_t>(element)].shapeLayer; }
 
  private:
   struct Attributes {

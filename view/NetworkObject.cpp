@@ -5,7 +5,7 @@
 #include "view/GLErrors.h"
 
 NetworkObject::NetworkObject(const Network& network)
-    : network_(&network), nodes_(network), edges_(network, LINE_EDGE), arcs_(network, LINE_ARC) {
+    : network_(&network), nodes_(network), edges_(network, LINE_EDGE), arcs_(network, LINE_ARC), labels_(network) {
   reportGLError();
 }
 
@@ -15,6 +15,7 @@ void NetworkObject::draw(const FrameContext& frame) const {
     arcs_.draw(frame, nodes_);
   }
   if (frame.settings.nodesVisible) nodes_.draw(frame);
+  if (frame.settings.labelsVisible) labels_.draw(frame, nodes_);
 }
 
 std::vector<glm::vec3> NetworkObject::nodePositions() const {

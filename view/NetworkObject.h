@@ -1,10 +1,13 @@
 #pragma once
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "view/NetworkLabels.h"
 #include "view/NetworkLinks.h"
 #include "view/NetworkNodes.h"
 
+class LabelPainter;
 class Network;
 class Partition;
 class VectorInt;
@@ -23,12 +26,17 @@ class NetworkObject {
   void setEdgeVisibility(const Partition* visibility) { edges_.setVisibility(visibility); }
   // The network's coordinates changed.
   void positionsChanged() { nodes_.uploadPositions(*network_); }
-  // Edges and arcs when edgesVisible, then nodes when nodesVisible.
+  // Edges and arcs when edgesVisible, then nodes when nodesVisible, then
+  // labels when labelsVisible.
   void draw(const FrameContext& frame) const;
+  // Chooses the labelled nodes for the camera mvp and draws the texts that
+  // came into view with painter.
+  void placeLabels(const glm::mat4& mvp, LabelPainter& painter) { labels_.place(mvp, painter); }
 
   NetworkNodes& nodes() { return nodes_; }
   NetworkLinks& edges() { return edges_; }
   NetworkLinks& arcs() { return arcs_; }
+  const NetworkLabels& labels() const { return labels_; }
 
   // Where the nodes are, for fitting the camera to them.
   std::vector<glm::vec3> nodePositions() const;
@@ -38,4 +46,5 @@ class NetworkObject {
   NetworkNodes nodes_;
   NetworkLinks edges_;
   NetworkLinks arcs_;
+  NetworkLabels labels_;
 };

@@ -9,26 +9,11 @@
 #include "model/TextConversion.h"
 #include "view/FrameContext.h"
 #include "view/GLErrors.h"
+#include "view/ImageTexture.h"
 #include "view/TextureException.h"
 #include "view/TextureFile.h"
 
 namespace {
-// An RGBA texture of the image, clamped to its edge, linear filtering.
-GLuint uploadTexture(const TextureImage& image) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, image.pixelFormat, GL_UNSIGNED_BYTE,
-               image.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return texture;
-}
-
 void setMatrix(GLuint program, const char* name, const glm::mat4& matrix) {
   glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
 }
@@ -78,10 +63,11 @@ NetworkScene::NetworkScene(const std::string& root) {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   const std::string planePath = root + "/Textures/plane.tga";
   try {
-    planeTexture_ = uploadTexture(readTextureFile(toWide(planePath)));
+    planeTexture_ = uploadImageTexture(readTextureFile(toWide(planePath)));
   } catch (const TextureException& e) {
     problems_.push_back("Texture " + planePath + " failed: " + e.what());
   }
+  if (std::string why = navigationMap_.load(root); !why.empty()) problems_.push_back(why);
   glEnable(GL_VERTEX_PROGRAM_POINT_SIZE);
   reportGLError();
 }
@@ -103,7 +89,7 @@ std::string NetworkScene::loadBackground(const std::wstring& path) {
   try {
     const TextureImage image = readTextureFile(path);
     removeBackground();
-    background_ = uploadTexture(image);
+    background_ = uploadImageTexture(image);
     state.settings.backgroundIntensity = 1.0f;
     return {};
   } catch (const TextureException& e) {
@@ -117,10 +103,15 @@ void NetworkScene::removeBackground() {
   state.settings.backgroundIntensity = -1.0f;
 }
 
+void NetworkScene::placeLabels(int width, int height) {
+  if (shown_ && labelPainter_ && state.settings.labelsVisible)
+    shown_->placeLabels(state.viewProjection(float(width), float(height)), *labelPainter_);
+}
+
 void NetworkScene::render(int width, int height) {
   const DisplaySettings& settings = state.settings;
   const FrameContext frame{programs_, settings, state.viewProjection(float(width), float(height)),
-                           float(width), float(height)};
+                           float(width), float(height), shapes_.layerCount() ? &shapes_ : nullptr};
   glViewport(0, 0, width, height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -162,6 +153,9 @@ void NetworkScene::render(int width, int height) {
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(0);
   }
+  if (settings.navigationMapVisible)
+    navigationMap_.draw(programs_, backgroundQuad_, width, height, state.camera.camera().cameraMatrix(),
+                        state.camera.focusDistance(), shown_ ? &shown_->nodes() : nullptr);
   glUseProgram(0);
   reportGLError();
 }

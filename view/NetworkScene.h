@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "view/GLBatch.h"
+#include "view/LabelPainter.h"
+#include "view/NavigationMap.h"
 #include "view/NetworkObject.h"
 #include "view/NetworkViewState.h"
 #include "view/ShaderPrograms.h"
+#include "view/ShapeTextures.h"
 
 class Network;
 
@@ -36,6 +39,18 @@ class NetworkScene {
   // failure keeps none and returns why (empty on success).
   std::string loadBackground(const std::wstring& path);
   void removeBackground();
+  // Whether a background picture is loaded (it may be drawn at intensity 0).
+  bool hasBackground() const { return background_ != 0; }
+
+  // Replaces the node shapes; nodes are drawn once a set is given.
+  void setShapes(const ShapeSet& shapes) { shapes_.upload(shapes); }
+  int shapeLayerCount() const { return shapes_.layerCount(); }
+
+  // The painter of label texts; without one no labels are placed.
+  void setLabelPainter(std::unique_ptr<LabelPainter> painter) { labelPainter_ = std::move(painter); }
+  // When labels are shown: chooses the labelled nodes for the camera and a
+  // viewport of width × height pixels, drawing texts that came into view.
+  void placeLabels(int width, int height);
 
   // Draws one frame into the current framebuffer of width × height pixels.
   void render(int width, int height);
@@ -51,6 +66,9 @@ class NetworkScene {
   std::unique_ptr<NetworkObject> shown_;
   GLBatch backgroundQuad_;
   GLBatch planeDisc_;
+  ShapeTextures shapes_;
+  NavigationMap navigationMap_;
+  std::unique_ptr<LabelPainter> labelPainter_;
   GLuint background_ = 0;
   GLuint planeTexture_ = 0;
   GLuint focusArray_ = 0;

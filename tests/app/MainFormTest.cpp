@@ -95,7 +95,7 @@ TEST_F(MainFormTest, ToolsStartInTheirStatesAndCarryTheirTexts) {
   const struct {
     int id;
     bool toggled;
-  } tools[] = {{1007, true}, {1003, true}, {1022, true}, {1020, true}, {1021, true},
+  } tools[] = {{1007, true}, {1003, true}, {1018, true}, {1022, true}, {1020, true}, {1021, true},
                {1004, false}, {1023, false}, {1010, false}};
   for (const auto& t : tools) {
     SCOPED_TRACE(t.id);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 
 #include "app/GLCanvasIntermediatePanel.h"
 #include "app/NetworkViewCanvas.h"
+#include "app/NodeShapes.h"
+#include "app/OutputPane.h"
 #include "app/WindowWidgetFactory.h"
 #include "app/WxNetworkEdit.h"
 #include "app/WxSpringEmbedPreview.h"
@@ -27,6 +30,8 @@
 #include "tests/TempDir.h"
 #include "tests/app/ViewOnlyWidgetFactory.h"
 #include "tests/handlers/PlanHarness.h"
+#include "tests/view/ShapeFixtures.h"
+#include "view/NavigationMap.h"
 #include "view/NetworkScene.h"
 
 namespace {
@@ -44,6 +49,15 @@ std::unique_ptr<Network> threeNodes() {
   }
   network->addLine(1, 2, LINE_EDGE, 0, 1.0);
   network->addLine(2, 3, LINE_EDGE, 0, 1.0);
+  return network;
+}
+
+// threeNodes with the labels "left", "middle" and "right".
+std::unique_ptr<Network> labelledNodes() {
+  auto network = threeNodes();
+  network->labels = std::make_unique<StringPool>(4);
+  const char* labels[] = {"", "left", "middle", "right"};
+  for (int v = 1; v <= 3; ++v) network->labels->assign(v, labels[v]);
   return network;
 }
 
@@ -89,6 +103,18 @@ int count(const wxImage& image, const std::function<bool(const Rgb&)>& passes) {
 bool whiteNode(const Rgb& p) { return p.r > 150 && near(p, {p.r, p.r, p.r}, 30); }
 // The grey (0.5) of an edge.
 bool greyEdge(const Rgb& p) { return near(p, {128, 128, 128}, 8); }
+// The green of label text.
+bool greenLabel(const Rgb& p) { return p.g > 100 && p.r < 40 && p.b < 40; }
+// The orange of a node on the navigation map.
+bool mapNode(const Rgb& p) { return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 60; }
+
+// Pixels that pass within the rectangle [x0, x1) × [y0, y1).
+int countIn(const wxImage& image, int x0, int y0, int x1, int y1, const std::function<bool(const Rgb&)>& passes) {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(image.GetHeight(), y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(image.GetWidth(), x1); ++x) n += passes(pixel(image, x, y));
+  return n;
+}
 
 // A frame of the view, kept as a PNG in $ZARNEX_VIEW_SHOTS when that is set.
 wxImage shot(NetworkViewCanvas& canvas, const std::string& name) {
@@ -113,10 +139,10 @@ class NetworkViewTest : public ::testing::Test {
   }
 
   // The viewer of network, run once; its view shown and ready to draw.
-  ZarnNetworkEditor& showRun(ObjectSource*& source) {
+  ZarnNetworkEditor& showRun(ObjectSource*& source, std::unique_ptr<Network> network = threeNodes()) {
     auto* editor = new ZarnNetworkEditor(&plan, nullptr, 0, 0);
     plan.registerHandler(editor);
-    source = new ObjectSource(&plan, threeNodes());
+    source = new ObjectSource(&plan, std::move(network));
     plan.registerHandler(source);
     plan.connect(std::make_unique<Stream>(&plan), source, editor, 0, 0);
     EXPECT_EQ(plan.run(), kRunStart + kCompleted);
@@ -247,6 +273,114 @@ TEST_F(NetworkViewTest, ABackgroundShowsTheColoursOfItsFile) {
   }
 }
 
+TEST_F(NetworkViewTest, LabelsShowGreenTextBesideTheirNodesOnlyWhenTurnedOn) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source, labelledNodes());
+  command(editor, CMD_EDGES, 0);
+  const wxImage off = shot(editor, "labels-off");
+  EXPECT_EQ(count(off, greenLabel), 0);
+  const std::vector<double> nodes = blobCentres(off, whiteNode);
+  ASSERT_EQ(nodes.size(), 3u);
+  command(editor, CMD_LABELS, 1);
+  const wxImage on = shot(editor, "labels-on");
+  const int middle = on.GetHeight() / 2;
+  for (size_t node = 0; node < 2; ++node) {
+    SCOPED_TRACE(node);
+    // Between this node and the next, in the node's row band.
+    EXPECT_GT(countIn(on, int(nodes[node]), middle - 12, int(nodes[node + 1]), middle + 12, greenLabel), 20);
+  }
+  EXPECT_EQ(countIn(on, 0, 0, int(nodes[0]), on.GetHeight(), greenLabel), 0) << "labels go right of their node";
+  command(editor, CMD_LABELS, 0);
+  EXPECT_EQ(count(shot(editor, "labels-off-again"), greenLabel), 0);
+}
+
+TEST_F(NetworkViewTest, TheNavigationMapDrawsTheNodesInItsInsetOnlyWhenTurnedOn) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  const wxImage on = shot(editor, "map-on");
+  const NavigationInset inset = navigationInset(on.GetWidth(), on.GetHeight());
+  const int inside = countIn(on, inset.x, inset.y, inset.x + inset.side, inset.y + inset.side, mapNode);
+  EXPECT_GT(inside, 3);
+  EXPECT_EQ(count(on, mapNode), inside) << "nothing of the map outside its inset";
+  command(editor, CMD_NAVIGATION_MAP, 0);
+  EXPECT_EQ(count(shot(editor, "map-off"), mapNode), 0);
+}
+
+TEST_F(NetworkViewTest, NodesAreDrawnInTheColourOfTheirShapeLayer) {
+  TempDir dir;
+  const std::string first = writePlainTga(dir, "first.tga", kShapeSize, 255, 0, 0);
+  const std::string second = writePlainTga(dir, "second.tga", kShapeSize, 0, 0, 255);
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_EDGES, 0);
+  const wxImage before = shot(editor, "shapes-before");
+  const std::vector<double> nodes = blobCentres(before, whiteNode);
+  ASSERT_EQ(nodes.size(), 3u);
+  NetworkViewCanvas& view = canvas(editor);
+  view.showShapes(readShapeSet(ProgramRoot::get(), {toWide(first), toWide(second)}));
+  ASSERT_TRUE(view.makeCurrent());
+  NetworkNodes& shown = view.scene()->shown()->nodes();
+  shown.setShapeLayer(0, 2);
+  shown.setShapeLayer(2, 1);
+  const wxImage image = shot(editor, "shapes-layers");
+  const struct {
+    size_t node;
+    Rgb colour;
+  } rows[] = {{0, {0, 0, 255}}, {1, {255, 255, 255}}, {2, {255, 0, 0}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.node);
+    EXPECT_TRUE(near(pixel(image, int(nodes[row.node]), image.GetHeight() / 2), row.colour, 6));
+  }
+  // A square shape covers the corners a round node leaves black: a point
+  // a radius less one pixel right of and above the centre.
+  const int middle = image.GetHeight() / 2;
+  int radius = 0;
+  while (pixel(before, int(nodes[2]) + radius + 1, middle).r > 30) ++radius;
+  ASSERT_GT(radius, 4);
+  const int corner = int(nodes[2]) + radius - 1, top = middle - radius + 1;
+  EXPECT_TRUE(near(pixel(before, corner, top), {0, 0, 0}, 6));
+  EXPECT_TRUE(near(pixel(image, corner, top), {255, 0, 0}, 6));
+  view.showShapes(*NodeShapes::instance().current());
+}
+
+TEST_F(NetworkViewTest, TheBackgroundToolAsksForAPictureAndDropsItWhenTurnedOff) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  command(editor, CMD_NODES, 0);
+  command(editor, CMD_EDGES, 0);
+  NetworkViewCanvas& view = canvas(editor);
+  std::wstring chosen;
+  int asked = 0;
+  view.setBackgroundChooser([&] {
+    ++asked;
+    return chosen;
+  });
+  const std::string fixtures = std::string(ZARNEX_SOURCE_DIR) + "/tests/data/textures/";
+  const Rgb black{0, 0, 0}, red{255, 0, 0};
+  const struct {
+    const char* step;
+    int toggle;
+    std::string file;
+    int asked;
+    Rgb topLeft;
+  } steps[] = {
+      {"cancelled", 1, "", 1, black},
+      {"chosen", 1, fixtures + "rgba-2x2.jp2", 2, red},
+      {"on again: kept, not asked", 1, fixtures + "rgb-2x2.tga", 2, red},
+      {"off", 0, "", 2, black},
+      {"a file that is no picture", 1, fixtures + "make_textures.sh", 3, black},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    chosen = toWide(step.file);
+    command(editor, CMD_BACKGROUND, step.toggle);
+    EXPECT_EQ(asked, step.asked);
+    EXPECT_TRUE(near(pixel(shot(editor, "background-tool"), 2, 2), step.topLeft, 6));
+  }
+  EXPECT_NE(plan.logged.find("Background " + fixtures + "make_textures.sh failed: "), std::string::npos)
+      << plan.logged;
+}
+
 TEST_F(NetworkViewTest, TheViewIsExportedAsAPngOfAnySize) {
   ObjectSource* source;
   ZarnNetworkEditor& editor = showRun(source);
@@ -329,6 +463,55 @@ class QuietForm : public mainForm {
   QuietForm() : mainForm(handlerRegistry()) {}
   void showError(const std::wstring& message) override { ADD_FAILURE() << toNarrow(message); }
 };
+
+// The Textures pane's Up and Down move the selected row; Apply gives the
+// listed shapes to every view and names the files that are no shapes.
+TEST_F(NetworkViewTest, TheTexturesPaneReordersItsRowsAndApplyGivesTheShapesToTheViews) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  auto* form = new QuietForm;
+  form->Show();
+  wxGrid* grid = nullptr;
+  for (wxWindow* child : form->aui().GetPane("paneTextures").window->GetChildren())
+    if (!grid) grid = dynamic_cast<wxGrid*>(child);
+  ASSERT_NE(grid, nullptr);
+  auto press = [&](int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    form->ProcessWindowEvent(event);
+  };
+  auto names = [&] {
+    std::string text;
+    for (int row = 0; row < grid->GetNumberRows(); ++row) text += grid->GetCellValue(row, 0).ToStdString() + " ";
+    return text;
+  };
+  grid->SelectRow(2);
+  const struct {
+    int button;
+    std::string names;
+  } steps[] = {{ID_TEXTURE_UP, "P1.jp2 N1.jp2 O1.jp2 C1.jp2 H1.jp2 eye.jp2 "},
+               {ID_TEXTURE_UP, "N1.jp2 P1.jp2 O1.jp2 C1.jp2 H1.jp2 eye.jp2 "},
+               {ID_TEXTURE_UP, "N1.jp2 P1.jp2 O1.jp2 C1.jp2 H1.jp2 eye.jp2 "},  // at the top already
+               {ID_TEXTURE_DOWN, "P1.jp2 N1.jp2 O1.jp2 C1.jp2 H1.jp2 eye.jp2 "},
+               {ID_TEXTURE_DOWN, "P1.jp2 O1.jp2 N1.jp2 C1.jp2 H1.jp2 eye.jp2 "}};
+  for (const auto& step : steps) {
+    press(step.button);
+    EXPECT_EQ(names(), step.names);
+  }
+  TempDir dir;
+  const std::string small = writePlainTga(dir, "small.tga", 128, 255, 0, 0);
+  grid->AppendRows(1);
+  grid->SetCellValue(6, 0, "small.tga");
+  grid->SetCellValue(6, 1, small);
+  press(ID_TEXTURE_APPLY);
+  const auto* output = dynamic_cast<OutputPane*>(form->aui().GetPane("paneOutput").window);
+  EXPECT_NE(output->GetValue().ToStdString().find("Shape texture " + small +
+                                                  " failed: The shape is 128 x 128, not 256 x 256."),
+            std::string::npos);
+  EXPECT_EQ(canvas(editor).scene()->shapeLayerCount(), 8) << "the default shape and the seven rows";
+  form->Destroy();
+  wxTheApp->ProcessIdle();
+  NodeShapes::instance().apply(std::make_shared<const ShapeSet>(readShapeSet(ProgramRoot::get(), {})));
+}
 
 // The main window shows a viewer's view in its Controls pane, and its
 // toolbars reach the view once a click made it the active one.
