@@ -1,5 +1,9 @@
 #include "view/ImageTexture.h"
 
+#include "model/TextConversion.h"
+#include "view/TextureException.h"
+#include "view/TextureFile.h"
+
 GLuint uploadImageTexture(const TextureImage& image) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -13,4 +17,13 @@ GLuint uploadImageTexture(const TextureImage& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glBindTexture(GL_TEXTURE_2D, 0);
   return texture;
+}
+
+std::string loadImageTexture(const std::string& path, GLuint* texture) {
+  try {
+    *texture = uploadImageTexture(readTextureFile(toWide(path)));
+    return {};
+  } catch (const TextureException& e) {
+    return "Texture " + path + " failed: " + e.what();
+  }
 }

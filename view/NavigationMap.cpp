@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "model/TextConversion.h"
 #include "view/GLBatch.h"
 #include "view/ImageTexture.h"
 #include "view/NetworkNodes.h"
 #include "view/ShaderPrograms.h"
-#include "view/TextureException.h"
-#include "view/TextureFile.h"
 
 NavigationInset navigationInset(int width, int height) {
   const int side = std::max(1, std::min(width, height) / 4);
@@ -21,13 +18,7 @@ NavigationMap::~NavigationMap() {
 }
 
 std::string NavigationMap::load(const std::string& root) {
-  const std::string path = root + "/Textures/navigation.tga";
-  try {
-    picture_ = uploadImageTexture(readTextureFile(toWide(path)));
-    return {};
-  } catch (const TextureException& e) {
-    return "Texture " + path + " failed: " + e.what();
-  }
+  return loadImageTexture(root + "/Textures/navigation.tga", &picture_);
 }
 
 void NavigationMap::draw(const ShaderPrograms& programs, const GLBatch& quad, int width, int height,

@@ -6,7 +6,6 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 
-#include "model/TextConversion.h"
 #include "view/FrameContext.h"
 #include "view/GLErrors.h"
 #include "view/ImageTexture.h"
@@ -61,13 +60,8 @@ NetworkScene::NetworkScene(const std::string& root) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  const std::string planePath = root + "/Textures/plane.tga";
-  try {
-    planeTexture_ = uploadImageTexture(readTextureFile(toWide(planePath)));
-  } catch (const TextureException& e) {
-    problems_.push_back("Texture " + planePath + " failed: " + e.what());
-  }
-  if (std::string why = navigationMap_.load(root); !why.empty()) problems_.push_back(why);
+  for (std::string why : {loadImageTexture(root + "/Textures/plane.tga", &planeTexture_), navigationMap_.load(root)})
+    if (!why.empty()) problems_.push_back(why);
   glEnable(GL_VERTEX_PROGRAM_POINT_SIZE);
   reportGLError();
 }

@@ -273,7 +273,7 @@ TEST_F(NetworkViewTest, ABackgroundShowsTheColoursOfItsFile) {
   }
 }
 
-TEST_F(NetworkViewTest, LabelsShowGreenTextBesideTheirNodesOnlyWhenTurnedOn) {
+TEST_F(NetworkViewTest, LabelsShowGreenTextBesideTheirNodesOnlyWhenTurnedOnAndGrowWithTheirSlider) {
   ObjectSource* source;
   ZarnNetworkEditor& editor = showRun(source, labelledNodes());
   command(editor, CMD_EDGES, 0);
@@ -290,6 +290,8 @@ TEST_F(NetworkViewTest, LabelsShowGreenTextBesideTheirNodesOnlyWhenTurnedOn) {
     EXPECT_GT(countIn(on, int(nodes[node]), middle - 12, int(nodes[node + 1]), middle + 12, greenLabel), 20);
   }
   EXPECT_EQ(countIn(on, 0, 0, int(nodes[0]), on.GetHeight(), greenLabel), 0) << "labels go right of their node";
+  command(editor, CMD_LABEL_SIZE, 25);  // about three times as large
+  EXPECT_GT(count(shot(editor, "labels-larger"), greenLabel), 4 * count(on, greenLabel));
   command(editor, CMD_LABELS, 0);
   EXPECT_EQ(count(shot(editor, "labels-off-again"), greenLabel), 0);
 }
