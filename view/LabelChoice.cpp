@@ -11,22 +11,30 @@ std::vector<int> chooseLabelledNodes(const Network& network, const glm::mat4& mv
     float radius;
     int element;
   };
-  std::vector<Candidate> candidates;
-  auto coordinate = [](const std::unique_ptr<VectorFloat>& axis, int v) { return axis ? (*axis)[v] : 0.0f; };
-  for (int v = 1; v <= network.vertexCount; ++v) {
-    const glm::vec4 clip = mvp * glm::vec4(coordinate(network.x, v), coordinate(network.y, v),
-                                           coordinate(network.z, v), 1.0f);
-    if (clip.w <= 0.0f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) continue;
-    const float size = network.vertexSize ? (*network.vertexSize)[v] : 1.0f;
-    candidates.push_back({size / clip.w, v - 1});
-  }
+  // With this order a heap keeps its smallest candidate at the front.
   const auto larger = [](const Candidate& a, const Candidate& b) {
     return a.radius > b.radius || (a.radius == b.radius && a.element < b.element);
   };
-  const size_t kept = std::min(limit, candidates.size());
-  std::partial_sort(candidates.begin(), candidates.begin() + long(kept), candidates.end(), larger);
+  std::vector<Candidate> best;  // a heap of the limit largest seen so far
+  best.reserve(limit);
+  auto coordinate = [](const std::unique_ptr<VectorFloat>& axis, int v) { return axis ? (*axis)[v] : 0.0f; };
+  for (int v = 1; v <= network.vertexCount && limit > 0; ++v) {
+    const glm::vec4 clip = mvp * glm::vec4(coordinate(network.x, v), coordinate(network.y, v),
+                                           coordinate(network.z, v), 1.0f);
+    if (clip.w <= 0.0f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) continue;
+    const Candidate candidate{(network.vertexSize ? (*network.vertexSize)[v] : 1.0f) / clip.w, v - 1};
+    if (best.size() < limit) {
+      best.push_back(candidate);
+      std::push_heap(best.begin(), best.end(), larger);
+    } else if (larger(candidate, best.front())) {
+      std::pop_heap(best.begin(), best.end(), larger);
+      best.back() = candidate;
+      std::push_heap(best.begin(), best.end(), larger);
+    }
+  }
+  std::sort_heap(best.begin(), best.end(), larger);
   std::vector<int> chosen;
-  for (size_t i = 0; i < kept; ++i) chosen.push_back(candidates[i].element);
+  for (const Candidate& candidate : best) chosen.push_back(candidate.element);
   return chosen;
 }
 
