@@ -10,6 +10,8 @@
 
 class Network;
 class NetworkScene;
+class NetworkViewDrag;
+class PivotDrag;
 class Partition;
 class VectorInt;
 
@@ -46,6 +48,12 @@ class NetworkViewCanvas : public GLPanel {
   bool centreOnVertex(const std::string& text);
   // Moves the camera to its destination at once.
   void settleCamera();
+  // Dragging the selected nodes with the pivot gizmo (the view's machine calls it).
+  PivotDrag& pivotDrag();
+  // Takes back the last node move of the view, or does again the last one
+  // taken back; false when there is none.
+  bool undoViewEdit();
+  bool redoViewEdit();
   // The state of the view (settings, camera), once GL is ready; else null.
   NetworkScene* scene() const { return scene_.get(); }
 
@@ -63,6 +71,8 @@ class NetworkViewCanvas : public GLPanel {
 
  private:
   void requestRefresh();
+  // Shows network_ in the scene, once GL is ready.
+  void attachNetwork();
   void onMouse(wxMouseEvent& event);
   void onTimer(wxTimerEvent& event);
   // The context menu: find a vertex, export the view as PNG.
@@ -70,6 +80,7 @@ class NetworkViewCanvas : public GLPanel {
 
   std::function<void(const std::wstring&)> reporter_;
   std::unique_ptr<NetworkScene> scene_;
+  std::unique_ptr<NetworkViewDrag> drag_;
   wxTimer easing_;
   wxPoint lastMouse_;
   // Given before GL was ready.

@@ -162,6 +162,7 @@ void NetworkScene::render(int width, int height) {
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(0);
   }
+  gizmo_.draw(frame, state, drag);
   glUseProgram(0);
   reportGLError();
 }
