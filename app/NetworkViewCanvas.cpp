@@ -21,6 +21,7 @@ constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
 constexpr int kExportPngId = 1;
 constexpr int kFindVertexId = 2;
+constexpr int kProjectOnPlaneId = 1063;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
@@ -67,6 +68,8 @@ PivotDrag& NetworkViewCanvas::pivotDrag() { return *drag_; }
 bool NetworkViewCanvas::undoViewEdit() { return drag_->undo(); }
 
 bool NetworkViewCanvas::redoViewEdit() { return drag_->redo(); }
+
+bool NetworkViewCanvas::projectNodesOnPlane() { return drag_->projectOnPlane(); }
 
 void NetworkViewCanvas::showNetwork(const Network* network) {
   if (network != network_) drag_->forget();
@@ -165,7 +168,13 @@ void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
   wxMenu menu;
   menu.Append(kFindVertexId, "Find vertex...");
   menu.Append(kExportPngId, "Export as PNG...");
+  menu.Append(kProjectOnPlaneId, "Project Nodes on a Plane");
+  menu.Enable(kProjectOnPlaneId, drag_->canProjectOnPlane());
   const int chosen = GetPopupMenuSelectionFromUser(menu);
+  if (chosen == kProjectOnPlaneId) {
+    projectNodesOnPlane();
+    return;
+  }
   if (chosen == kFindVertexId) {
     const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
     if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());

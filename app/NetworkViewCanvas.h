@@ -54,6 +54,9 @@ class NetworkViewCanvas : public GLPanel {
   // taken back; false when there is none.
   bool undoViewEdit();
   bool redoViewEdit();
+  // Moves the selected nodes onto the helper plane when planes are shown and
+  // there is exactly one; false when nothing was written.
+  bool projectNodesOnPlane();
   // The state of the view (settings, camera), once GL is ready; else null.
   NetworkScene* scene() const { return scene_.get(); }
 
@@ -75,7 +78,8 @@ class NetworkViewCanvas : public GLPanel {
   void attachNetwork();
   void onMouse(wxMouseEvent& event);
   void onTimer(wxTimerEvent& event);
-  // The context menu: find a vertex, export the view as PNG.
+  // The context menu: find a vertex, export the view as PNG, project the
+  // selected nodes onto the plane.
   void onContextMenu(wxContextMenuEvent& event);
 
   std::function<void(const std::wstring&)> reporter_;

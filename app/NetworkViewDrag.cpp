@@ -83,16 +83,33 @@ void NetworkViewDrag::dragTo(glm::vec2 point, glm::vec2 viewport) {
 void NetworkViewDrag::finishDrag() {
   NetworkScene* scene = canvas_.scene();
   if (!scene || scene->drag.kind() == DragKind::NONE) return;
-  Network* network = canvas_.editableNetwork();
-  if (!network) return cancelDrag();
+  if (!canvas_.editableNetwork()) return cancelDrag();
   NodeMove move = scene->drag.move();
   scene->drag.end();
-  if (move.vertices.empty() || !canvas_.makeCurrent()) return;
-  writePositions(*network, move.vertices, move.after);
+  commit(std::move(move));
+}
+
+bool NetworkViewDrag::canProjectOnPlane() const {
+  const NetworkScene* scene = canvas_.scene();
+  return scene && scene->shown() && scene->state.settings.planesVisible && scene->state.planes.size() == 1 &&
+         scene->shown()->nodes().selection().selectedCount() > 0;
+}
+
+bool NetworkViewDrag::projectOnPlane() {
+  if (!canProjectOnPlane()) return false;
+  NetworkScene& scene = *canvas_.scene();
+  const HelperPlane& plane = scene.state.planes.front();
+  const glm::vec3 normal(plane.rotation * glm::vec4(1, 0, 0, 0));  // the disc lies in its YZ plane
+  return commit(moveSelected(scene.shown()->nodePositions(), scene.shown()->nodes().selection().flags(),
+                             projectionOnto(plane.position, normal)));
+}
+
+bool NetworkViewDrag::commit(NodeMove move) {
+  Network* network = canvas_.editableNetwork();
+  if (!network || move.vertices.empty()) return false;
+  write(move, true);
   history_.record(std::move(move));
-  if (scene->shown()) scene->shown()->positionsChanged();
-  canvas_.networkEdited();
-  canvas_.Refresh(false);
+  return true;
 }
 
 void NetworkViewDrag::cancelDrag() {
@@ -104,15 +121,21 @@ void NetworkViewDrag::cancelDrag() {
   canvas_.Refresh(false);
 }
 
-bool NetworkViewDrag::undo() { return write(history_.undo(), false); }
+bool NetworkViewDrag::undo() {
+  const NodeMove* move = canvas_.editableNetwork() ? history_.undo() : nullptr;
+  return move && write(*move, false);
+}
 
-bool NetworkViewDrag::redo() { return write(history_.redo(), true); }
+bool NetworkViewDrag::redo() {
+  const NodeMove* move = canvas_.editableNetwork() ? history_.redo() : nullptr;
+  return move && write(*move, true);
+}
 
-bool NetworkViewDrag::write(const NodeMove* move, bool after) {
+bool NetworkViewDrag::write(const NodeMove& move, bool after) {
   Network* network = canvas_.editableNetwork();
-  if (!move || !network) return false;
+  if (!network) return false;
   cancelDrag();
-  writePositions(*network, move->vertices, after ? move->after : move->before);
+  writePositions(*network, move.vertices, after ? move.after : move.before);
   centrePivot();
   if (NetworkScene* scene = canvas_.scene(); scene && scene->shown() && canvas_.makeCurrent())
     scene->shown()->positionsChanged();

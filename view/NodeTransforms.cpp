@@ -18,6 +18,15 @@ glm::mat4 scalingAlong(int axis, float factor, const glm::vec3& centre) {
   return translation(centre) * glm::scale(glm::mat4(1.0f), factors) * translation(-centre);
 }
 
+glm::mat4 projectionOnto(const glm::vec3& point, const glm::vec3& normal) {
+  if (!(glm::dot(normal, normal) > 1e-12f)) return glm::mat4(1.0f);
+  const glm::vec3 n = glm::normalize(normal);
+  glm::mat4 flatten(1.0f);
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row) flatten[column][row] -= n[column] * n[row];
+  return translation(point) * flatten * translation(-point);
+}
+
 std::vector<glm::vec3> transformSelected(const std::vector<glm::vec3>& positions,
                                          const std::vector<uint8_t>& flags, const glm::mat4& transform) {
   std::vector<glm::vec3> result = positions;
@@ -27,6 +36,19 @@ std::vector<glm::vec3> transformSelected(const std::vector<glm::vec3>& positions
     if (std::isfinite(moved.x) && std::isfinite(moved.y) && std::isfinite(moved.z)) result[i] = moved;
   }
   return result;
+}
+
+NodeMove moveSelected(const std::vector<glm::vec3>& positions, const std::vector<uint8_t>& flags,
+                      const glm::mat4& transform) {
+  NodeMove move;
+  const std::vector<glm::vec3> moved = transformSelected(positions, flags, transform);
+  for (size_t i = 0; i < positions.size(); ++i) {
+    if (moved[i] == positions[i]) continue;
+    move.vertices.push_back(int(i) + 1);
+    move.before.push_back(positions[i]);
+    move.after.push_back(moved[i]);
+  }
+  return move;
 }
 
 std::optional<glm::vec3> selectedCentroid(const std::vector<glm::vec3>& positions,

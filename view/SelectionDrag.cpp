@@ -68,14 +68,4 @@ std::vector<glm::vec3> SelectionDrag::shownPositions() const {
   return transformSelected(positions_, flags_, transform_);
 }
 
-NodeMove SelectionDrag::move() const {
-  NodeMove move;
-  const std::vector<glm::vec3> shown = shownPositions();
-  for (size_t i = 0; i < positions_.size() && i < flags_.size(); ++i) {
-    if (!flags_[i] || shown[i] == positions_[i]) continue;
-    move.vertices.push_back(int(i) + 1);
-    move.before.push_back(positions_[i]);
-    move.after.push_back(shown[i]);
-  }
-  return move;
-}
+NodeMove SelectionDrag::move() const { return moveSelected(positions_, flags_, transform_); }

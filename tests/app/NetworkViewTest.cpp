@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <glm/gtc/epsilon.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -482,6 +483,29 @@ TEST_F(NetworkViewTest, AViewForLookingOnlyPutsTheDraggedNodesBack) {
   EXPECT_EQ(view.scene.state.pivot, glm::vec3(0, 0, 0));
   EXPECT_FALSE(looking->undoViewEdit());
   looking->Destroy();
+}
+
+// With one helper plane shown, the selected nodes go onto it in one step to undo.
+TEST_F(NetworkViewTest, TheSelectedNodesAreProjectedOntoTheOnePlane) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  GizmoView view(canvas(editor), CMD_SELECT);
+  Network& network = *view.canvas.editableNetwork();
+  (*network.z)[1] = 4.0f;
+  (*network.z)[2] = 4.0f;
+  view.canvas.networkMoved();
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "no plane";
+  view.canvas.command(CMD_ADD_PLANE, 0);  // facing the camera through the origin
+  view.canvas.command(CMD_PLANES_VISIBLE, 0);
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "planes hidden";
+  view.canvas.command(CMD_PLANES_VISIBLE, 1);
+  ASSERT_TRUE(view.canvas.projectNodesOnPlane());
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(position(network, 1), glm::vec3(-5, 0, 0), 1e-5f)));
+  EXPECT_EQ(position(network, 2), glm::vec3(0, 0, 4)) << "not selected";
+  ASSERT_TRUE(view.canvas.undoViewEdit());
+  EXPECT_EQ(position(network, 1), glm::vec3(-5, 0, 4));
+  view.canvas.command(CMD_ADD_PLANE, 0);
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "two planes";
 }
 
 // The planar drags start on a selected node and with their own tool only.

@@ -38,6 +38,9 @@ TEST(NodeTransforms, MoveOnlyTheSelectedNodesAndKeepThemFinite) {
       {"twice as wide along X about (1, 0, 0)", scalingAlong(0, 2.0f, {1, 0, 0}), {-11, 0, 0}, {9, 0, 0}},
       {"scaling along Y leaves X", scalingAlong(1, 3.0f, {0, 1, 0}), {-5, -2, 0}, {5, -2, 0}},
       {"a NaN translation leaves the nodes", translation({nan, 0, 0}), {-5, 0, 0}, {5, 0, 0}},
+      {"onto the plane x = 1", projectionOnto({1, 7, 7}, {3, 0, 0}), {1, 0, 0}, {1, 0, 0}},
+      {"onto the plane x = y", projectionOnto({0, 0, 0}, {1, -1, 0}), {-2.5f, -2.5f, 0}, {2.5f, 2.5f, 0}},
+      {"onto a plane of no normal: nowhere", projectionOnto({1, 2, 3}, {0, 0, 0}), {-5, 0, 0}, {5, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
