@@ -95,6 +95,7 @@ NetworkScene::~NetworkScene() {
 }
 
 void NetworkScene::attach(const Network* network) {
+  drag.end();  // its nodes were the previous network's
   shown_.reset();
   if (network) shown_ = std::make_unique<NetworkObject>(*network);
 }
