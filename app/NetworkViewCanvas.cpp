@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/NetworkViewDrag.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
@@ -20,10 +21,14 @@ constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
 constexpr int kExportPngId = 1;
 constexpr int kFindVertexId = 2;
+constexpr int kProjectOnPlaneId = 1063;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
-    : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
+    : GLPanel(parent),
+      reporter_(std::move(reporter)),
+      drag_(std::make_unique<NetworkViewDrag>(*this)),
+      easing_(this) {
   Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
@@ -45,7 +50,7 @@ void NetworkViewCanvas::report(const std::string& line) {
 void NetworkViewCanvas::initGL() {
   scene_ = std::make_unique<NetworkScene>(toNarrow(ProgramRoot::get()));
   for (const std::string& problem : scene_->problems()) report(problem);
-  showNetwork(network_);
+  attachNetwork();
 }
 
 void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void()> edited) {
@@ -58,15 +63,28 @@ void NetworkViewCanvas::networkEdited() {
   if (edited_) edited_();
 }
 
+PivotDrag& NetworkViewCanvas::pivotDrag() { return *drag_; }
+
+bool NetworkViewCanvas::undoViewEdit() { return drag_->undo(); }
+
+bool NetworkViewCanvas::redoViewEdit() { return drag_->redo(); }
+
+bool NetworkViewCanvas::projectNodesOnPlane() { return drag_->projectOnPlane(); }
+
 void NetworkViewCanvas::showNetwork(const Network* network) {
+  if (network != network_) drag_->forget();
   network_ = network;
   editable_ = nullptr;
+  attachNetwork();
+}
+
+void NetworkViewCanvas::attachNetwork() {
   if (!scene_ || !makeCurrent()) return requestRefresh();
-  scene_->attach(network);
+  scene_->attach(network_);
   // A new network starts white with grey lines, all shown; the vectors given apply to it.
-  if (network && nodeColours_) showNodeColours(nodeColours_);
-  if (network && edgeColours_) showEdgeColours(edgeColours_);
-  if (network && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  if (network_ && nodeColours_) showNodeColours(nodeColours_);
+  if (network_ && edgeColours_) showEdgeColours(edgeColours_);
+  if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
   requestRefresh();
 }
 
@@ -150,7 +168,13 @@ void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
   wxMenu menu;
   menu.Append(kFindVertexId, "Find vertex...");
   menu.Append(kExportPngId, "Export as PNG...");
+  menu.Append(kProjectOnPlaneId, "Project Nodes on a Plane");
+  menu.Enable(kProjectOnPlaneId, drag_->canProjectOnPlane());
   const int chosen = GetPopupMenuSelectionFromUser(menu);
+  if (chosen == kProjectOnPlaneId) {
+    projectNodesOnPlane();
+    return;
+  }
   if (chosen == kFindVertexId) {
     const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
     if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
