@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/NetworkViewDrag.h"
 #include "app/NodeShapes.h"
 #include "app/WxLabelPainter.h"
 #include "io/ProgramRoot.h"
@@ -22,10 +23,14 @@ constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
 constexpr int kExportPngId = 1;
 constexpr int kFindVertexId = 2;
+constexpr int kProjectOnPlaneId = 1063;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
-    : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
+    : GLPanel(parent),
+      reporter_(std::move(reporter)),
+      drag_(std::make_unique<NetworkViewDrag>(*this)),
+      easing_(this) {
   chooseBackground_ = [this] {
     wxFileDialog dialog(this, "Choose a background image file", "", "",
                         "Targa (*.tga)|*.tga|JPeg 2000 (*.jp2)|*.jp2", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -56,7 +61,7 @@ void NetworkViewCanvas::initGL() {
   for (const std::string& problem : scene_->problems()) report(problem);
   scene_->setShapes(*NodeShapes::instance().current());
   scene_->setLabelPainter(std::make_unique<WxLabelPainter>());
-  showNetwork(network_);
+  attachNetwork();
 }
 
 void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void()> edited) {
@@ -69,15 +74,28 @@ void NetworkViewCanvas::networkEdited() {
   if (edited_) edited_();
 }
 
+PivotDrag& NetworkViewCanvas::pivotDrag() { return *drag_; }
+
+bool NetworkViewCanvas::undoViewEdit() { return drag_->undo(); }
+
+bool NetworkViewCanvas::redoViewEdit() { return drag_->redo(); }
+
+bool NetworkViewCanvas::projectNodesOnPlane() { return drag_->projectOnPlane(); }
+
 void NetworkViewCanvas::showNetwork(const Network* network) {
+  if (network != network_) drag_->forget();
   network_ = network;
   editable_ = nullptr;
+  attachNetwork();
+}
+
+void NetworkViewCanvas::attachNetwork() {
   if (!scene_ || !makeCurrent()) return requestRefresh();
-  scene_->attach(network);
+  scene_->attach(network_);
   // A new network starts white with grey lines, all shown; the vectors given apply to it.
-  if (network && nodeColours_) showNodeColours(nodeColours_);
-  if (network && edgeColours_) showEdgeColours(edgeColours_);
-  if (network && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  if (network_ && nodeColours_) showNodeColours(nodeColours_);
+  if (network_ && edgeColours_) showEdgeColours(edgeColours_);
+  if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
   requestRefresh();
 }
 
@@ -179,7 +197,13 @@ void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
   wxMenu menu;
   menu.Append(kFindVertexId, "Find vertex...");
   menu.Append(kExportPngId, "Export as PNG...");
+  menu.Append(kProjectOnPlaneId, "Project Nodes on a Plane");
+  menu.Enable(kProjectOnPlaneId, drag_->canProjectOnPlane());
   const int chosen = GetPopupMenuSelectionFromUser(menu);
+  if (chosen == kProjectOnPlaneId) {
+    projectNodesOnPlane();
+    return;
+  }
   if (chosen == kFindVertexId) {
     const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
     if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());

@@ -75,6 +75,7 @@ NetworkScene::~NetworkScene() {
 }
 
 void NetworkScene::attach(const Network* network) {
+  drag.end();  // its nodes were the previous network's
   shown_.reset();
   if (network) shown_ = std::make_unique<NetworkObject>(*network);
 }
@@ -147,6 +148,7 @@ void NetworkScene::render(int width, int height) {
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(0);
   }
+  gizmo_.draw(frame, state, drag);
   if (settings.navigationMapVisible)
     navigationMap_.draw(programs_, backgroundQuad_, width, height, state.camera.camera().cameraMatrix(),
                         state.camera.focusDistance(), shown_ ? &shown_->nodes() : nullptr);

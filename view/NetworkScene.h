@@ -10,6 +10,8 @@
 #include "view/NavigationMap.h"
 #include "view/NetworkObject.h"
 #include "view/NetworkViewState.h"
+#include "view/PivotGizmo.h"
+#include "view/SelectionDrag.h"
 #include "view/ShaderPrograms.h"
 #include "view/ShapeTextures.h"
 
@@ -59,9 +61,14 @@ class NetworkScene {
   std::vector<unsigned char> renderImage(int width, int height);
 
   NetworkViewState state;
+  // The drag of the selection under way, drawn by the gizmo.
+  SelectionDrag drag;
+  PivotGizmo& gizmo() { return gizmo_; }
+  const ShaderPrograms& programs() const { return programs_; }
 
  private:
   ShaderPrograms programs_;
+  PivotGizmo gizmo_;
   std::vector<std::string> problems_;
   std::unique_ptr<NetworkObject> shown_;
   GLBatch backgroundQuad_;
