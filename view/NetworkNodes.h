@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "view/ElementSelection.h"
@@ -34,6 +35,13 @@ class NetworkNodes {
   const ElementSelection& selection() const { return selection_; }
   // Sends the selection flags to the GPU after a change.
   void uploadSelection();
+
+  // The colour (0 … 1 per channel) and shape layer each node is drawn with.
+  std::vector<glm::vec3> colours() const;
+  std::vector<unsigned> shapeLayers() const;
+  // Gives every selected node the colour or the shape layer.
+  void setSelectedColour(const glm::vec3& colour);
+  void setSelectedShapeLayer(unsigned layer);
 
  private:
   struct Attributes {

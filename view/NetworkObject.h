@@ -26,6 +26,7 @@ class NetworkObject {
   // Edges and arcs when edgesVisible, then nodes when nodesVisible.
   void draw(const FrameContext& frame) const;
 
+  const Network& network() const { return *network_; }
   NetworkNodes& nodes() { return nodes_; }
   NetworkLinks& edges() { return edges_; }
   NetworkLinks& arcs() { return arcs_; }
