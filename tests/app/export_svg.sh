@@ -15,16 +15,19 @@ click $PLAN_X $PLAN_Y
 xdotool key F5
 wait_output "Analysis completed in"
 
-# The view: the bounding box of the black its frames are cleared with.
+# The view: the largest area of the black its frames are cleared with.
 view=""
 for _ in $(seq 100); do
   shot view
-  view="$(/usr/bin/convert "$WORK/view.png" -fill white +opaque 'rgb(0,0,0)' -format '%@' info:)"
-  IFS='x+' read -r width height left top <<<"$view"
-  [ "${width:-0}" -ge 300 ] && [ "${height:-0}" -ge 200 ] && break
+  view="$(/usr/bin/convert "$WORK/view.png" -fill red -opaque 'rgb(0,0,0)' -fill black +opaque red \
+    -fill white -opaque red -define connected-components:verbose=true \
+    -define connected-components:area-threshold=20000 -connected-components 8 null: |
+    awk '/srgb\(255,255,255\)/ { print $2 }' | head -1)"
+  [ -n "$view" ] && break
   sleep 0.2
 done
-[ "${width:-0}" -ge 300 ] || fail "no view shown: $view"
+[ -n "$view" ] || fail "no view shown"
+IFS='x+' read -r width height left top <<<"$view"
 
 # Right-clicks a corner of the view, waits for the menu to cover the black
 # there, takes "Export SVG" (the third item), types the path into the file
@@ -33,14 +36,24 @@ export_svg() {
   xdotool mousemove --sync $((left + 20)) $((top + 20)) click 3
   for _ in $(seq 100); do
     shot menu
-    [ "$(/usr/bin/convert "$WORK/menu.png" -format "%[fx:p{$((left + 50)),$((top + 30))}.intensity>0]" info:)" = 1 ] && break
+    [ "$(/usr/bin/convert "$WORK/menu.png" -format "%[fx:p{$((left + 50)),$((top + 30))}.intensity>0]" info:)" = 1 ] &&
+      break
     sleep 0.1
   done
+  [ "$(/usr/bin/convert "$WORK/menu.png" -format "%[fx:p{$((left + 50)),$((top + 30))}.intensity>0]" info:)" = 1 ] ||
+    fail "no context menu on the view at $view"
   xdotool key Down Down Down Return
   dialog="$(wait_window '^Export as$')"
   focus_dialog "$dialog"
   xdotool type "$1"
-  xdotool key Return
+  # Save, at the dialog's bottom right, until the dialog goes: the name's
+  # completion popup takes a first click (or Return) while it is up.
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Export as$' >/dev/null 2>&1 || break
+    xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
+    sleep 0.2
+  done
   window_gone '^Export as$'
 }
 
@@ -53,6 +66,7 @@ grep -q '<text' "$WORK/view.svg" && fail "text written while labels are hidden"
 grep -q 'fill="#FFFFFF" stroke="#000000" stroke-width="1"/><polygon' "$WORK/view.svg" ||
   fail "the frame is not followed by the edges"
 
+# No file can be made in /proc, not even by root.
 export_svg /proc/view.svg
 box="$(wait_window '^Export SVG$')"
 focus_dialog "$box"
