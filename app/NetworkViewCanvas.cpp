@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/NetworkViewCommands.h"
+#include "app/NetworkViewDrag.h"
 #include "app/SelectionPropertiesPage.h"
 #include "io/ProgramRoot.h"
 #include "model/Exceptions.h"
@@ -28,7 +29,10 @@ constexpr int kFindVertexId = 2;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
-    : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
+    : GLPanel(parent),
+      reporter_(std::move(reporter)),
+      drag_(std::make_unique<NetworkViewDrag>(*this)),
+      easing_(this) {
   Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
   Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
@@ -51,10 +55,7 @@ void NetworkViewCanvas::report(const std::string& line) {
 void NetworkViewCanvas::initGL() {
   scene_ = std::make_unique<NetworkScene>(toNarrow(ProgramRoot::get()));
   for (const std::string& problem : scene_->problems()) report(problem);
-  if (editable_)
-    showEditableNetwork(editable_, edited_);  // stays editable
-  else
-    showNetwork(network_);
+  attachNetwork();
 }
 
 void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void()> edited) {
@@ -68,15 +69,28 @@ void NetworkViewCanvas::networkEdited() {
   if (edited_) edited_();
 }
 
+PivotDrag& NetworkViewCanvas::pivotDrag() { return *drag_; }
+
+bool NetworkViewCanvas::undoViewEdit() { return drag_->undo(); }
+
+bool NetworkViewCanvas::redoViewEdit() { return drag_->redo(); }
+
+bool NetworkViewCanvas::projectNodesOnPlane() { return drag_->projectOnPlane(); }
+
 void NetworkViewCanvas::showNetwork(const Network* network) {
+  if (network != network_) drag_->forget();
   network_ = network;
   editable_ = nullptr;
+  attachNetwork();
+}
+
+void NetworkViewCanvas::attachNetwork() {
   if (!scene_ || !makeCurrent()) return requestRefresh();
-  scene_->attach(network);
+  scene_->attach(network_);
   // A new network starts white with grey lines, all shown; the vectors given apply to it.
-  if (network && nodeColours_) showNodeColours(nodeColours_);
-  if (network && edgeColours_) showEdgeColours(edgeColours_);
-  if (network && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  if (network_ && nodeColours_) showNodeColours(nodeColours_);
+  if (network_ && edgeColours_) showEdgeColours(edgeColours_);
+  if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
   selectionChanged();
   requestRefresh();
 }

@@ -49,7 +49,8 @@ void runViewMenuItem(NetworkViewCanvas& canvas, int item) {
     case CMD_LINK_PARTITION:
       return canvas.publishSelection(SelectionPartition::LINKS);
     case CMD_PROJECT_ON_PLANE:
-      return projectSelectionOnPlane(canvas);
+      canvas.projectNodesOnPlane();
+      return canvas.selectionChanged();
   }
 }
 
@@ -62,14 +63,4 @@ bool exportSvgShowingErrors(NetworkViewCanvas& canvas, const wxString& path) {
                  "Export SVG", wxOK | wxICON_ERROR, &canvas);
     return false;
   }
-}
-
-void projectSelectionOnPlane(NetworkViewCanvas& canvas) {
-  std::optional<SelectionEditor> selection = canvas.selection();
-  NetworkScene* scene = canvas.scene();
-  if (!selection || !scene || scene->state.planes.size() != 1 || !canvas.makeCurrent()) return;
-  selection->projectOnPlane(scene->state.planes.front());
-  canvas.selectionChanged();
-  canvas.Refresh(false);
-  canvas.networkEdited();
 }

@@ -23,6 +23,3 @@ void runViewMenuItem(NetworkViewCanvas& canvas, int item);
 // Exports the view as SVG to path; a failure is shown in a message box with
 // its reason. Returns whether the file was written.
 bool exportSvgShowingErrors(NetworkViewCanvas& canvas, const wxString& path);
-// Projects the selected nodes onto the single helper plane, writes them into
-// the network and tells the listener.
-void projectSelectionOnPlane(NetworkViewCanvas& canvas);

@@ -45,8 +45,3 @@ void SelectionEditor::setLineWeight(int kind, double weight) {
   weighSelectedLines(network_, kind, lines.selection(), weight);
   lines.setSelectedWeight(weight);
 }
-
-void SelectionEditor::projectOnPlane(const HelperPlane& plane) {
-  projectSelectedNodes(network_, shown_.nodes().selection(), plane);
-  shown_.positionsChanged();
-}

@@ -7,7 +7,6 @@
 class Network;
 class NetworkObject;
 class NetworkLinks;
-struct HelperPlane;
 
 // The selection of a shown network as the "Selection properties" page sees
 // it: the summaries of the selected nodes, edges and arcs, and the page's
@@ -31,8 +30,6 @@ class SelectionEditor {
   // kind: LINE_EDGE or LINE_ARC.
   void setLineColour(int kind, int packed);
   void setLineWeight(int kind, double weight);
-  // Puts the selected nodes on the plane of the helper plane's disc.
-  void projectOnPlane(const HelperPlane& plane);
 
  private:
   NetworkLinks& links(int kind) const;
