@@ -1,5 +1,6 @@
 #include "app/GLCanvasIntermediatePanel.h"
 
+#include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 
 #include "app/NetworkViewCanvas.h"
@@ -27,6 +28,17 @@ void GLCanvasIntermediatePanel::command(ContextRegistry& /*registry*/, int comma
   int value = 0;
   if (!toolValue_ || !toolValue_(commandId, &value)) value = flippedToggle(commandId);
   canvas_->command(commandId, value);
+}
+
+void GLCanvasIntermediatePanel::activated(ContextRegistry& /*registry*/) {
+  canvas_->showSelectionProperties(propertiesPane_);
+}
+
+void GLCanvasIntermediatePanel::deactivated(ContextRegistry& /*registry*/) { canvas_->hideSelectionProperties(); }
+
+void GLCanvasIntermediatePanel::propertyChanged(wxEvent& event) {
+  if (auto* changed = dynamic_cast<wxPropertyGridEvent*>(&event); changed && changed->GetProperty())
+    canvas_->propertyChanged(*changed->GetProperty());
 }
 
 int GLCanvasIntermediatePanel::flippedToggle(int commandId) const {
@@ -64,6 +76,7 @@ GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterC
   auto* panel = new GLCanvasIntermediatePanel(host.parent, reporter, host.toolValue);
   panel->SetMinSize(wxSize(395, 300));
   panel->setContext(host.registry, kNetworkViewContext);
+  panel->setPropertiesPane(host.properties);
   if (wxSizer* sizer = host.parent->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   host.parent->Layout();
   host.parent->FitInside();  // a scrolled parent scrolls to the panel's least size

@@ -6,6 +6,7 @@
 
 class NetworkViewCanvas;
 class ParameterContainer;
+class wxPropertyGridManager;
 
 // The panel that holds a network view in the window and takes the view's
 // toolbar commands while it is the most recently activated view.
@@ -19,6 +20,12 @@ class GLCanvasIntermediatePanel : public ContextPanel {
   NetworkViewCanvas& canvas() const { return *canvas_; }
 
   void command(ContextRegistry& registry, int commandId) override;
+  // The view's "Selection properties" page is in the properties pane (when
+  // there is one) while the view is the active one.
+  void activated(ContextRegistry& registry) override;
+  void deactivated(ContextRegistry& registry) override;
+  void propertyChanged(wxEvent& event) override;
+  void setPropertiesPane(wxPropertyGridManager* pane) { propertiesPane_ = pane; }
 
  private:
   // The toggle's state after the command: the current setting flipped.
@@ -26,15 +33,18 @@ class GLCanvasIntermediatePanel : public ContextPanel {
 
   NetworkViewCanvas* canvas_;
   std::function<bool(int, int*)> toolValue_;
+  wxPropertyGridManager* propertiesPane_ = nullptr;
 };
 
 // Where the views of handler widgets go: the parent window (its sizer, if
 // any, gets them), the registry that routes toolbar commands to them (may be
-// null) and the toolbar state of a command (may be empty).
+// null), the toolbar state of a command (may be empty) and the properties
+// pane for their selection pages (may be null).
 struct ViewHost {
   wxWindow* parent;
   ContextRegistry* registry = nullptr;
   std::function<bool(int id, int* value)> toolValue;
+  wxPropertyGridManager* properties = nullptr;
 };
 
 // A view panel of 395 × 300 pixels or more for a handler's widget, placed as

@@ -9,21 +9,25 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/NetworkViewCommands.h"
 #include "app/NetworkViewDrag.h"
 #include "app/NodeShapes.h"
+#include "app/SelectionPropertiesPage.h"
 #include "app/WxLabelPainter.h"
 #include "io/ProgramRoot.h"
+#include "model/Exceptions.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
 #include "view/FindVertex.h"
+#include "view/NetworkEdits.h"
 #include "view/NetworkScene.h"
+#include "view/ScenePicture.h"
 
 namespace {
 constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kWheelZoom = 1.06f;
 constexpr int kExportPngId = 1;
 constexpr int kFindVertexId = 2;
-constexpr int kProjectOnPlaneId = 1063;
 }  // namespace
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
@@ -46,6 +50,7 @@ NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const 
 
 NetworkViewCanvas::~NetworkViewCanvas() {
   NodeShapes::instance().removeView(this);
+  page_.reset();
   easing_.Stop();
   makeCurrent();  // when the window is gone, its context frees the GL objects
   scene_.reset();
@@ -68,6 +73,7 @@ void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void
   showNetwork(network);
   editable_ = network;
   edited_ = std::move(edited);
+  selectionChanged();
 }
 
 void NetworkViewCanvas::networkEdited() {
@@ -96,6 +102,7 @@ void NetworkViewCanvas::attachNetwork() {
   if (network_ && nodeColours_) showNodeColours(nodeColours_);
   if (network_ && edgeColours_) showEdgeColours(edgeColours_);
   if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  selectionChanged();
   requestRefresh();
 }
 
@@ -193,17 +200,69 @@ bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
   return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
+void NetworkViewCanvas::exportSvg(const std::string& path) {
+  if (!scene_ || !scene_->shown()) throw ZarnException(L"No network is shown");
+  const wxSize size = GetClientSize() * GetContentScaleFactor();
+  writeNetworkSvg(scenePicture(*scene_, float(size.x), float(size.y)), path);
+}
+
+std::optional<SelectionEditor> NetworkViewCanvas::selection() {
+  if (!scene_ || !scene_->shown() || !editable_) return std::nullopt;
+  return SelectionEditor(*scene_->shown(), *editable_);
+}
+
+void NetworkViewCanvas::selectionChanged() {
+  const std::optional<SelectionEditor> selected = selection();
+  const std::optional<NodeSummary> nodes = selected ? selected->nodes() : std::nullopt;
+  if (scene_) {
+    scene_->state.pivotVisible = nodes.has_value();
+    if (nodes) scene_->state.pivot = nodes->centroid;
+  }
+  if (page_) page_->refresh(selected ? &*selected : nullptr);
+}
+
+void NetworkViewCanvas::showSelectionProperties(wxPropertyGridManager* pane) {
+  if (!pane) return page_.reset();
+  if (!page_) page_ = std::make_unique<SelectionPropertiesPage>(*pane);
+  selectionChanged();
+}
+
+void NetworkViewCanvas::hideSelectionProperties() { page_.reset(); }
+
+void NetworkViewCanvas::propertyChanged(const wxPGProperty& changed) {
+  std::optional<SelectionEditor> selected = selection();
+  if (!page_ || !selected || !makeCurrent() || !page_->apply(changed, *selected)) return;
+  selectionChanged();
+  requestRefresh();
+  networkEdited();
+}
+
+void NetworkViewCanvas::setSelectionPublisher(
+    std::function<void(SelectionPartition, std::unique_ptr<Partition>)> publisher) {
+  publishSelection_ = std::move(publisher);
+}
+
+void NetworkViewCanvas::publishSelection(SelectionPartition kind) {
+  if (!publishSelection_ || !scene_ || !scene_->shown()) return;
+  NetworkObject& shown = *scene_->shown();
+  publishSelection_(kind, kind == SelectionPartition::NODES
+                              ? nodeSelectionPartition(shown.network(), shown.nodes().selection())
+                              : linkSelectionPartition(shown.network(), shown.edges().selection(),
+                                                       shown.arcs().selection()));
+}
+
 void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
   wxMenu menu;
   menu.Append(kFindVertexId, "Find vertex...");
   menu.Append(kExportPngId, "Export as PNG...");
-  menu.Append(kProjectOnPlaneId, "Project Nodes on a Plane");
-  menu.Enable(kProjectOnPlaneId, drag_->canProjectOnPlane());
+  menu.AppendSeparator();
+  for (const auto& [item, label] : {std::pair{CMD_EXPORT_SVG, "Export SVG"},
+                                    std::pair{CMD_NODE_PARTITION, "Node Partition from Selection"},
+                                    std::pair{CMD_LINK_PARTITION, "Link Partition from Selection"},
+                                    std::pair{CMD_PROJECT_ON_PLANE, "Project Nodes on a Plane"}})
+    menu.Append(item, label)->Enable(viewMenuItemEnabled(*this, item));
   const int chosen = GetPopupMenuSelectionFromUser(menu);
-  if (chosen == kProjectOnPlaneId) {
-    projectNodesOnPlane();
-    return;
-  }
+  if (chosen >= CMD_EXPORT_SVG && chosen <= CMD_PROJECT_ON_PLANE) return runViewMenuItem(*this, chosen);
   if (chosen == kFindVertexId) {
     const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
     if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());

@@ -4,17 +4,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GLPanel.h"
+#include "framework/ParameterNetworkEdit.h"
+#include "view/SelectionEditor.h"
 
 class Network;
 class NetworkScene;
 class NetworkViewDrag;
 class PivotDrag;
 class Partition;
+class SelectionPropertiesPage;
 struct ShapeSet;
 class VectorInt;
+class wxPGProperty;
+class wxPropertyGridManager;
 
 // The 3D view of one network: draws its scene, orbits with the left mouse
 // button, zooms with the wheel and eases the camera towards its destination.
@@ -72,6 +78,30 @@ class NetworkViewCanvas : public GLPanel {
   // Writes a frame of width × height pixels as a PNG file; false when GL is
   // not ready or the file cannot be written.
   bool exportPng(const wxString& path, wxSize size);
+  // Writes the view as an SVG drawing of the window's size; throws
+  // ZarnException with the reason when no network is shown or the file
+  // cannot be written.
+  void exportSvg(const std::string& path);
+
+  // The selection of the shown network with its summaries and edits; none
+  // unless an editable network is shown.
+  std::optional<SelectionEditor> selection();
+  // To be called after each change of the selection: the pivot and the
+  // "Selection properties" page follow it.
+  void selectionChanged();
+  // Adds the "Selection properties" page to pane (null: none) while the
+  // view is the active one, once however often it is activated;
+  // hideSelectionProperties removes it.
+  void showSelectionProperties(wxPropertyGridManager* pane);
+  void hideSelectionProperties();
+  SelectionPropertiesPage* selectionProperties() const { return page_.get(); }
+  // A property of the page changed: applies it to the selection, then
+  // networkEdited.
+  void propertyChanged(const wxPGProperty& changed);
+  // Hands the partition of the selected nodes or lines to the publisher set
+  // (the viewer's output pins); nothing without a network or a publisher.
+  void publishSelection(SelectionPartition kind);
+  void setSelectionPublisher(std::function<void(SelectionPartition, std::unique_ptr<Partition>)> publisher);
 
  protected:
   void initGL() override;
@@ -104,4 +134,6 @@ class NetworkViewCanvas : public GLPanel {
   const VectorInt* nodeColours_ = nullptr;
   const VectorInt* edgeColours_ = nullptr;
   const Partition* edgeVisibility_ = nullptr;
+  std::unique_ptr<SelectionPropertiesPage> page_;
+  std::function<void(SelectionPartition, std::unique_ptr<Partition>)> publishSelection_;
 };

@@ -3,6 +3,7 @@
 #include "app/GLCanvasIntermediatePanel.h"
 #include "app/NetworkViewCanvas.h"
 #include "framework/ParameterContainer.h"
+#include "model/TypedVectors.h"
 
 WxNetworkEdit::WxNetworkEdit(ParameterContainer& container, ViewHost host)
     : ParameterNetworkEdit(container), host_(std::move(host)) {}
@@ -12,6 +13,9 @@ WxNetworkEdit::~WxNetworkEdit() { releaseView(); }
 void WxNetworkEdit::prepareView() {
   if (panel_) return;
   panel_ = placeViewPanel(host_, container());
+  panel_->canvas().setSelectionPublisher([this](SelectionPartition kind, std::unique_ptr<Partition> partition) {
+    if (selectionPartitionMade) selectionPartitionMade(kind, std::move(partition));
+  });
   showNetwork(network_);
 }
 

@@ -86,6 +86,10 @@ mainForm::mainForm(const HandlerFactory& factory)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { showAbout(); }, wxID_ABOUT);
   Bind(wxEVT_BUTTON, &mainForm::onTextureButton, this, ID_TEXTURE_ADD, ID_TEXTURE_APPLY);
   Bind(wxEVT_CLOSE_WINDOW, &mainForm::onClose, this);
+  properties_->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& event) {
+    if (auto* panel = dynamic_cast<ContextPanel*>(registry_.targetFor(ID_VECTOR_FROM_PROPERTIES)))
+      guarded([&] { panel->propertyChanged(event); });
+  });
 
   planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory, catalogue_);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
@@ -115,7 +119,8 @@ mainForm::~mainForm() {
 }
 
 ViewHost mainForm::viewHost() {
-  return ViewHost{controls_, &registry_, [this](int id, int* value) { return toolState(*this, id, value); }};
+  return ViewHost{controls_, &registry_, [this](int id, int* value) { return toolState(*this, id, value); },
+                  properties_};
 }
 
 void mainForm::setInitialToolStates() {

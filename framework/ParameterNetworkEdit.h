@@ -1,9 +1,15 @@
 #pragma once
+#include <functional>
+#include <memory>
+
 #include "framework/ParameterWidget.h"
 
 class Network;
 class Partition;
 class VectorInt;
+
+// Which elements a partition from the view's selection covers.
+enum class SelectionPartition { NODES, LINKS };
 
 // The view in which the network viewer shows and edits a network. The
 // handler checks every vector against the network before handing it over:
@@ -26,4 +32,8 @@ class ParameterNetworkEdit : public ParameterWidget {
   virtual void showEdgeVisibility(const Partition* visibility) = 0;
   // Drops the view (before the plan's page closes).
   virtual void releaseView() = 0;
+
+  // Where the view hands a partition made from its selection (1 for a
+  // selected element, 0 for the others): set by the owning handler.
+  std::function<void(SelectionPartition, std::unique_ptr<Partition>)> selectionPartitionMade;
 };

@@ -71,6 +71,36 @@ void NetworkLinks::setVisibility(const Partition* visibility) {
   uploadLines();
 }
 
+std::vector<glm::vec3> NetworkLinks::colours() const {
+  std::vector<glm::vec3> colours;
+  colours.reserve(widths_.size());
+  for (size_t k = 0; k < widths_.size(); ++k) colours.emplace_back(lines_[k * 4], lines_[k * 4 + 1], lines_[k * 4 + 2]);
+  return colours;
+}
+
+std::vector<float> NetworkLinks::shownWidths() const {
+  std::vector<float> widths;
+  widths.reserve(widths_.size());
+  for (size_t k = 0; k < widths_.size(); ++k) widths.push_back(lines_[k * 4 + 3]);
+  return widths;
+}
+
+void NetworkLinks::setSelectedColour(const glm::vec3& colour) {
+  for (size_t k = 0; k < widths_.size(); ++k)
+    if (selected_.isSelected(k)) std::copy(&colour[0], &colour[0] + 3, &lines_[k * 4]);
+  uploadLines();
+}
+
+void NetworkLinks::setSelectedWeight(double weight) {
+  const float width = static_cast<float>(weight) * kWidthPerWeight;
+  for (size_t k = 0; k < widths_.size(); ++k) {
+    if (!selected_.isSelected(k)) continue;
+    if (lines_[k * 4 + 3] > 0.0f || widths_[k] <= 0.0f) lines_[k * 4 + 3] = width;
+    widths_[k] = width;
+  }
+  uploadLines();
+}
+
 void NetworkLinks::uploadLines() {
   widest_ = 0.0f;
   for (size_t k = 0; k < widths_.size(); ++k) widest_ = std::max(widest_, lines_[k * 4 + 3]);

@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "view/ElementSelection.h"
@@ -39,6 +40,15 @@ class NetworkLinks {
   const ElementSelection& selection() const { return selected_; }
   // Sends the selection to the selection texture after a change.
   void uploadSelection();
+
+  // The colour (0 … 1 per channel) and width each line is drawn with; width
+  // 0 for a hidden line.
+  std::vector<glm::vec3> colours() const;
+  std::vector<float> shownWidths() const;
+  // Gives every selected line the colour, or the width of the weight (a
+  // hidden line stays hidden).
+  void setSelectedColour(const glm::vec3& colour);
+  void setSelectedWeight(double weight);
 
  private:
   void uploadLines();

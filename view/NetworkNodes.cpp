@@ -75,6 +75,36 @@ void NetworkNodes::setShapeLayer(int element, uint32_t layer) {
   uploadAttributes();
 }
 
+std::vector<glm::vec3> NetworkNodes::colours() const {
+  std::vector<glm::vec3> colours;
+  colours.reserve(attributes_.size());
+  for (const Attributes& node : attributes_) colours.emplace_back(node.red, node.green, node.blue);
+  return colours;
+}
+
+std::vector<unsigned> NetworkNodes::shapeLayers() const {
+  std::vector<unsigned> layers;
+  layers.reserve(attributes_.size());
+  for (const Attributes& node : attributes_) layers.push_back(node.shapeLayer);
+  return layers;
+}
+
+void NetworkNodes::setSelectedColour(const glm::vec3& colour) {
+  for (size_t element = 0; element < attributes_.size(); ++element) {
+    if (!selection_.isSelected(element)) continue;
+    attributes_[element].red = colour.r;
+    attributes_[element].green = colour.g;
+    attributes_[element].blue = colour.b;
+  }
+  uploadAttributes();
+}
+
+void NetworkNodes::setSelectedShapeLayer(unsigned layer) {
+  for (size_t element = 0; element < attributes_.size(); ++element)
+    if (selection_.isSelected(element)) attributes_[element].shapeLayer = layer;
+  uploadAttributes();
+}
+
 void NetworkNodes::uploadAttributes() {
   glBindBuffer(GL_ARRAY_BUFFER, attributeBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(attributes_.size() * sizeof(Attributes)), attributes_.data(),

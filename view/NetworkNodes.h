@@ -45,6 +45,13 @@ class NetworkNodes {
   void setShapeLayer(int element, uint32_t layer);
   uint32_t shapeLayer(int element) const { return attributes_[static_cast<size_t>(element)].shapeLayer; }
 
+  // The colour (0 … 1 per channel) and shape layer each node is drawn with.
+  std::vector<glm::vec3> colours() const;
+  std::vector<unsigned> shapeLayers() const;
+  // Gives every selected node the colour or the shape layer.
+  void setSelectedColour(const glm::vec3& colour);
+  void setSelectedShapeLayer(unsigned layer);
+
  private:
   struct Attributes {
     uint32_t shapeLayer;

@@ -35,7 +35,8 @@ const HandlerDescription& ZarnNetworkEditor::describe() {
                                                {L"Node color vector", L"ncv", ObjectType::VECTORINT, false},
                                                {L"Link color vector", L"lcv", ObjectType::VECTORINT, false},
                                                {L"Link visibility", L"lv", ObjectType::PARTITION, false}},
-                                              {}};
+                                              {{L"Node selection", L"ns", ObjectType::PARTITION},
+                                               {L"Link selection", L"ls", ObjectType::PARTITION}}};
   return description;
 }
 
@@ -45,6 +46,9 @@ ZarnNetworkEditor::ZarnNetworkEditor(ExecutionManagerInterface* owner,
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto container = widgets.createContainer(owner);
   view_ = &widgets.createNetworkEdit(*container);
+  view_->selectionPartitionMade = [this](SelectionPartition kind, std::unique_ptr<Partition> partition) {
+    publish(partition.release(), outputs[kind == SelectionPartition::NODES ? NODE_SELECTION : LINK_SELECTION]);
+  };
   addParameterContainer(std::move(container));
 }
 
@@ -58,10 +62,19 @@ void ZarnNetworkEditor::prepareRun() {
 void ZarnNetworkEditor::execute() {
   if (!inputsReady(inputs)) return;
   if (!applied_[NETWORK]) apply(NETWORK);
+  publishEmptySelections();
   applyAvailable();
   for (int input = NETWORK; input < INPUT_COUNT; ++input)
     if (!inputs[input].streams.empty() && !applied_[input]) return;
   reportDone();
+}
+
+void ZarnNetworkEditor::publishEmptySelections() {
+  const Network& network = inputObject<Network>(*this, NETWORK);
+  if (outputs[NODE_SELECTION].obsolete)
+    publish(new Partition(network.vertexCount), outputs[NODE_SELECTION]);
+  if (outputs[LINK_SELECTION].obsolete)
+    publish(new Partition(network.edgeCount() + network.arcCount()), outputs[LINK_SELECTION]);
 }
 
 void ZarnNetworkEditor::applyAvailable() {

@@ -6,9 +6,14 @@
 class ParameterNetworkEdit;
 
 // Shows the network of its input in a 3D view, with node and edge colours
-// and edge visibility from optional vectors. It has no outputs: it reports
-// done once the network is shown and every connected vector is applied.
-// A vector shorter than the network is a reported failure.
+// and edge visibility from optional vectors. It reports done once the
+// network is shown and every connected vector is applied. A vector shorter
+// than the network is a reported failure.
+//
+// Its outputs hold partitions of the view's selection, 1 for a selected
+// element and 0 for the others: "Node selection" over the vertices, "Link
+// selection" over the network's lines in their order. The view's commands
+// publish them; a run publishes empty ones where there are none current.
 class ZarnNetworkEditor : public ZarnHandler {
  public:
   static const HandlerDescription& describe();
@@ -36,6 +41,10 @@ class ZarnNetworkEditor : public ZarnHandler {
 
  private:
   enum Input { NETWORK = 0, NODE_COLOURS = 1, EDGE_COLOURS = 2, EDGE_VISIBILITY = 3, INPUT_COUNT = 4 };
+  enum Output { NODE_SELECTION = 0, LINK_SELECTION = 1 };
+
+  // Publishes a partition of zeros on each selection output that is obsolete.
+  void publishEmptySelections();
 
   // Applies each connected vector whose data is current and not applied yet.
   void applyAvailable();

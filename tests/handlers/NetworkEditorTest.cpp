@@ -112,4 +112,26 @@ TEST_F(NetworkEditor, AnEditReachesTheOtherConsumersButNotTheProducer) {
   EXPECT_FALSE(net.outputs[0].obsolete) << "the producer keeps the edited network";
   EXPECT_NE(view().network, nullptr) << "the editor keeps showing it";
 }
+
+// The view's partitions of its selection leave by the outputs "Node
+// selection" and "Link selection"; a run gives empty ones until then.
+TEST_F(NetworkEditor, PartitionsOfTheSelectionReachTheOutputs) {
+  ObjectSource& net = network();
+  join(net, editor);
+  Probe& nodes = probe(editor, 0);
+  Probe& links = probe(editor, 1);
+  EXPECT_EQ(run(), kRunStart + kCompleted);
+  ASSERT_EQ(nodes.last<Partition>().size(), 3);
+  EXPECT_EQ(nodes.last<Partition>()[1], 0);
+  ASSERT_EQ(links.last<Partition>().size(), 4) << "every line, arcs too";
+
+  auto selected = std::make_unique<Partition>(3);
+  (*selected)[2] = 1;
+  view().selectionPartitionMade(SelectionPartition::NODES, std::move(selected));
+  EXPECT_TRUE(nodes.stale()) << "the consumer is told";
+  EXPECT_FALSE(links.stale());
+  EXPECT_EQ(run(), kRunStart + kCompleted);
+  EXPECT_EQ(nodes.last<Partition>()[2], 1) << "the run keeps the view's partition";
+  EXPECT_EQ(nodes.received.size(), 2u);
+}
 }  // namespace
