@@ -17,10 +17,11 @@ GLCanvasIntermediatePanel::GLCanvasIntermediatePanel(wxWindow* parent,
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(canvas_, 1, wxEXPAND);
   SetSizer(sizer);
-  canvas_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-    activate();
-    event.Skip();
-  });
+  for (wxEventType press : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
+    canvas_->Bind(press, [this](wxMouseEvent& event) {
+      activate();
+      event.Skip();
+    });
 }
 
 void GLCanvasIntermediatePanel::command(ContextRegistry& /*registry*/, int commandId) {
@@ -62,6 +63,7 @@ GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterC
   auto* panel = new GLCanvasIntermediatePanel(host.parent, reporter, host.toolValue);
   panel->SetMinSize(wxSize(395, 300));
   panel->setContext(host.registry, kNetworkViewContext);
+  panel->canvas().linkWindow(host.window);
   if (wxSizer* sizer = host.parent->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   host.parent->Layout();
   host.parent->FitInside();  // a scrolled parent scrolls to the panel's least size

@@ -15,25 +15,15 @@
 #include "view/FindVertex.h"
 #include "view/NetworkScene.h"
 
-namespace {
-constexpr float kOrbitRadiansPerPixel = 0.01f;
-constexpr float kWheelZoom = 1.06f;
-constexpr int kExportPngId = 1;
-constexpr int kFindVertexId = 2;
-}  // namespace
-
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
-    : GLPanel(parent), reporter_(std::move(reporter)), easing_(this) {
-  Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_TIMER, &NetworkViewCanvas::onTimer, this);
-  Bind(wxEVT_CONTEXT_MENU, &NetworkViewCanvas::onContextMenu, this);
-}
+    : GLPanel(parent),
+      reporter_(std::move(reporter)),
+      interaction_(std::make_unique<NetworkViewInteraction>(*this)) {}
 
 NetworkViewCanvas::~NetworkViewCanvas() {
-  easing_.Stop();
+  interaction_.reset();
   makeCurrent();  // when the window is gone, its context frees the GL objects
+  picking_.reset();
   scene_.reset();
 }
 
@@ -45,6 +35,8 @@ void NetworkViewCanvas::report(const std::string& line) {
 void NetworkViewCanvas::initGL() {
   scene_ = std::make_unique<NetworkScene>(toNarrow(ProgramRoot::get()));
   for (const std::string& problem : scene_->problems()) report(problem);
+  picking_ = std::make_unique<NetworkPicking>(toNarrow(ProgramRoot::get()));
+  for (const std::string& problem : picking_->problems()) report(problem);
   showNetwork(network_);
 }
 
@@ -146,17 +138,12 @@ bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
   return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
-  wxMenu menu;
-  menu.Append(kFindVertexId, "Find vertex...");
-  menu.Append(kExportPngId, "Export as PNG...");
-  const int chosen = GetPopupMenuSelectionFromUser(menu);
-  if (chosen == kFindVertexId) {
-    const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
-    if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
-    return;
-  }
-  if (chosen != kExportPngId) return;
+void NetworkViewCanvas::findVertexDialog() {
+  const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
+  if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
+}
+
+void NetworkViewCanvas::exportPngDialog() {
   wxFileDialog dialog(this, "Export as", "", "", "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   const wxSize size = GetClientSize() * GetContentScaleFactor();
@@ -171,32 +158,9 @@ void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
 }
 
 void NetworkViewCanvas::Render(int width, int height) {
-  if (scene_) scene_->render(width, height);
+  if (!scene_) return;
+  scene_->render(width, height);
+  interaction_->drawOverlay(width, height);
 }
 
-void NetworkViewCanvas::requestRefresh() {
-  if (scene_ && scene_->state.camera.moving() && !easing_.IsRunning()) easing_.Start(16);
-  Refresh(false);
-}
-
-void NetworkViewCanvas::onTimer(wxTimerEvent&) {
-  if (!scene_ || !scene_->state.camera.easeTowardsDestination()) {
-    easing_.Stop();
-    return;
-  }
-  Refresh(false);
-}
-
-void NetworkViewCanvas::onMouse(wxMouseEvent& event) {
-  if (event.GetEventType() == wxEVT_LEFT_DOWN) SetFocus();
-  if (scene_ && event.GetEventType() == wxEVT_MOUSEWHEEL) {
-    scene_->state.camera.zoomBy(event.GetWheelRotation() > 0 ? 1.0f / kWheelZoom : kWheelZoom);
-    requestRefresh();
-  } else if (scene_ && event.Dragging() && event.LeftIsDown()) {
-    const wxPoint delta = event.GetPosition() - lastMouse_;
-    scene_->state.orbit(-float(delta.x) * kOrbitRadiansPerPixel, -float(delta.y) * kOrbitRadiansPerPixel);
-    Refresh(false);
-  }
-  lastMouse_ = event.GetPosition();
-  event.Skip();
-}
+void NetworkViewCanvas::requestRefresh() { interaction_->requestRefresh(); }
