@@ -17,7 +17,8 @@ GLCanvasIntermediatePanel::GLCanvasIntermediatePanel(wxWindow* parent,
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(canvas_, 1, wxEXPAND);
   SetSizer(sizer);
-  for (wxEventType press : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
+  for (const wxEventTypeTag<wxMouseEvent>& press :
+       {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
     canvas_->Bind(press, [this](wxMouseEvent& event) {
       activate();
       event.Skip();

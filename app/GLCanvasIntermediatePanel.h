@@ -37,7 +37,7 @@ struct ViewHost {
   ContextRegistry* registry = nullptr;
   std::function<bool(int id, int* value)> toolValue;
   // The view machine definition, status bar and toolbar of the main window.
-  ViewWindowLinks window;
+  ViewWindowLinks window{};
 };
 
 // A view panel of 395 × 300 pixels or more for a handler's widget, placed as

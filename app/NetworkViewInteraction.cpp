@@ -34,8 +34,9 @@ NetworkViewInteraction::NetworkViewInteraction(NetworkViewCanvas& canvas)
       timer_(&canvas),
       popup_([this](wxMenu& menu, wxPoint at) { return canvas_.GetPopupMenuSelectionFromUser(menu, at); }) {
   linkWindow({});
-  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL, wxEVT_LEFT_UP,
-                           wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
+  for (const wxEventTypeTag<wxMouseEvent>& type :
+       {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL, wxEVT_LEFT_UP, wxEVT_RIGHT_UP,
+        wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
     canvas_.Bind(type, &NetworkViewInteraction::onMouse, this);
   canvas_.Bind(wxEVT_KEY_DOWN, &NetworkViewInteraction::onKey, this);
   canvas_.Bind(wxEVT_KEY_UP, &NetworkViewInteraction::onKey, this);
@@ -47,8 +48,8 @@ NetworkViewInteraction::~NetworkViewInteraction() { timer_.Stop(); }
 void NetworkViewInteraction::linkWindow(ViewWindowLinks links) {
   links_ = std::move(links);
   machine_.reset();
-  machine_ = std::make_unique<NetworkViewMachine>(links_.machine ? *links_.machine : standaloneMachine(), *this,
-                                                  monotonicMs);
+  machine_ = std::make_unique<NetworkViewMachine>(links_.machine ? *links_.machine : standaloneMachine(),
+                                                  *this, monotonicMs);
 }
 
 void NetworkViewInteraction::onMouse(wxMouseEvent& event) {
@@ -190,8 +191,8 @@ void NetworkViewInteraction::selectInRectangle(glm::ivec2 corner1, glm::ivec2 co
   NetworkViewState& state = scene()->state;
   NetworkObject& shown = *scene()->shown();
   shown.selectInRectangle(*picking, pickView(), state.selectNodes && state.settings.nodesVisible,
-                          state.selectEdges && state.settings.edgesVisible, SelectionMode(state.selectionMode),
-                          PickArea{corner1, corner2});
+                          state.selectEdges && state.settings.edgesVisible,
+                          SelectionMode(state.selectionMode), PickArea{corner1, corner2});
   const std::optional<glm::vec3> centre = shown.selectionCentroid();
   state.pivotVisible = centre.has_value();
   if (centre) state.pivot = *centre;
@@ -218,7 +219,8 @@ void NetworkViewInteraction::showContextMenu(glm::ivec2 point) {
   const int chosen = popup_(*menu, wxPoint(point.x, point.y));
   if (chosen == MENU_FIND_VERTEX) return canvas_.findVertexDialog();
   if (chosen == MENU_EXPORT_PNG) return canvas_.exportPngDialog();
-  if (auto handler = menuHandlers_.find(chosen); handler != menuHandlers_.end()) handler->second();
+  const auto handler = menuHandlers_.find(chosen);
+  if (handler != menuHandlers_.end() && menu->IsEnabled(chosen)) handler->second();
 }
 
 void NetworkViewInteraction::showHoverInfo() {

@@ -1,6 +1,7 @@
 #include "app/NetworkViewMenu.h"
 
-std::unique_ptr<wxMenu> buildNetworkViewMenu(const ViewMenuFacts& facts, const std::function<bool(int)>& handled) {
+std::unique_ptr<wxMenu> buildNetworkViewMenu(const ViewMenuFacts& facts,
+                                             const std::function<bool(int)>& handled) {
   auto menu = std::make_unique<wxMenu>();
   menu->Append(MENU_FIND_VERTEX, "Find vertex...");
   menu->Append(MENU_EXPORT_PNG, "Export as PNG...");

@@ -6,17 +6,25 @@
 #include "view/ViewCamera.h"
 
 namespace {
-constexpr float kStep = 0.2f;
-constexpr float kRoll = 0.02f;
-constexpr float kTurn = 0.01f;
-constexpr int kTab = 9, kLeft = 314, kUp = 315, kRight = 316, kDown = 317;
+constexpr int kTab = 9;
 
-// Turns forward and up by angle about axis.
-void turn(CameraFrame& frame, float angle, const glm::vec3& axis) {
-  const glm::mat4 rotation = glm::rotate(glm::mat4(1.0f), angle, axis);
-  frame.forward = glm::normalize(glm::vec3(rotation * glm::vec4(frame.forward, 0.0f)));
-  frame.up = glm::normalize(glm::vec3(rotation * glm::vec4(frame.up, 0.0f)));
-}
+enum Axis { FORWARD, UP, SIDE };  // the camera's own axes; SIDE = forward × up
+
+// What a held key does per nominal tick: moves the camera along an axis or
+// turns it about one (radians).
+struct KeyStep {
+  int key;
+  bool turn;
+  Axis axis;
+  float amount;
+};
+
+const KeyStep kSteps[] = {
+    {'A', false, FORWARD, 0.2f}, {'Y', false, FORWARD, -0.2f}, {'W', false, UP, 0.2f},
+    {'S', false, UP, -0.2f},     {'X', false, SIDE, -0.2f},    {'C', false, SIDE, 0.2f},
+    {'Q', true, FORWARD, 0.02f}, {'E', true, FORWARD, -0.02f}, {314, true, UP, 0.01f},
+    {316, true, UP, -0.01f},     {315, true, SIDE, 0.01f},     {317, true, SIDE, -0.01f},
+};
 }  // namespace
 
 void moveCameraByKey(ViewCamera& camera, int key, float ticks, const std::optional<glm::vec3>& pivot) {
@@ -24,23 +32,20 @@ void moveCameraByKey(ViewCamera& camera, int key, float ticks, const std::option
     camera.lookAtTarget(pivot);
     return;
   }
-  CameraFrame& frame = camera.camera();
-  const glm::vec3 forward = frame.forward, up = frame.up;
-  const glm::vec3 side = glm::normalize(glm::cross(forward, up));  // the camera's x axis
-  switch (key) {
-    case 'A': frame.origin += forward * kStep * ticks; break;
-    case 'Y': frame.origin -= forward * kStep * ticks; break;
-    case 'W': frame.origin += up * kStep * ticks; break;
-    case 'S': frame.origin -= up * kStep * ticks; break;
-    case 'X': frame.origin -= side * kStep * ticks; break;  // up × forward: the camera's left
-    case 'C': frame.origin += side * kStep * ticks; break;
-    case 'Q': turn(frame, kRoll * ticks, forward); break;
-    case 'E': turn(frame, -kRoll * ticks, forward); break;
-    case kLeft: turn(frame, kTurn * ticks, up); break;
-    case kRight: turn(frame, -kTurn * ticks, up); break;
-    case kUp: turn(frame, kTurn * ticks, side); break;
-    case kDown: turn(frame, -kTurn * ticks, side); break;
-    default: return;
+  for (const KeyStep& step : kSteps) {
+    if (step.key != key) continue;
+    CameraFrame& frame = camera.camera();
+    const glm::vec3 axes[] = {frame.forward, frame.up, glm::normalize(glm::cross(frame.forward, frame.up))};
+    const glm::vec3 axis = axes[step.axis];
+    const float amount = step.amount * ticks;
+    if (step.turn) {
+      const glm::mat4 rotation = glm::rotate(glm::mat4(1.0f), amount, axis);
+      frame.forward = glm::normalize(glm::vec3(rotation * glm::vec4(frame.forward, 0.0f)));
+      frame.up = glm::normalize(glm::vec3(rotation * glm::vec4(frame.up, 0.0f)));
+    } else {
+      frame.origin += axis * amount;
+    }
+    camera.syncDestination();
+    return;
   }
-  camera.syncDestination();
 }

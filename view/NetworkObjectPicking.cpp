@@ -17,8 +17,8 @@ void NetworkObject::selectInRectangle(NetworkPicking& picking, const PickView& v
   }
 }
 
-bool NetworkObject::isOnSelected(NetworkPicking& picking, const PickView& view, bool withNodes, bool withLines,
-                                 const PickArea& point) {
+bool NetworkObject::isOnSelected(NetworkPicking& picking, const PickView& view, bool withNodes,
+                                 bool withLines, const PickArea& point) {
   auto anySelected = [](const std::vector<uint32_t>& picked, const ElementSelection& selection) {
     for (uint32_t element : picked)
       if (selection.isSelected(element)) return true;

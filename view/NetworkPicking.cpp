@@ -17,7 +17,11 @@ struct PickerFiles {
 };
 
 const PickerFiles kPickers[] = {
-    {"SingleNodePicker", {"NodePicker.vp", "NodeSize.glsl"}, {"SingleNodePicker.gp"}, "nodeFlags", {"positionTex"}},
+    {"SingleNodePicker",
+     {"NodePicker.vp", "NodeSize.glsl"},
+     {"SingleNodePicker.gp"},
+     "nodeFlags",
+     {"positionTex"}},
     {"NodePicker", {"NodePicker.vp", "NodeSize.glsl"}, {"NodePicker.gp"}, "nodeFlags", {"positionTex"}},
     {"SingleEdgeBodyPicker",
      {"Connection.vp"},

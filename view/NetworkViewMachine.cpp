@@ -21,10 +21,11 @@ std::unique_ptr<StateMachine> NetworkViewMachine::build() {
     idle.addState(name);
   StateMachine& leftDown = machine->addState(L"Left down").addSubMachine();
   machine->addState(L"Right down");
-  for (const wchar_t* name : {L"Moving", L"PlanarMoving", L"Scaling", L"SelectingInit"}) leftDown.addState(name);
+  for (const wchar_t* name : {L"Moving", L"PlanarMoving", L"Scaling", L"SelectingInit"})
+    leftDown.addState(name);
   leftDown.addState(L"Selecting", &StateAction::readSelectionKeys);
-  for (const wchar_t* name : {L"Rotating", L"PlanarRotating", L"TOOL_MOVE", L"TOOL_SCALE", L"TOOL_ROTATE",
-                              L"Finished"})
+  for (const wchar_t* name :
+       {L"Rotating", L"PlanarRotating", L"TOOL_MOVE", L"TOOL_SCALE", L"TOOL_ROTATE", L"Finished"})
     leftDown.addState(name);
 
   struct Row {
@@ -151,9 +152,7 @@ bool NetworkViewMachine::grabAxisMove(int*) { return grab(CMD_MOVE, &PivotDrag::
 bool NetworkViewMachine::grabPlanarMove(int*) { return grab(CMD_MOVE, &PivotDrag::grabPlanarMove); }
 bool NetworkViewMachine::grabScale(int*) { return grab(CMD_SCALE, &PivotDrag::grabScale); }
 bool NetworkViewMachine::grabRotation(int*) { return grab(CMD_ROTATE, &PivotDrag::grabRotation); }
-bool NetworkViewMachine::grabPlanarRotation(int*) {
-  return grab(CMD_ROTATE, &PivotDrag::grabPlanarRotation);
-}
+bool NetworkViewMachine::grabPlanarRotation(int*) { return grab(CMD_ROTATE, &PivotDrag::grabPlanarRotation); }
 bool NetworkViewMachine::toolIsMove(int*) { return target_.tool() == CMD_MOVE; }
 bool NetworkViewMachine::toolIsScale(int*) { return target_.tool() == CMD_SCALE; }
 bool NetworkViewMachine::toolIsRotate(int*) { return target_.tool() == CMD_ROTATE; }
@@ -267,8 +266,8 @@ void NetworkViewMachine::readSelectionKeys() {
 }
 
 void NetworkViewMachine::applyModifiers() {
-  const int mode = ctrlDown_ ? (altDown_ ? SELECT_INTERSECT : SELECT_ADD)
-                             : (altDown_ ? SELECT_SUBTRACT : SELECT_REPLACE);
+  const int mode =
+      ctrlDown_ ? (altDown_ ? SELECT_INTERSECT : SELECT_ADD) : (altDown_ ? SELECT_SUBTRACT : SELECT_REPLACE);
   target_.setSelectionMode(mode);
 }
 

@@ -7,7 +7,6 @@
 
 #include "plan/StateMachine.h"
 #include "plan/TransitionContext.h"
-
 #include "view/PivotDrag.h"
 
 class NetworkViewTarget;

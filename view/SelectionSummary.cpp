@@ -6,7 +6,8 @@
 
 std::wstring selectionStatusText(size_t nodes, size_t edges, size_t arcs) {
   std::wstring text;
-  const std::pair<const wchar_t*, size_t> parts[] = {{L"Nodes: ", nodes}, {L"Edges: ", edges}, {L"Arcs: ", arcs}};
+  const std::pair<const wchar_t*, size_t> parts[] = {
+      {L"Nodes: ", nodes}, {L"Edges: ", edges}, {L"Arcs: ", arcs}};
   for (const auto& [name, count] : parts) {
     if (count == 0) continue;
     text += (text.empty() ? L"Selection: " : L", ") + std::wstring(name) + std::to_wstring(count);

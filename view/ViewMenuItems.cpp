@@ -9,11 +9,8 @@ const std::vector<ViewMenuEntry>& viewMenuEntries() {
 }
 
 bool viewMenuItemEnabled(int id, const ViewMenuFacts& facts) {
-  switch (id) {
-    case MENU_EXPORT_SVG: return facts.networkAttached;
-    case MENU_NODE_PARTITION: return facts.nodesSelected;
-    case MENU_LINK_PARTITION: return facts.linesSelected;
-    case MENU_PROJECT_NODES: return facts.planesVisible && facts.planes == 1 && facts.nodesSelected;
-    default: return false;
-  }
+  if (id == MENU_EXPORT_SVG) return facts.networkAttached;
+  if (id == MENU_NODE_PARTITION) return facts.nodesSelected;
+  if (id == MENU_LINK_PARTITION) return facts.linesSelected;
+  return id == MENU_PROJECT_NODES && facts.planesVisible && facts.planes == 1 && facts.nodesSelected;
 }

@@ -57,9 +57,11 @@ int highlightedGroups(const wxImage& image) {
 class NetworkViewInteractionTest : public ::testing::Test {
  protected:
   NetworkViewInteractionTest()
-      : network(labelledLine()), frame(new wxFrame(nullptr, wxID_ANY, "Interaction", wxPoint(0, 0), wxSize(640, 480))) {
+      : network(labelledLine()),
+        frame(new wxFrame(nullptr, wxID_ANY, "Interaction", wxPoint(0, 0), wxSize(640, 480))) {
     frame->SetSizer(new wxBoxSizer(wxVERTICAL));
-    panel = new GLCanvasIntermediatePanel(frame, [](const std::wstring& line) { ADD_FAILURE() << toNarrow(line); });
+    panel = new GLCanvasIntermediatePanel(frame,
+                                          [](const std::wstring& line) { ADD_FAILURE() << toNarrow(line); });
     frame->GetSizer()->Add(panel, 1, wxEXPAND);
     frame->Show();
     frame->Layout();
@@ -137,7 +139,8 @@ TEST_F(NetworkViewInteractionTest, IntersectingWithARectangleOverTwoNodesKeepsTh
   ASSERT_TRUE(view().makeCurrent());
   NetworkPicking& picking = *view().picking();
   const wxPoint one = nodeAt(1), two = nodeAt(2);
-  shown().selectInRectangle(picking, pickView(), true, true, SELECT_REPLACE, PickArea{{one.x, one.y}, {one.x, one.y}});
+  shown().selectInRectangle(picking, pickView(), true, true, SELECT_REPLACE,
+                            PickArea{{one.x, one.y}, {one.x, one.y}});
   ASSERT_EQ(selectedNodes(), 1u);
   shown().selectInRectangle(picking, pickView(), true, true, SELECT_INTERSECT,
                             PickArea{{one.x - 30, one.y - 30}, {two.x + 30, two.y + 30}});
@@ -193,7 +196,8 @@ TEST_F(NetworkViewInteractionTest, ARightDragOrbitsWithoutAMenuAndARightClickOpe
   const_cast<NetworkViewInteraction&>(view().interaction()).setMenuPopup([&](wxMenu& menu, wxPoint) {
     menus.emplace_back();
     for (const wxMenuItem* item : menu.GetMenuItems())
-      if (!item->IsSeparator() && item->IsEnabled()) menus.back().push_back(item->GetItemLabelText().ToStdString());
+      if (!item->IsSeparator() && item->IsEnabled())
+        menus.back().push_back(item->GetItemLabelText().ToStdString());
     return 1061;
   });
   const wxImage before = view().capture();
@@ -204,7 +208,8 @@ TEST_F(NetworkViewInteractionTest, ARightDragOrbitsWithoutAMenuAndARightClickOpe
   const wxImage after = view().capture();
   EXPECT_TRUE(menus.empty());
   ASSERT_TRUE(before.IsOk() && after.IsOk());
-  EXPECT_NE(std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
+  EXPECT_NE(
+      std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
 
   mouse(wxEVT_RIGHT_DOWN, start);
   mouse(wxEVT_RIGHT_UP, start);
@@ -219,7 +224,8 @@ TEST_F(NetworkViewInteractionTest, ARightDragOrbitsWithoutAMenuAndARightClickOpe
   mouse(wxEVT_RIGHT_DOWN, start);
   mouse(wxEVT_RIGHT_UP, start);
   ASSERT_EQ(menus.size(), 2u);
-  EXPECT_EQ(menus[1], (std::vector<std::string>{"Find vertex...", "Export as PNG...", "Node Partition from Selection"}));
+  EXPECT_EQ(menus[1], (std::vector<std::string>{"Find vertex...", "Export as PNG...",
+                                                "Node Partition from Selection"}));
   EXPECT_TRUE(partitioned);
 }
 

@@ -1,10 +1,9 @@
-#include "view/CameraKeys.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "tests/view/MathExpectations.h"
+#include "view/CameraKeys.h"
 #include "view/ViewCamera.h"
 
 // The camera starts at (0, 0, 50) looking along -Z with +Y up.

@@ -1,5 +1,3 @@
-#include "view/NetworkViewMachine.h"
-
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -9,6 +7,7 @@
 
 #include "plan/StateEvent.h"
 #include "view/ElementSelection.h"
+#include "view/NetworkViewMachine.h"
 #include "view/NetworkViewState.h"
 #include "view/NetworkViewTarget.h"
 
@@ -96,10 +95,11 @@ using Calls = std::vector<std::string>;
 
 TEST_F(NetworkViewMachineTest, TheDefinitionHasEveryStateAndStartsReadyToRender) {
   for (const wchar_t* name :
-       {L"Start", L"Idle", L"Left down", L"Right down", L"Idle.Start", L"Waiting", L"Stop Waiting",
-        L"Begin Refresh", L"Ready to Render", L"Left down.Start", L"Moving", L"PlanarMoving", L"Scaling",
-        L"SelectingInit", L"Selecting", L"Rotating", L"PlanarRotating", L"TOOL_MOVE", L"TOOL_SCALE",
-        L"TOOL_ROTATE", L"Finished"})
+       {L"Start",    L"Idle",           L"Left down",     L"Right down",      L"Idle.Start",
+        L"Waiting",  L"Stop Waiting",   L"Begin Refresh", L"Ready to Render", L"Left down.Start",
+        L"Moving",   L"PlanarMoving",   L"Scaling",       L"SelectingInit",   L"Selecting",
+        L"Rotating", L"PlanarRotating", L"TOOL_MOVE",     L"TOOL_SCALE",      L"TOOL_ROTATE",
+        L"Finished"})
     EXPECT_NE(machine->find(name), nullptr) << std::string(name, name + wcslen(name));
   EXPECT_EQ(state(), "Ready to Render");
 }
@@ -110,7 +110,8 @@ TEST_F(NetworkViewMachineTest, LeftGesturesSelectOrAreCancelled) {
     std::vector<std::vector<int>> events;
     Calls calls;
   } rows[] = {
-      {"a click selects under its point", {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_LEFT_UP, 5, 6}},
+      {"a click selects under its point",
+       {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_LEFT_UP, 5, 6}},
        {"rectangle hidden", "select 5,6 5,6"}},
       {"a drag selects its rectangle",
        {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_MOTION, 40, 50}, {EVENT_MOTION, 60, 70}, {EVENT_LEFT_UP, 60, 70}},
@@ -119,7 +120,10 @@ TEST_F(NetworkViewMachineTest, LeftGesturesSelectOrAreCancelled) {
        {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_MOTION, 40, 50}, {EVENT_ESCAPE}, {EVENT_LEFT_UP, 40, 50}},
        {"rectangle hidden"}},
       {"wheel and held keys wait during a drag",
-       {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_WHEEL, 5, 6, 120}, {EVENT_KEY_HELD, 'A'}, {EVENT_REDRAW},
+       {{EVENT_LEFT_DOWN, 5, 6},
+        {EVENT_WHEEL, 5, 6, 120},
+        {EVENT_KEY_HELD, 'A'},
+        {EVENT_REDRAW},
         {EVENT_LEFT_UP, 5, 6}},
        {"rectangle hidden", "select 5,6 5,6"}},
   };

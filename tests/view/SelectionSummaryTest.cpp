@@ -1,9 +1,8 @@
-#include "view/SelectionSummary.h"
-
 #include <gtest/gtest.h>
 
 #include "model/Network.h"
 #include "view/ElementSelection.h"
+#include "view/SelectionSummary.h"
 
 TEST(SelectionSummary, TheStatusTextNamesTheKindsSelected) {
   const struct {

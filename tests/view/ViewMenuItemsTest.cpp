@@ -1,6 +1,6 @@
-#include "view/ViewMenuItems.h"
-
 #include <gtest/gtest.h>
+
+#include "view/ViewMenuItems.h"
 
 TEST(ViewMenuItems, EachItemIsEnabledByItsRule) {
   ViewMenuFacts none;
