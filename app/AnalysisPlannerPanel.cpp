@@ -56,7 +56,8 @@ AnalysisPlannerPanel::AnalysisPlannerPanel(wxWindow* parent, AnalysisPlanner& pl
   }));
 }
 
-void AnalysisPlannerPanel::dropFiles(wxPoint at, const std::vector<std::wstring>& paths) {
+void AnalysisPlannerPanel::dropFiles(wxPoint pixel, const std::vector<std::wstring>& paths) {
+  wxPoint at = unzoomed(pixel);
   std::vector<std::wstring> others;
   for (const std::wstring& file : paths) {
     if (structureTypeOfFile(file) == ObjectType::UNKNOWN) {
@@ -201,17 +202,21 @@ HandlerRunState AnalysisPlannerPanel::stateOf(const ZarnHandler& handler) const 
 
 void AnalysisPlannerPanel::onPaint(wxPaintEvent& /*event*/) {
   wxAutoBufferedPaintDC dc(this);
+  dc.SetUserScale(zoom_, zoom_);
   dc.SetFont(GetFont());
   dc.SetTextForeground(*wxBLACK);
-  bounds_ = painter_.paint(dc, GetUpdateRegion().GetBox(), *this, wxPoint(offsetX, offsetY), editor_.marks(),
-                      [this](const ZarnHandler& handler) { return stateOf(handler); });
+  const wxRect update = GetUpdateRegion().GetBox();
+  const wxPoint topLeft = unzoomed(update.GetTopLeft()), bottomRight = unzoomed(update.GetBottomRight());
+  const wxRect visible(topLeft - wxPoint(1, 1), bottomRight + wxPoint(2, 2));
+  bounds_ = painter_.paint(dc, visible, *this, wxPoint(offsetX, offsetY), editor_.marks(),
+                           [this](const ZarnHandler& handler) { return stateOf(handler); });
   updateScrollBars(bounds_);
 }
 
 void AnalysisPlannerPanel::updateScrollBars(const BoundingBox& drawn) {
   BoundingBox bounds = drawn;
   if (bounds.empty()) bounds = BoundingBox(), bounds.grow(offsetX, offsetY, offsetX, offsetY);
-  const wxSize client = GetClientSize();
+  const wxSize client = unzoomedClientSize();
   const ScrollBarSetting h = scrollBarSetting(bounds.minX, bounds.maxX, offsetX, client.GetWidth());
   const ScrollBarSetting v = scrollBarSetting(bounds.minY, bounds.maxY, offsetY, client.GetHeight());
   SetScrollbar(wxHORIZONTAL, h.position, h.thumb, h.range);
@@ -228,9 +233,10 @@ void AnalysisPlannerPanel::onScroll(wxScrollWinEvent& event) {
   int& offset = horizontal ? offsetX : offsetY;
   BoundingBox bounds = bounds_;
   if (bounds.empty()) bounds = BoundingBox(), bounds.grow(offsetX, offsetY, offsetX, offsetY);
-  offset = scrolledOffset(requests.at(event.GetEventType()), event.GetPosition(),
-                          horizontal ? bounds.minX : bounds.minY, horizontal ? bounds.maxX : bounds.maxY, offset,
-                          horizontal ? GetClientSize().GetWidth() : GetClientSize().GetHeight());
+  offset =
+      scrolledOffset(requests.at(event.GetEventType()), event.GetPosition(),
+                     horizontal ? bounds.minX : bounds.minY, horizontal ? bounds.maxX : bounds.maxY, offset,
+                     horizontal ? unzoomedClientSize().GetWidth() : unzoomedClientSize().GetHeight());
   Refresh();
 }
 
@@ -239,7 +245,8 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
       {wxEVT_LEFT_DOWN, EVENT_LEFT_DOWN}, {wxEVT_LEFT_UP, EVENT_LEFT_UP},   {wxEVT_LEFT_DCLICK, EVENT_LEFT_DOUBLE_CLICK},
       {wxEVT_RIGHT_DOWN, EVENT_RIGHT_DOWN}, {wxEVT_RIGHT_UP, EVENT_RIGHT_UP}, {wxEVT_MOTION, EVENT_MOTION}};
   const wxEventType type = event.GetEventType();
-  const wxPoint at = event.GetPosition();
+  const wxPoint pixel = event.GetPosition();
+  const wxPoint at = unzoomed(pixel);
   event.Skip();
   wakeEditor();
   if (type == wxEVT_ENTER_WINDOW) return;
@@ -248,17 +255,26 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
     activate();
     planner_.activatePlan(this);
   }
-  if (type == wxEVT_MOUSEWHEEL)
+  if (type == wxEVT_MOUSEWHEEL && event.ControlDown()) {
+    const int notches = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+    if (notches != 0) setZoom(zoom().zoomedAbout(notches, pixel.x, pixel.y));
+  } else if (type == wxEVT_MOUSEWHEEL)
     editor_.wheel(at.x, at.y, event.GetWheelRotation());
   else
     editor_.mouse(events.at(type), at.x, at.y, event.ShiftDown());
-  if (type == wxEVT_RIGHT_DOWN) rightPress_ = at;
-  if (type == wxEVT_RIGHT_UP && std::abs(at.x - rightPress_.x) <= 3 && std::abs(at.y - rightPress_.y) <= 3)
-    CallAfter([this, at] { showContextMenu(at); });
+  if (type == wxEVT_RIGHT_DOWN) rightPress_ = pixel;
+  if (type == wxEVT_RIGHT_UP && std::abs(pixel.x - rightPress_.x) <= 3 &&
+      std::abs(pixel.y - rightPress_.y) <= 3)
+    CallAfter([this, pixel] { showContextMenu(pixel); });
   if (type == wxEVT_MOTION) updateToolTip(at);
 }
 
 void AnalysisPlannerPanel::onKey(wxKeyEvent& event) {
+  if (event.GetEventType() == wxEVT_KEY_DOWN && event.GetModifiers() == wxMOD_CONTROL &&
+      (event.GetKeyCode() == '0' || event.GetKeyCode() == '1')) {
+    event.GetKeyCode() == '0' ? fitToWindow() : actualSize();
+    return;
+  }
   event.Skip();
   wakeEditor();
   if (event.GetEventType() == wxEVT_KEY_DOWN)
@@ -281,7 +297,7 @@ void AnalysisPlannerPanel::showInfo(const std::wstring& text, int x, int y) {
   // One text at a time beside the pointer: the Info window replaces the tooltip.
   toolTip_.clear();
   UnsetToolTip();
-  info_->showAt(text, ClientToScreen(wxPoint(x, y)));
+  info_->showAt(text, ClientToScreen(wxPoint(static_cast<int>(x * zoom_), static_cast<int>(y * zoom_))));
 }
 
 void AnalysisPlannerPanel::hideInfo() {
@@ -299,11 +315,17 @@ void AnalysisPlannerPanel::editHandler(ZarnHandler& handler) {
   });
 }
 
-void AnalysisPlannerPanel::showContextMenu(wxPoint at) {
+void AnalysisPlannerPanel::showContextMenu(wxPoint pixel) {
+  const wxPoint at = unzoomed(pixel);
   ZarnHandler* box = boxAt(handlers(), at.x, at.y, offsetX, offsetY);
   if (!box) {
     std::unique_ptr<wxMenu> menu(planner_.addHandlerMenu(at));
-    PopupMenu(menu.get(), at);
+    menu->AppendSeparator();
+    menu->Append(wxID_ZOOM_FIT, "Fit plan to window\tCtrl+0");
+    menu->Append(wxID_ZOOM_100, "Actual size\tCtrl+1");
+    const int chosen = GetPopupMenuSelectionFromUser(*menu, pixel);
+    if (chosen == wxID_ZOOM_FIT) fitToWindow();
+    if (chosen == wxID_ZOOM_100) actualSize();
     return;
   }
   const int id = handlerId(box);
@@ -312,7 +334,7 @@ void AnalysisPlannerPanel::showContextMenu(wxPoint at) {
   menu.Append(EDIT, "Edit...");
   menu.Append(DELETE, "Delete");
   menu.Append(RUN_FROM_HERE, "Run from here");
-  const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+  const int chosen = GetPopupMenuSelectionFromUser(menu, pixel);
   auto found = handlers().find(id);
   if (found == handlers().end()) return;
   ZarnHandler& handler = *found->second;
@@ -337,7 +359,8 @@ void AnalysisPlannerPanel::handlersReplaced() {
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
   if (info_->IsShown()) return;
   wxString text;
-  if (const ZarnHandler* handler = boxAt(handlers(), pointer.x, pointer.y, offsetX, offsetY)) {
+  const wxPoint at = unzoomed(pointer);
+  if (const ZarnHandler* handler = boxAt(handlers(), at.x, at.y, offsetX, offsetY)) {
     auto failure = failures_.find(handler);
     text = failure != failures_.end() ? wxString(failure->second)
                                       : wxString(handler->description) + ": " + runStateName(stateOf(*handler));
@@ -348,4 +371,30 @@ void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
     UnsetToolTip();
   else
     SetToolTip(text);
+}
+
+wxPoint AnalysisPlannerPanel::unzoomed(wxPoint pixel) const {
+  return wxPoint(zoom().unzoomed(pixel.x), zoom().unzoomed(pixel.y));
+}
+
+wxSize AnalysisPlannerPanel::unzoomedClientSize() const {
+  const wxSize client = GetClientSize();
+  return wxSize(zoom().unzoomed(client.GetWidth()), zoom().unzoomed(client.GetHeight()));
+}
+
+void AnalysisPlannerPanel::setZoom(const PlannerZoom& zoom) {
+  zoom_ = zoom.factor;
+  offsetX = zoom.offsetX;
+  offsetY = zoom.offsetY;
+  Refresh();
+}
+
+void AnalysisPlannerPanel::fitToWindow() {
+  const wxSize client = GetClientSize();
+  setZoom(PlannerZoom::fitted(bounds_, client.GetWidth(), client.GetHeight()));
+}
+
+void AnalysisPlannerPanel::actualSize() {
+  const wxSize client = GetClientSize();
+  setZoom(zoom().zoomedTo(1.0, client.GetWidth() / 2, client.GetHeight() / 2));
 }

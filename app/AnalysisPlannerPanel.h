@@ -13,6 +13,7 @@
 #include "plan/AnalysisPlan.h"
 #include "plan/PlannerEditor.h"
 #include "plan/PlannerView.h"
+#include "plan/PlannerZoom.h"
 
 class AnalysisPlanner;
 
@@ -72,21 +73,33 @@ class AnalysisPlannerPanel : public ContextPanel,
   void editHandler(ZarnHandler& handler) override;
   void handlersReplaced() override;
 
+  // Magnification: the whole plan in the window (Ctrl+0), or 1:1 (Ctrl+1);
+  // Ctrl+wheel zooms about the pointer.
+  void fitToWindow();
+  void actualSize();
+  double zoomFactor() const { return zoom_; }
+
  private:
   // Structure files dropped on the plan become loaders at the drop point
   // (not while it runs); plans and projects open.
-  void dropFiles(wxPoint at, const std::vector<std::wstring>& paths);
+  void dropFiles(wxPoint pixel, const std::vector<std::wstring>& paths);
   void onPaint(wxPaintEvent& event);
   void onScroll(wxScrollWinEvent& event);
   void onMouse(wxMouseEvent& event);
   void onKey(wxKeyEvent& event);
   // A right click without motion: the box's menu (edit, delete, run from
-  // here) or the workspace's (add a handler there).
-  void showContextMenu(wxPoint at);
+  // here) or the workspace's (add a handler there, fit, actual size).
+  void showContextMenu(wxPoint pixel);
   void onEditorTick(wxTimerEvent& event);
   // Ticks the editor every 10 ms unless the timer runs already.
   void wakeEditor();
   void updateScrollBars(const BoundingBox& bounds);
+  PlannerZoom zoom() const { return {zoom_, offsetX, offsetY}; }
+  void setZoom(const PlannerZoom& zoom);
+  // A window pixel in the coordinates the editor and the plan use (as at 1:1).
+  wxPoint unzoomed(wxPoint pixel) const;
+  // The client size in those coordinates.
+  wxSize unzoomedClientSize() const;
   // The failure text or run state of the box under the pointer, as tooltip.
   void updateToolTip(wxPoint pointer);
   HandlerRunState stateOf(const ZarnHandler& handler) const;
@@ -106,4 +119,5 @@ class AnalysisPlannerPanel : public ContextPanel,
   long long workStartMs_ = 0;  // when working_ began to report
   wxString toolTip_;
   wxPoint rightPress_;
+  double zoom_ = 1.0;
 };

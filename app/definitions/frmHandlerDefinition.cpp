@@ -43,6 +43,11 @@ frmHandlerDefinition::frmHandlerDefinition(wxWindow* parent, HandlerDefinition& 
   areaSizer->Add(panel, 1, wxEXPAND);
   panel->loadControls();
   accept_->Bind(wxEVT_BUTTON, &frmHandlerDefinition::onAccept, this);
+  // Wide enough for the panel's longest label and choice; taller panels scroll.
+  area->SetMinClientSize(wxSize(panel->GetBestSize().GetWidth(), 0));
+  wxSize size = GetBestSize();
+  size.IncTo(GetSize());
+  SetSize(size);
   Layout();
   Centre();
 }

@@ -151,13 +151,34 @@ position_of() {
   xmllint --xpath "concat(//HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@X, ' ', //HANDLER[@DESCRIPTION='$2']/BOX/POSITION/@Y)" "$1"
 }
 
-# The karate plan's boxes in the shot boxes: clicks the box whose corner lies
-# at plan point (X, Y), measured from the "Karate club network" box at (40, 40).
-click_karate_box() {
+# The screen point "X Y" of plan point (X, Y) of the karate plan in the shot
+# boxes, measured from the "Karate club network" box at (40, 40).
+karate_point() {
   local origin
   origin="$(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)"
   IFS='x+' read -r _ _ left top <<<"$origin"
-  click $((left + $1 - 40 + 30)) $((top + $2 - 40 + 8))
+  echo $((left + $1 - 40)) $((top + $2 - 40))
+}
+
+# The WIDTHxHEIGHT+LEFT+TOP of the karate plan's box at plan point (X, Y).
+karate_box() {
+  local x y
+  read -r x y <<<"$(karate_point "$1" "$2")"
+  box_geometries boxes | grep -F "+$x+$y"
+}
+
+# Clicks the karate plan's box whose corner lies at plan point (X, Y).
+click_karate_box() {
+  local x y
+  read -r x y <<<"$(karate_point "$1" "$2")"
+  click $((x + 30)) $((y + 8))
+}
+
+# Drags with the left button from (X1, Y1) to (X2, Y2) in two motions.
+drag() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  xdotool mousemove --sync $(($1 + 1)) $(($2 + 1))
+  xdotool mousemove --sync "$3" "$4" mouseup 1
 }
 
 # The highlighted parameter container (colour SELECTED_CONTROL, A0EBFF in

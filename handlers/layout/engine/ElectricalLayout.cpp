@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "handlers/layout/engine/ComponentPacking.h"
 #include "handlers/layout/engine/ParallelRanges.h"
 #include "handlers/layout/engine/PivotMds.h"
 #include "model/Network.h"
@@ -219,6 +220,9 @@ void ElectricalLayout::coolDown(float cooling) {
 
 bool ElectricalLayout::endLevel() {
   if (level_ == 0) {
+    const double edge = meanEdgeLength(levelGraph_, positions_.data());
+    packComponents(levelGraph_, positions_.data(),
+                   static_cast<float>(kComponentGap * (edge > 0 ? edge : 1.0)));
     showOnInput();
     levelActive_ = false;
     finished_ = true;

@@ -35,9 +35,12 @@ class Network;
 // so that neighbours lie near in memory. Forces are summed leaf by leaf of the tree
 // over threads, with the same result for any thread count. The input
 // network receives the positions at the end of every coarse level and at every
-// iteration of the finest.
+// iteration of the finest. When the finest level ends, the connected components
+// are packed side by side, kComponentGap mean edge lengths apart.
 class ElectricalLayout : public LayoutRun {
  public:
+  static constexpr double kComponentGap = 2.0;
+
   // input must outlive the layout.
   ElectricalLayout(Network& input, const LayoutSettings& settings);
 
