@@ -216,11 +216,18 @@ void NetworkViewInteraction::showContextMenu(glm::ivec2 point) {
   }
   const std::unique_ptr<wxMenu> menu =
       buildNetworkViewMenu(facts, [this](int id) { return menuHandlers_.count(id) > 0; });
+  // The menu and the dialogs of its items run event loops inside this hook:
+  // no ticks meanwhile, so that the machine is not entered again.
+  timer_.Stop();
   const int chosen = popup_(*menu, wxPoint(point.x, point.y));
-  if (chosen == MENU_FIND_VERTEX) return canvas_.findVertexDialog();
-  if (chosen == MENU_EXPORT_PNG) return canvas_.exportPngDialog();
   const auto handler = menuHandlers_.find(chosen);
-  if (handler != menuHandlers_.end() && menu->IsEnabled(chosen)) handler->second();
+  if (chosen == MENU_FIND_VERTEX)
+    canvas_.findVertexDialog();
+  else if (chosen == MENU_EXPORT_PNG)
+    canvas_.exportPngDialog();
+  else if (handler != menuHandlers_.end() && menu->IsEnabled(chosen))
+    handler->second();
+  wake();
 }
 
 void NetworkViewInteraction::showHoverInfo() {
