@@ -13,6 +13,7 @@ cat >view.xap <<EOF
 <XAP><HANDLERS><HANDLER INDEX="1" TYPE="17" DESCRIPTION="in"><CONTEXT><PATH><OBJECT TYPE="18" VALUE="$WORK/line.net"/></PATH><TYPE><OBJECT TYPE="21" VALUE="1"/></TYPE></CONTEXT></HANDLER><HANDLER INDEX="2" TYPE="15" DESCRIPTION="view"/></HANDLERS><STREAMS><STREAM SOURCE_INDEX="1" SOURCE_PIN="0" SINK_INDEX="2" SINK_PIN="0"/></STREAMS></XAP>
 EOF
 start_zarnex view.xap
+wait_boxes
 click $PLAN_X $PLAN_Y
 xdotool key F5
 wait_output "Analysis completed in"
