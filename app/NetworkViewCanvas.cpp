@@ -9,16 +9,22 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/NetworkViewDrag.h"
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
 #include "view/FindVertex.h"
 #include "view/NetworkScene.h"
+#include "view/ViewMenuItems.h"
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
     : GLPanel(parent),
       reporter_(std::move(reporter)),
-      interaction_(std::make_unique<NetworkViewInteraction>(*this)) {}
+      drag_(std::make_unique<NetworkViewDrag>(*this)),
+      interaction_(std::make_unique<NetworkViewInteraction>(*this)) {
+  interaction_->setPivotDrag(drag_.get());
+  interaction_->onMenuCommand(MENU_PROJECT_NODES, [this] { projectNodesOnPlane(); });
+}
 
 NetworkViewCanvas::~NetworkViewCanvas() {
   interaction_.reset();
@@ -37,7 +43,7 @@ void NetworkViewCanvas::initGL() {
   for (const std::string& problem : scene_->problems()) report(problem);
   picking_ = std::make_unique<NetworkPicking>(toNarrow(ProgramRoot::get()));
   for (const std::string& problem : picking_->problems()) report(problem);
-  showNetwork(network_);
+  attachNetwork();
 }
 
 void NetworkViewCanvas::showEditableNetwork(Network* network, std::function<void()> edited) {
@@ -50,15 +56,28 @@ void NetworkViewCanvas::networkEdited() {
   if (edited_) edited_();
 }
 
+PivotDrag& NetworkViewCanvas::pivotDrag() { return *drag_; }
+
+bool NetworkViewCanvas::undoViewEdit() { return drag_->undo(); }
+
+bool NetworkViewCanvas::redoViewEdit() { return drag_->redo(); }
+
+bool NetworkViewCanvas::projectNodesOnPlane() { return drag_->projectOnPlane(); }
+
 void NetworkViewCanvas::showNetwork(const Network* network) {
+  if (network != network_) drag_->forget();
   network_ = network;
   editable_ = nullptr;
+  attachNetwork();
+}
+
+void NetworkViewCanvas::attachNetwork() {
   if (!scene_ || !makeCurrent()) return requestRefresh();
-  scene_->attach(network);
+  scene_->attach(network_);
   // A new network starts white with grey lines, all shown; the vectors given apply to it.
-  if (network && nodeColours_) showNodeColours(nodeColours_);
-  if (network && edgeColours_) showEdgeColours(edgeColours_);
-  if (network && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  if (network_ && nodeColours_) showNodeColours(nodeColours_);
+  if (network_ && edgeColours_) showEdgeColours(edgeColours_);
+  if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
   requestRefresh();
 }
 

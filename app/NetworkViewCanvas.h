@@ -11,6 +11,8 @@
 class Network;
 class NetworkPicking;
 class NetworkScene;
+class NetworkViewDrag;
+class PivotDrag;
 class Partition;
 class VectorInt;
 
@@ -49,6 +51,15 @@ class NetworkViewCanvas : public GLPanel {
   bool centreOnVertex(const std::string& text);
   // Moves the camera to its destination at once.
   void settleCamera();
+  // Dragging the selected nodes with the pivot gizmo (the view's machine calls it).
+  PivotDrag& pivotDrag();
+  // Takes back the last node move of the view, or does again the last one
+  // taken back; false when there is none.
+  bool undoViewEdit();
+  bool redoViewEdit();
+  // Moves the selected nodes onto the helper plane when planes are shown and
+  // there is exactly one; false when nothing was written.
+  bool projectNodesOnPlane();
   // The state of the view (settings, camera), once GL is ready; else null.
   NetworkScene* scene() const { return scene_.get(); }
   // The node and line pickers, once GL is ready; else null.
@@ -82,10 +93,13 @@ class NetworkViewCanvas : public GLPanel {
 
  private:
   void requestRefresh();
+  // Shows network_ in the scene, once GL is ready.
+  void attachNetwork();
 
   std::function<void(const std::wstring&)> reporter_;
   std::unique_ptr<NetworkScene> scene_;
   std::unique_ptr<NetworkPicking> picking_;
+  std::unique_ptr<NetworkViewDrag> drag_;
   std::unique_ptr<NetworkViewInteraction> interaction_;
   // Given before GL was ready.
   const Network* network_ = nullptr;

@@ -14,6 +14,7 @@
 #include "app/AnalysisPlannerPanel.h"
 #include "app/Artwork.h"
 #include "app/FileDrop.h"
+#include "app/NetworkViewCanvas.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
 #include "app/ToolState.h"
@@ -151,6 +152,15 @@ void mainForm::OnCommand(wxCommandEvent& event) {
       case ID_SAVE_PROJECT: saveProjectDialog(); return;
       case ID_CLOSE_PLAN: planner_->closeCurrent(); return;
       default: break;
+    }
+    // Undo and redo act on the network view that has the focus, else on the plan.
+    if (auto* view = dynamic_cast<NetworkViewCanvas*>(wxWindow::FindFocus());
+        view && (id == wxID_UNDO || id == wxID_REDO)) {
+      if (id == wxID_UNDO)
+        view->undoViewEdit();
+      else
+        view->redoViewEdit();
+      return;
     }
     planner_->command(id);
     registry_.route(id);

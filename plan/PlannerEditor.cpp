@@ -213,7 +213,11 @@ bool PlannerEditor::pressOnOutputSocket(int* event) {
   return true;
 }
 
-bool PlannerEditor::hasStreamTarget(int* /*event*/) { return target_ && marks_.targetSocket >= 0; }
+bool PlannerEditor::hasStreamTarget(int* event) {
+  // The release decides: a busy window may deliver it without the motion that led there.
+  trackStream(event);
+  return target_ && marks_.targetSocket >= 0;
+}
 
 bool PlannerEditor::hoverExpired(int* /*event*/) { return hoverSpent_; }
 

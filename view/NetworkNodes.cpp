@@ -37,13 +37,16 @@ NetworkNodes::~NetworkNodes() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void NetworkNodes::uploadPositions(const Network& network) {
+void NetworkNodes::uploadPositions(const Network& network) { uploadPositions(network, {}); }
+
+void NetworkNodes::uploadPositions(const Network& network, const std::vector<glm::vec3>& shownAt) {
   std::vector<float> texels(static_cast<size_t>(count_) * 4);
   for (int v = 1; v <= count_; ++v) {
     float* texel = &texels[static_cast<size_t>(v - 1) * 4];
-    texel[0] = network.x ? (*network.x)[v] : 0.0f;
-    texel[1] = network.y ? (*network.y)[v] : 0.0f;
-    texel[2] = network.z ? (*network.z)[v] : 0.0f;
+    const bool moved = static_cast<size_t>(v) <= shownAt.size();
+    texel[0] = moved ? shownAt[v - 1].x : network.x ? (*network.x)[v] : 0.0f;
+    texel[1] = moved ? shownAt[v - 1].y : network.y ? (*network.y)[v] : 0.0f;
+    texel[2] = moved ? shownAt[v - 1].z : network.z ? (*network.z)[v] : 0.0f;
     texel[3] = network.vertexSize ? (*network.vertexSize)[v] : 1.0f;
   }
   positions_.upload(texels.data(), static_cast<size_t>(count_));

@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "view/ElementSelection.h"
@@ -24,6 +25,9 @@ class NetworkNodes {
 
   // Uploads the network's coordinates and sizes again (after a layout step).
   void uploadPositions(const Network& network);
+  // As uploadPositions(network), with node v shown at shownAt[v - 1] (a drag
+  // not yet written into the network); nodes beyond shownAt at the network's.
+  void uploadPositions(const Network& network, const std::vector<glm::vec3>& shownAt);
   // Colour of node i from element i (red bits 0-7, green 8-15, blue 16-23);
   // null: grey (0x88, 0x88, 0x88). colours has an element for each node.
   void setColours(const VectorInt* colours);

@@ -28,6 +28,9 @@ class NetworkObject {
   void setEdgeVisibility(const Partition* visibility) { edges_.setVisibility(visibility); }
   // The network's coordinates changed.
   void positionsChanged() { nodes_.uploadPositions(*network_); }
+  // Shows node v at shownAt[v - 1] without changing the network (a drag under way).
+  void showNodesAt(const std::vector<glm::vec3>& shownAt) { nodes_.uploadPositions(*network_, shownAt); }
+  const Network& network() const { return *network_; }
   // Edges and arcs when edgesVisible, then nodes when nodesVisible.
   void draw(const FrameContext& frame) const;
 

@@ -95,6 +95,7 @@ NetworkScene::~NetworkScene() {
 }
 
 void NetworkScene::attach(const Network* network) {
+  drag.end();  // its nodes were the previous network's
   shown_.reset();
   if (network) shown_ = std::make_unique<NetworkObject>(*network);
 }
@@ -162,6 +163,7 @@ void NetworkScene::render(int width, int height) {
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(0);
   }
+  gizmo_.draw(frame, state, drag);
   glUseProgram(0);
   reportGLError();
 }

@@ -8,6 +8,8 @@
 #include "view/GLBatch.h"
 #include "view/NetworkObject.h"
 #include "view/NetworkViewState.h"
+#include "view/PivotGizmo.h"
+#include "view/SelectionDrag.h"
 #include "view/ShaderPrograms.h"
 
 class Network;
@@ -44,9 +46,14 @@ class NetworkScene {
   std::vector<unsigned char> renderImage(int width, int height);
 
   NetworkViewState state;
+  // The drag of the selection under way, drawn by the gizmo.
+  SelectionDrag drag;
+  PivotGizmo& gizmo() { return gizmo_; }
+  const ShaderPrograms& programs() const { return programs_; }
 
  private:
   ShaderPrograms programs_;
+  PivotGizmo gizmo_;
   std::vector<std::string> problems_;
   std::unique_ptr<NetworkObject> shown_;
   GLBatch backgroundQuad_;

@@ -12,7 +12,8 @@ struct ProgramFiles {
   ShaderSlot slot;
   Files vertex, geometry, fragment;  // each stage's files in order; none: no such stage
   std::vector<std::pair<GLuint, const char*>> attributes;
-  std::vector<const char*> samplers;  // sampler i reads texture unit i
+  std::vector<const char*> samplers;    // sampler i reads texture unit i
+  std::vector<const char*> captured{};  // outputs written to the transform-feedback buffer
 };
 
 const std::vector<ProgramFiles>& programTable() {
@@ -20,6 +21,10 @@ const std::vector<ProgramFiles>& programTable() {
   static const Files kNodeSamplers{"shapeTex", "shapeDepth", "positionTex"};
   static const std::vector<std::pair<GLuint, const char*>> kNodeAttributes{
       {0, "nodeFlags"}, {1, "shapeLayer"}, {2, "nodeColor"}};
+  // The gizmo's programs share their vertex stage, which reads the gizmo buffer.
+  static const Files kPivotVertex{"PivotAxis.vp"}, kPivotColour{"PivotColour.fp"};
+  static const std::vector<std::pair<GLuint, const char*>> kPivotAttributes{
+      {0, "vVertex"}, {1, "vColor"}, {2, "parameter"}, {3, "vNormal"}};
   static const std::vector<ProgramFiles> table{
       {"Vertex",
        SHADER_VERTEX,
@@ -91,6 +96,61 @@ const std::vector<ProgramFiles>& programTable() {
        {"Background.fp"},
        {{0, "vVertex"}, {1, "vTexCoord"}},
        {"textureUnit0"}},
+      {"PivotLine", SHADER_PIVOT_LINE, kPivotVertex, {"PivotLine.gp"}, kPivotColour, kPivotAttributes, {}},
+      {"PivotArrow", SHADER_PIVOT_ARROW, kPivotVertex, {"PivotArrow.gp"}, kPivotColour, kPivotAttributes, {}},
+      {"PivotDiamond",
+       SHADER_PIVOT_DIAMOND,
+       kPivotVertex,
+       {"PivotDiamond.gp"},
+       kPivotColour,
+       kPivotAttributes,
+       {}},
+      {"PivotArc", SHADER_PIVOT_ARC, kPivotVertex, {"PivotArc.gp"}, kPivotColour, kPivotAttributes, {}},
+      {"PivotArcDisplay",
+       SHADER_PIVOT_ARC_DISPLAY,
+       kPivotVertex,
+       {"PivotArcDisplay.gp"},
+       kPivotColour,
+       kPivotAttributes,
+       {}},
+      {"PivotMovePlanar",
+       SHADER_PIVOT_MOVE_PLANAR,
+       kPivotVertex,
+       {"PivotMovePlanar.gp"},
+       kPivotColour,
+       kPivotAttributes,
+       {}},
+      {"PivotRotatePlanar",
+       SHADER_PIVOT_ROTATE_PLANAR,
+       kPivotVertex,
+       {"PivotRotatePlanar.gp"},
+       kPivotColour,
+       kPivotAttributes,
+       {}},
+      {"PivotArrowPicker",
+       SHADER_PIVOT_ARROW_PICKER,
+       kPivotVertex,
+       {"PivotPicking.glsl", "PivotArrowPicker.gp"},
+       {},
+       kPivotAttributes,
+       {},
+       {"selectedAxisId"}},
+      {"PivotDiamondPicker",
+       SHADER_PIVOT_DIAMOND_PICKER,
+       kPivotVertex,
+       {"PivotPicking.glsl", "PivotDiamondPicker.gp"},
+       {},
+       kPivotAttributes,
+       {},
+       {"selectedAxisId"}},
+      {"PivotArcPicker",
+       SHADER_PIVOT_ARC_PICKER,
+       kPivotVertex,
+       {"PivotPicking.glsl", "PivotArcPicker.gp"},
+       {},
+       kPivotAttributes,
+       {},
+       {"selectedAxisId"}},
   };
   return table;
 }
@@ -106,6 +166,9 @@ GLuint buildProgram(const ProgramFiles& files, const std::string& folder, std::s
       buildShaderProgram(paths(files.vertex), paths(files.geometry), paths(files.fragment), why);
   if (!program) return 0;
   for (const auto& [location, name] : files.attributes) glBindAttribLocation(program, location, name);
+  if (!files.captured.empty())
+    glTransformFeedbackVaryings(program, GLsizei(files.captured.size()), files.captured.data(),
+                                GL_INTERLEAVED_ATTRIBS);
   if (!linkShaderProgram(program, why)) {
     glDeleteProgram(program);
     return 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <glm/gtc/epsilon.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "tests/TempDir.h"
 #include "tests/app/ViewOnlyWidgetFactory.h"
 #include "tests/handlers/PlanHarness.h"
+#include "view/DragGeometry.h"
 #include "view/NetworkScene.h"
+#include "view/PivotDrag.h"
 
 namespace {
 
@@ -88,6 +91,8 @@ int count(const wxImage& image, const std::function<bool(const Rgb&)>& passes) {
 
 // A bright, nearly colourless pixel: a white node.
 bool whiteNode(const Rgb& p) { return p.r > 150 && near(p, {p.r, p.r, p.r}, 30); }
+// The yellow of a selected node.
+bool yellowNode(const Rgb& p) { return p.r > 150 && p.g > 150 && p.b < 80; }
 // The grey (0.5) of an edge.
 bool greyEdge(const Rgb& p) { return near(p, {128, 128, 128}, 8); }
 
@@ -318,6 +323,219 @@ TEST_F(NetworkViewTest, ARunningLayoutChangesThePreviewBetweenTwoFrames) {
   EXPECT_GT(count(before, whiteNode), 0);
   EXPECT_NE(
       std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0);
+}
+
+// Nodes 1 and 3 selected, the pivot at their centroid (0, 0, 0), the tool
+// given; returns the view's size and where a point is seen in it.
+struct GizmoView {
+  NetworkViewCanvas& canvas;
+  NetworkScene& scene;
+  glm::vec2 viewport;
+
+  GizmoView(NetworkViewCanvas& view, int tool) : canvas(view), scene(*view.scene()) {
+    const wxSize size = view.GetClientSize();
+    viewport = glm::vec2(size.x, size.y);
+    view.makeCurrent();
+    ElementSelection& selection = scene.shown()->nodes().selection();
+    selection.select(0);
+    selection.select(2);
+    scene.shown()->nodes().uploadSelection();
+    scene.state.pivot = glm::vec3(0.0f);
+    scene.state.pivotVisible = true;
+    view.command(tool, 0);
+  }
+  DragView dragView() const {
+    return {scene.state.camera.camera(), NetworkViewState::kFovY, viewport,
+            scene.state.viewProjection(viewport.x, viewport.y)};
+  }
+  // Where the point at `along` gizmo sizes from the pivot is seen.
+  glm::vec2 handle(const glm::vec3& along) const {
+    const DragView view = dragView();
+    return *toWindow(view, scene.state.pivot + along * PivotGizmo::sizeAt(view.mvp, scene.state.pivot));
+  }
+};
+
+glm::vec3 position(const Network& network, int v) {
+  return {(*network.x)[v], (*network.y)[v], network.z ? (*network.z)[v] : 0.0f};
+}
+
+// Dragging the X arrow moves the selected nodes on screen and, at the end,
+// in the network; Escape during a second drag puts them back; undo takes the
+// first drag back and redo does it again.
+TEST_F(NetworkViewTest, TheMoveGizmoDragsTheSelectedNodesAlongXAndUndoTakesItBack) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  GizmoView view(canvas(editor), CMD_MOVE);
+  ASSERT_NE(view.canvas.editableNetwork(), nullptr) << "the editor's view may edit its network";
+  Network& network = *view.canvas.editableNetwork();
+  PivotDrag& drag = view.canvas.pivotDrag();
+  const wxImage before = shot(editor, "gizmo-move");
+  const glm::vec2 arrow = view.handle({0.9f, 0, 0});
+  const Rgb arrowColour = pixel(before, int(arrow.x), int(arrow.y));
+  EXPECT_GT(arrowColour.r, 150) << "the X arrow is red";
+  EXPECT_LT(arrowColour.g, 60);
+  const std::vector<double> start = blobCentres(before, yellowNode);
+  ASSERT_EQ(start.size(), 2u);
+
+  EXPECT_FALSE(drag.grabAxisMove({5, 5}, view.viewport)) << "a press away from the gizmo";
+  ASSERT_TRUE(drag.grabAxisMove(arrow, view.viewport));
+  drag.dragTo(arrow + glm::vec2(50, 0), view.viewport);
+  const wxImage dragged = shot(editor, "gizmo-move-dragged");
+  const std::vector<double> moved = blobCentres(dragged, yellowNode);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_NEAR(moved[0] - start[0], 50.0, 1.5);
+  EXPECT_NEAR(moved[1] - start[1], 50.0, 1.5);
+  EXPECT_EQ(position(network, 1), glm::vec3(-5, 0, 0)) << "not written before the drag ends";
+  drag.finishDrag();
+  const float dx = position(network, 1).x + 5.0f;
+  EXPECT_NEAR(dx, 50.0f * 2.0f * 50.0f * std::tan(NetworkViewState::kFovY / 2) / view.viewport.y, 0.05f);
+  EXPECT_EQ(position(network, 3), glm::vec3(5 + dx, 0, 0));
+  EXPECT_EQ(position(network, 2), glm::vec3(0, 0, 0)) << "not selected";
+  EXPECT_NEAR(view.scene.state.pivot.x, dx, 1e-4f);
+
+  ASSERT_TRUE(drag.grabAxisMove(view.handle({0.9f, 0, 0}), view.viewport));
+  drag.dragTo(view.handle({0.9f, 0, 0}) + glm::vec2(30, 0), view.viewport);
+  drag.cancelDrag();
+  EXPECT_EQ(blobCentres(shot(editor, "gizmo-move-cancelled"), yellowNode), moved);
+  EXPECT_EQ(position(network, 1), glm::vec3(-5 + dx, 0, 0));
+  EXPECT_NEAR(view.scene.state.pivot.x, dx, 1e-4f);
+
+  ASSERT_TRUE(view.canvas.undoViewEdit());
+  EXPECT_EQ(position(network, 1), glm::vec3(-5, 0, 0));
+  EXPECT_EQ(position(network, 3), glm::vec3(5, 0, 0));
+  EXPECT_EQ(blobCentres(shot(editor, "gizmo-move-undone"), yellowNode), start);
+  EXPECT_FALSE(view.canvas.undoViewEdit()) << "nothing more to undo";
+  ASSERT_TRUE(view.canvas.redoViewEdit());
+  EXPECT_EQ(position(network, 3), glm::vec3(5 + dx, 0, 0));
+}
+
+// The scale and rotate gizmos grab their handles and write what the drag
+// did; undo takes it back.
+TEST_F(NetworkViewTest, TheScaleAndRotateGizmosScaleAndTurnTheSelectedNodes) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  const struct {
+    const char* name;
+    int tool;
+    bool (PivotDrag::*grab)(glm::vec2, glm::vec2);
+    glm::vec3 handle, to;  // in gizmo sizes from the pivot
+    glm::vec3 first, last;
+  } cases[] = {
+      {"scale twice along X",
+       CMD_SCALE,
+       &PivotDrag::grabScale,
+       {1, 0, 0},
+       {2, 0, 0},
+       {-10, 0, 0},
+       {10, 0, 0}},
+      {"a quarter turn about Z",
+       CMD_ROTATE,
+       &PivotDrag::grabRotation,
+       {0.7071f, 0.7071f, 0},
+       {-0.7071f, 0.7071f, 0},
+       {0, -5, 0},
+       {0, 5, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GizmoView view(canvas(editor), c.tool);
+    shot(editor, std::string("gizmo-") + c.name);
+    ASSERT_NE(view.canvas.editableNetwork(), nullptr);
+    Network& network = *view.canvas.editableNetwork();
+    PivotDrag& drag = view.canvas.pivotDrag();
+    EXPECT_FALSE((drag.*c.grab)(view.handle({0.3f, 0.3f, 0}), view.viewport)) << "inside the handles";
+    ASSERT_TRUE((drag.*c.grab)(view.handle(c.handle), view.viewport));
+    drag.dragTo(view.handle(c.to), view.viewport);
+    shot(editor, std::string("gizmo-") + c.name + "-dragged");
+    drag.finishDrag();
+    for (const auto& [vertex, expected] : {std::pair{1, c.first}, std::pair{3, c.last}}) {
+      const glm::vec3 p = position(network, vertex);
+      EXPECT_NEAR(p.x, expected.x, 0.1f) << vertex;
+      EXPECT_NEAR(p.y, expected.y, 0.1f) << vertex;
+      EXPECT_NEAR(p.z, expected.z, 0.1f) << vertex;
+    }
+    EXPECT_EQ(position(network, 2), glm::vec3(0, 0, 0));
+    ASSERT_TRUE(view.canvas.undoViewEdit());
+    EXPECT_EQ(position(network, 1), glm::vec3(-5, 0, 0));
+    EXPECT_EQ(position(network, 3), glm::vec3(5, 0, 0));
+  }
+}
+
+// A view for looking only shows the drag but never writes it.
+TEST_F(NetworkViewTest, AViewForLookingOnlyPutsTheDraggedNodesBack) {
+  const std::unique_ptr<Network> network = threeNodes();
+  auto* looking = new NetworkViewCanvas(frame, {});
+  frame->GetSizer()->Add(looking, 1, wxEXPAND);
+  frame->Layout();
+  looking->showNetwork(network.get());
+  for (int pass = 0; pass < 500 && !looking->ensureGL(); ++pass) {
+    wxTheApp->Yield();
+    wxMilliSleep(5);
+  }
+  ASSERT_TRUE(looking->glReady());
+  GizmoView view(*looking, CMD_MOVE);
+  const std::vector<double> start = blobCentres(::shot(*looking, "looking-only"), yellowNode);
+  PivotDrag& drag = looking->pivotDrag();
+  ASSERT_TRUE(drag.grabAxisMove(view.handle({0.9f, 0, 0}), view.viewport));
+  drag.dragTo(view.handle({0.9f, 0, 0}) + glm::vec2(50, 0), view.viewport);
+  drag.finishDrag();
+  EXPECT_EQ(position(*network, 1), glm::vec3(-5, 0, 0));
+  EXPECT_EQ(blobCentres(::shot(*looking, "looking-only-dropped"), yellowNode), start);
+  EXPECT_EQ(view.scene.state.pivot, glm::vec3(0, 0, 0));
+  EXPECT_FALSE(looking->undoViewEdit());
+  looking->Destroy();
+}
+
+// With one helper plane shown, the selected nodes go onto it in one step to undo.
+TEST_F(NetworkViewTest, TheSelectedNodesAreProjectedOntoTheOnePlane) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  GizmoView view(canvas(editor), CMD_SELECT);
+  Network& network = *view.canvas.editableNetwork();
+  (*network.z)[1] = 4.0f;
+  (*network.z)[2] = 4.0f;
+  view.canvas.networkMoved();
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "no plane";
+  view.canvas.command(CMD_ADD_PLANE, 0);  // facing the camera through the origin
+  view.canvas.command(CMD_PLANES_VISIBLE, 0);
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "planes hidden";
+  view.canvas.command(CMD_PLANES_VISIBLE, 1);
+  ASSERT_TRUE(view.canvas.projectNodesOnPlane());
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(position(network, 1), glm::vec3(-5, 0, 0), 1e-5f)));
+  EXPECT_EQ(position(network, 2), glm::vec3(0, 0, 4)) << "not selected";
+  ASSERT_TRUE(view.canvas.undoViewEdit());
+  EXPECT_EQ(position(network, 1), glm::vec3(-5, 0, 4));
+  view.canvas.command(CMD_ADD_PLANE, 0);
+  EXPECT_FALSE(view.canvas.projectNodesOnPlane()) << "two planes";
+}
+
+// The planar drags start on a selected node and with their own tool only.
+TEST_F(NetworkViewTest, PlanarDragsStartOnASelectedNode) {
+  ObjectSource* source;
+  ZarnNetworkEditor& editor = showRun(source);
+  const auto move = &PivotDrag::grabPlanarMove, rotate = &PivotDrag::grabPlanarRotation;
+  const struct {
+    const char* name;
+    int tool;
+    bool (PivotDrag::*grab)(glm::vec2, glm::vec2);
+    glm::vec3 press;
+    bool grabs;
+  } cases[] = {
+      {"move on a selected node", CMD_MOVE, move, {5, 0, 0}, true},
+      {"move beside it", CMD_MOVE, move, {5, 2, 0}, false},
+      {"move on a node not selected", CMD_MOVE, move, {0, 0, 0}, false},
+      {"rotate on a selected node", CMD_ROTATE, rotate, {-5, 0, 0}, true},
+      {"rotate on a node not selected", CMD_ROTATE, rotate, {0, 0, 0}, false},
+      {"move with the rotate tool", CMD_ROTATE, move, {5, 0, 0}, false},
+      {"move with the select tool", CMD_SELECT, move, {5, 0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GizmoView view(canvas(editor), c.tool);
+    PivotDrag& drag = view.canvas.pivotDrag();
+    EXPECT_EQ((drag.*c.grab)(*toWindow(view.dragView(), c.press), view.viewport), c.grabs);
+    drag.cancelDrag();
+  }
 }
 
 }  // namespace

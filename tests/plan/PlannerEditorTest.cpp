@@ -374,6 +374,19 @@ TEST_F(PlannerEditorTest, AQuickDragMovesToWhereItWasReleased) {
   EXPECT_EQ(plan.offsetY, 10);
 }
 
+TEST_F(PlannerEditorTest, AStreamEndsWhereItWasReleased) {
+  const PlannerPoint output = at(a, a->inputs.size());
+  press(output);
+  move({output.x + 1, output.y});
+  release(at(b, 0));
+  ASSERT_EQ(plan.streams().size(), 1u) << "released on b's input without a motion there";
+  plan.disconnect(plan.streams().begin()->second);
+  press(output);
+  move(at(b, 0));
+  release({700, 700});
+  EXPECT_TRUE(plan.streams().empty()) << "moved onto b's input, released on the workspace";
+}
+
 TEST_F(PlannerEditorTest, AKeyReleasedBeforeTheTickStillCounts) {
   click({a->x + 30, a->y + 5});
   editor.keyDown(PlannerEditor::kDeleteKey);
