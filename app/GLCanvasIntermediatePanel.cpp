@@ -18,10 +18,12 @@ GLCanvasIntermediatePanel::GLCanvasIntermediatePanel(wxWindow* parent,
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(canvas_, 1, wxEXPAND);
   SetSizer(sizer);
-  canvas_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-    activate();
-    event.Skip();
-  });
+  for (const wxEventTypeTag<wxMouseEvent>& press :
+       {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
+    canvas_->Bind(press, [this](wxMouseEvent& event) {
+      activate();
+      event.Skip();
+    });
 }
 
 void GLCanvasIntermediatePanel::command(ContextRegistry& /*registry*/, int commandId) {
@@ -77,6 +79,7 @@ GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterC
   panel->SetMinSize(wxSize(395, 300));
   panel->setContext(host.registry, kNetworkViewContext);
   panel->setPropertiesPane(host.properties);
+  panel->canvas().linkWindow(host.window);
   if (wxSizer* sizer = host.parent->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   host.parent->Layout();
   host.parent->FitInside();  // a scrolled parent scrolls to the panel's least size

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ContextPanel.h"
+#include "app/NetworkViewInteraction.h"
 
 class NetworkViewCanvas;
 class ParameterContainer;
@@ -45,6 +46,8 @@ struct ViewHost {
   ContextRegistry* registry = nullptr;
   std::function<bool(int id, int* value)> toolValue;
   wxPropertyGridManager* properties = nullptr;
+  // The view machine definition, status bar and toolbar of the main window.
+  ViewWindowLinks window{};
 };
 
 // A view panel of 395 × 300 pixels or more for a handler's widget, placed as

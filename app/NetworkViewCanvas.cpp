@@ -22,37 +22,30 @@
 #include "view/NetworkEdits.h"
 #include "view/NetworkScene.h"
 #include "view/ScenePicture.h"
-
-namespace {
-constexpr float kOrbitRadiansPerPixel = 0.01f;
-constexpr float kWheelZoom = 1.06f;
-constexpr int kExportPngId = 1;
-constexpr int kFindVertexId = 2;
-}  // namespace
+#include "view/ViewMenuItems.h"
 
 NetworkViewCanvas::NetworkViewCanvas(wxWindow* parent, std::function<void(const std::wstring&)> reporter)
     : GLPanel(parent),
       reporter_(std::move(reporter)),
       drag_(std::make_unique<NetworkViewDrag>(*this)),
-      easing_(this) {
+      interaction_(std::make_unique<NetworkViewInteraction>(*this)) {
   chooseBackground_ = [this] {
     wxFileDialog dialog(this, "Choose a background image file", "", "",
                         "Targa (*.tga)|*.tga|JPeg 2000 (*.jp2)|*.jp2", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();
   };
-  Bind(wxEVT_LEFT_DOWN, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_MOTION, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_MOUSEWHEEL, &NetworkViewCanvas::onMouse, this);
-  Bind(wxEVT_TIMER, &NetworkViewCanvas::onTimer, this);
-  Bind(wxEVT_CONTEXT_MENU, &NetworkViewCanvas::onContextMenu, this);
+  interaction_->setPivotDrag(drag_.get());
+  for (int item : {MENU_EXPORT_SVG, MENU_NODE_PARTITION, MENU_LINK_PARTITION, MENU_PROJECT_NODES})
+    interaction_->onMenuCommand(item, [this, item] { runViewMenuItem(*this, item); });
   NodeShapes::instance().addView(this);
 }
 
 NetworkViewCanvas::~NetworkViewCanvas() {
   NodeShapes::instance().removeView(this);
   page_.reset();
-  easing_.Stop();
+  interaction_.reset();
   makeCurrent();  // when the window is gone, its context frees the GL objects
+  picking_.reset();
   scene_.reset();
 }
 
@@ -66,6 +59,8 @@ void NetworkViewCanvas::initGL() {
   for (const std::string& problem : scene_->problems()) report(problem);
   scene_->setShapes(*NodeShapes::instance().current());
   scene_->setLabelPainter(std::make_unique<WxLabelPainter>());
+  picking_ = std::make_unique<NetworkPicking>(toNarrow(ProgramRoot::get()));
+  for (const std::string& problem : picking_->problems()) report(problem);
   attachNetwork();
 }
 
@@ -212,13 +207,14 @@ std::optional<SelectionEditor> NetworkViewCanvas::selection() {
 }
 
 void NetworkViewCanvas::selectionChanged() {
-  const std::optional<SelectionEditor> selected = selection();
-  const std::optional<NodeSummary> nodes = selected ? selected->nodes() : std::nullopt;
-  if (scene_) {
-    scene_->state.pivotVisible = nodes.has_value();
-    if (nodes) scene_->state.pivot = nodes->centroid;
+  if (scene_ && scene_->shown()) {
+    const std::optional<glm::vec3> centre = scene_->shown()->selectionCentroid();
+    scene_->state.pivotVisible = centre.has_value();
+    if (centre) scene_->state.pivot = *centre;
   }
-  if (page_) page_->refresh(selected ? &*selected : nullptr);
+  if (!page_) return;
+  const std::optional<SelectionEditor> selected = selection();
+  page_->refresh(selected ? &*selected : nullptr);
 }
 
 void NetworkViewCanvas::showSelectionProperties(wxPropertyGridManager* pane) {
@@ -251,24 +247,12 @@ void NetworkViewCanvas::publishSelection(SelectionPartition kind) {
                                                        shown.arcs().selection()));
 }
 
-void NetworkViewCanvas::onContextMenu(wxContextMenuEvent&) {
-  wxMenu menu;
-  menu.Append(kFindVertexId, "Find vertex...");
-  menu.Append(kExportPngId, "Export as PNG...");
-  menu.AppendSeparator();
-  for (const auto& [item, label] : {std::pair{CMD_EXPORT_SVG, "Export SVG"},
-                                    std::pair{CMD_NODE_PARTITION, "Node Partition from Selection"},
-                                    std::pair{CMD_LINK_PARTITION, "Link Partition from Selection"},
-                                    std::pair{CMD_PROJECT_ON_PLANE, "Project Nodes on a Plane"}})
-    menu.Append(item, label)->Enable(viewMenuItemEnabled(*this, item));
-  const int chosen = GetPopupMenuSelectionFromUser(menu);
-  if (chosen >= CMD_EXPORT_SVG && chosen <= CMD_PROJECT_ON_PLANE) return runViewMenuItem(*this, chosen);
-  if (chosen == kFindVertexId) {
-    const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
-    if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
-    return;
-  }
-  if (chosen != kExportPngId) return;
+void NetworkViewCanvas::findVertexDialog() {
+  const wxString text = wxGetTextFromUser("Number or label of the vertex", "Find vertex", "", this);
+  if (!text.empty() && !centreOnVertex(text.ToStdString())) report("No vertex " + text.ToStdString());
+}
+
+void NetworkViewCanvas::exportPngDialog() {
   wxFileDialog dialog(this, "Export as", "", "", "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   const wxSize size = GetClientSize() * GetContentScaleFactor();
@@ -286,31 +270,7 @@ void NetworkViewCanvas::Render(int width, int height) {
   if (!scene_) return;
   scene_->placeLabels(width, height);
   scene_->render(width, height);
+  interaction_->drawOverlay(width, height);
 }
 
-void NetworkViewCanvas::requestRefresh() {
-  if (scene_ && scene_->state.camera.moving() && !easing_.IsRunning()) easing_.Start(16);
-  Refresh(false);
-}
-
-void NetworkViewCanvas::onTimer(wxTimerEvent&) {
-  if (!scene_ || !scene_->state.camera.easeTowardsDestination()) {
-    easing_.Stop();
-    return;
-  }
-  Refresh(false);
-}
-
-void NetworkViewCanvas::onMouse(wxMouseEvent& event) {
-  if (event.GetEventType() == wxEVT_LEFT_DOWN) SetFocus();
-  if (scene_ && event.GetEventType() == wxEVT_MOUSEWHEEL) {
-    scene_->state.camera.zoomBy(event.GetWheelRotation() > 0 ? 1.0f / kWheelZoom : kWheelZoom);
-    requestRefresh();
-  } else if (scene_ && event.Dragging() && event.LeftIsDown()) {
-    const wxPoint delta = event.GetPosition() - lastMouse_;
-    scene_->state.orbit(-float(delta.x) * kOrbitRadiansPerPixel, -float(delta.y) * kOrbitRadiansPerPixel);
-    Refresh(false);
-  }
-  lastMouse_ = event.GetPosition();
-  event.Skip();
-}
+void NetworkViewCanvas::requestRefresh() { interaction_->requestRefresh(); }

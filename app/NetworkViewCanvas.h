@@ -1,6 +1,5 @@
 #pragma once
 #include <wx/image.h>
-#include <wx/timer.h>
 
 #include <functional>
 #include <memory>
@@ -8,10 +7,12 @@
 #include <string>
 
 #include "app/GLPanel.h"
+#include "app/NetworkViewInteraction.h"
 #include "framework/ParameterNetworkEdit.h"
 #include "view/SelectionEditor.h"
 
 class Network;
+class NetworkPicking;
 class NetworkScene;
 class NetworkViewDrag;
 class PivotDrag;
@@ -22,9 +23,11 @@ class VectorInt;
 class wxPGProperty;
 class wxPropertyGridManager;
 
-// The 3D view of one network: draws its scene, orbits with the left mouse
-// button, zooms with the wheel and eases the camera towards its destination.
-// What it is given before GL is ready is shown once it is.
+// The 3D view of one network: draws its scene; its interaction (the view
+// machine) orbits with the right mouse button, zooms with the wheel, selects
+// or drags with the left button and its tool, moves the camera with held keys
+// and eases it towards its destination. What it is given before GL is ready
+// is shown once it is.
 class NetworkViewCanvas : public GLPanel {
  public:
   // reporter receives each problem of the view (shaders, textures, GL).
@@ -71,6 +74,22 @@ class NetworkViewCanvas : public GLPanel {
   bool projectNodesOnPlane();
   // The state of the view (settings, camera), once GL is ready; else null.
   NetworkScene* scene() const { return scene_.get(); }
+  // The node and line pickers, once GL is ready; else null.
+  NetworkPicking* picking() const { return picking_.get(); }
+
+  // The main window's machine definition, status bar and toolbar.
+  void linkWindow(ViewWindowLinks links) { interaction_->linkWindow(std::move(links)); }
+  // The gizmo drag of the selection (null: none, every left press selects).
+  void setPivotDrag(PivotDrag* drag) { interaction_->setPivotDrag(drag); }
+  // The handler of a context-menu item (1060-1063); items without one are shown disabled.
+  void onMenuCommand(int id, std::function<void()> handler) {
+    interaction_->onMenuCommand(id, std::move(handler));
+  }
+  const NetworkViewInteraction& interaction() const { return *interaction_; }
+  // Asks for a vertex and turns the camera to it.
+  void findVertexDialog();
+  // Asks for a file and a size and writes the view as a PNG picture.
+  void exportPngDialog();
 
   // A frame of width × height pixels (default: the window's size) drawn
   // offscreen; an empty image while GL is not ready.
@@ -115,18 +134,13 @@ class NetworkViewCanvas : public GLPanel {
   void toggleBackground(bool on);
   // Shows network_ in the scene, once GL is ready.
   void attachNetwork();
-  void onMouse(wxMouseEvent& event);
-  void onTimer(wxTimerEvent& event);
-  // The context menu: find a vertex, export the view as PNG, project the
-  // selected nodes onto the plane.
-  void onContextMenu(wxContextMenuEvent& event);
 
   std::function<void(const std::wstring&)> reporter_;
   std::function<std::wstring()> chooseBackground_;
   std::unique_ptr<NetworkScene> scene_;
+  std::unique_ptr<NetworkPicking> picking_;
   std::unique_ptr<NetworkViewDrag> drag_;
-  wxTimer easing_;
-  wxPoint lastMouse_;
+  std::unique_ptr<NetworkViewInteraction> interaction_;
   // Given before GL was ready.
   const Network* network_ = nullptr;
   Network* editable_ = nullptr;

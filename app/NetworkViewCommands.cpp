@@ -9,46 +9,32 @@
 #include "model/TextConversion.h"
 #include "view/NetworkScene.h"
 
-namespace {
-size_t selectedCount(NetworkViewCanvas& canvas, int item) {
-  if (!canvas.scene() || !canvas.scene()->shown()) return 0;
-  NetworkObject& shown = *canvas.scene()->shown();
-  if (item == CMD_LINK_PARTITION)
-    return shown.edges().selection().selectedCount() + shown.arcs().selection().selectedCount();
-  return shown.nodes().selection().selectedCount();
-}
-}  // namespace
-
 bool viewMenuItemEnabled(NetworkViewCanvas& canvas, int item) {
   const NetworkScene* scene = canvas.scene();
   if (!scene || !scene->shown()) return false;
-  switch (item) {
-    case CMD_EXPORT_SVG:
-      return true;
-    case CMD_NODE_PARTITION:
-    case CMD_LINK_PARTITION:
-      return selectedCount(canvas, item) > 0;
-    case CMD_PROJECT_ON_PLANE:
-      return scene->state.settings.planesVisible && scene->state.planes.size() == 1 &&
-             selectedCount(canvas, item) > 0 && canvas.editableNetwork();
-    default:
-      return false;
-  }
+  NetworkObject& shown = *scene->shown();
+  ViewMenuFacts facts;
+  facts.networkAttached = true;
+  facts.nodesSelected = shown.nodes().selection().selectedCount() > 0;
+  facts.linesSelected = shown.edges().selection().selectedCount() + shown.arcs().selection().selectedCount() > 0;
+  facts.planesVisible = scene->state.settings.planesVisible;
+  facts.planes = scene->state.planes.size();
+  return viewMenuItemEnabled(item, facts) && (item != MENU_PROJECT_NODES || canvas.editableNetwork());
 }
 
 void runViewMenuItem(NetworkViewCanvas& canvas, int item) {
   if (!viewMenuItemEnabled(canvas, item)) return;
   switch (item) {
-    case CMD_EXPORT_SVG: {
+    case MENU_EXPORT_SVG: {
       wxFileDialog dialog(&canvas, "Export as", "", "", "SVG (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
       if (dialog.ShowModal() == wxID_OK) exportSvgShowingErrors(canvas, dialog.GetPath());
       return;
     }
-    case CMD_NODE_PARTITION:
+    case MENU_NODE_PARTITION:
       return canvas.publishSelection(SelectionPartition::NODES);
-    case CMD_LINK_PARTITION:
+    case MENU_LINK_PARTITION:
       return canvas.publishSelection(SelectionPartition::LINKS);
-    case CMD_PROJECT_ON_PLANE:
+    case MENU_PROJECT_NODES:
       canvas.projectNodesOnPlane();
       return canvas.selectionChanged();
   }

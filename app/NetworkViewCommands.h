@@ -1,19 +1,12 @@
 #pragma once
 #include <wx/string.h>
 
+#include "view/ViewMenuItems.h"
+
 class NetworkViewCanvas;
 
-// The network view's context-menu items that act on the shown network.
-enum NetworkViewMenuItem {
-  CMD_EXPORT_SVG = 1060,
-  CMD_NODE_PARTITION = 1061,
-  CMD_LINK_PARTITION = 1062,
-  CMD_PROJECT_ON_PLANE = 1063
-};
-
-// Whether the item applies now: 1060 with a network shown, 1061 with nodes
-// selected, 1062 with edges or arcs selected, 1063 with planes visible,
-// exactly one plane and nodes selected.
+// Whether the context-menu item (ViewMenuItem) applies to the canvas now;
+// 1063 also needs a network the view may edit.
 bool viewMenuItemEnabled(NetworkViewCanvas& canvas, int item);
 // Carries out the item: 1060 asks for a file and exports the view to it,
 // 1061 and 1062 publish the selection's partition, 1063 projects the selected

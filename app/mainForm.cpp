@@ -26,6 +26,7 @@
 #include "io/ProgramRoot.h"
 #include "model/Summary.h"
 #include "model/TextConversion.h"
+#include "view/NetworkViewMachine.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void mainForm::guarded(Command command) {
 }
 
 mainForm::mainForm(const HandlerFactory& factory)
-    : catalogue_(buildCatalogue(factory)), userPanes_(*this, aui()), recent_(9, ID_RECENT_FIRST) {
+    : catalogue_(buildCatalogue(factory)),
+      userPanes_(*this, aui()),
+      recent_(9, ID_RECENT_FIRST),
+      viewMachine_(NetworkViewMachine::build()) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
   for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
@@ -119,8 +123,16 @@ mainForm::~mainForm() {
 }
 
 ViewHost mainForm::viewHost() {
+  ViewWindowLinks window{viewMachine_.get(),
+                         [this](int field, const std::wstring& text) { SetStatusText(text, field); },
+                         [this](int id) {
+                           if (wxAuiToolBar* bar = toolBarOf(id)) {
+                             bar->ToggleTool(id, true);
+                             bar->Refresh();
+                           }
+                         }};
   return ViewHost{controls_, &registry_, [this](int id, int* value) { return toolState(*this, id, value); },
-                  properties_};
+                  properties_, std::move(window)};
 }
 
 void mainForm::setInitialToolStates() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/filehistory.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/_mainForm.h"
 #include "framework/HandlerCatalogue.h"
 #include "plan/ContextRegistry.h"
+#include "plan/StateMachine.h"
 
 class AnalysisPlanner;
 class HandlerFactory;
@@ -70,4 +72,6 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   UserPaneManager userPanes_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
+  // Shared by every network view.
+  std::unique_ptr<StateMachine> viewMachine_;
 };

@@ -5,7 +5,9 @@
 // orbits it for a few seconds (frames per second, each frame finished with
 // glFinish). The peer draws the same lines as plain one-pixel GL_LINES from a
 // buffer of their end positions with a one-line shader, in the same window
-// and camera: the floor of what the renderer can do with these lines.
+// and camera: the floor of what the renderer can do with these lines. Then
+// a click and a rectangle over the middle quarter of the view select on the
+// GPU (milliseconds each, and as frames of the view).
 //
 // usage: bench_view_orbit [lines ...]   (default 100000 1000000)
 #include <wx/app.h>
@@ -26,6 +28,7 @@
 #include "io/ProgramRoot.h"
 #include "model/Network.h"
 #include "model/TextConversion.h"
+#include "view/NetworkPicking.h"
 #include "view/NetworkScene.h"
 
 namespace {
@@ -139,6 +142,17 @@ class PlainLines {
   GLsizei count_ = 0;
 };
 
+// Milliseconds of one selection of the nodes and lines in the area.
+double selectMs(NetworkScene& scene, NetworkPicking& picking, const PickArea& area, wxSize size) {
+  const PickView view{scene.state.viewProjection(float(size.x), float(size.y)), glm::vec2(size.x, size.y)};
+  constexpr int kRepeats = 5;
+  const auto start = Clock::now();
+  for (int i = 0; i < kRepeats; ++i)
+    scene.shown()->selectInRectangle(picking, view, true, true, SELECT_REPLACE, area);
+  glFinish();
+  return secondsSince(start) * 1000.0 / kRepeats;
+}
+
 class BenchApp : public wxApp {
  public:
   bool OnInit() override { return true; }
@@ -171,8 +185,8 @@ int main(int argc, char** argv) {
   NetworkScene& scene = *canvas->scene();
   const wxSize size = canvas->GetClientSize();
   std::printf("view %d x %d, %s\n", size.x, size.y, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("%10s %10s %12s %12s %12s %12s\n", "lines", "load s", "bytes/line", "view fps", "peer fps",
-              "view/peer");
+  std::printf("%10s %10s %12s %12s %12s %12s %10s %10s %12s\n", "lines", "load s", "bytes/line", "view fps",
+              "peer fps", "view/peer", "click ms", "rect ms", "rect/frame");
   for (int lines : counts) {
     std::unique_ptr<Network> network = randomNetwork(lines);
     const double before = residentBytes();
@@ -189,8 +203,13 @@ int main(int argc, char** argv) {
       peer =
           orbitRate(scene, [&] { plain.draw(scene.state.viewProjection(size.x, size.y), size.x, size.y); });
     }
+    const glm::ivec2 centre(size.x / 2, size.y / 2), quarter(size.x / 4, size.y / 4);
+    const double click = selectMs(scene, *canvas->picking(), PickArea{centre, centre}, size);
+    const double rectangle =
+        selectMs(scene, *canvas->picking(), PickArea{centre - quarter, centre + quarter}, size);
     scene.attach(nullptr);
-    std::printf("%10d %10.3f %12.1f %12.2f %12.2f %12.2f\n", lines, load, perLine, view, peer, view / peer);
+    std::printf("%10d %10.3f %12.1f %12.2f %12.2f %12.2f %10.1f %10.1f %12.2f\n", lines, load, perLine, view,
+                peer, view / peer, click, rectangle, rectangle * view / 1000.0);
     std::fflush(stdout);
   }
   frame->Destroy();

@@ -8,6 +8,31 @@ class Action {
  public:
   virtual ~Action() = default;
 
+  // Network view.
+  virtual void notePressPoint(int* /*event*/) {}            // 0
+  virtual void finishRectangleSelection(int* /*event*/) {}  // 1
+  virtual void finishMove(int* /*event*/) {}                // 2
+  virtual void extendRectangle(int* /*event*/) {}           // 3
+  virtual void zoomWithWheel(int* /*event*/) {}             // 4
+  virtual void orbitStep(int* /*event*/) {}                 // 5
+  virtual void axisMoveStep(int* /*event*/) {}              // 6
+  virtual void planarMoveStep(int* /*event*/) {}            // 7
+  virtual void cameraKey(int* /*event*/) {}                 // 8
+  virtual void rightButtonUp(int* /*event*/) {}             // 9
+  virtual void countIdleTick(int* /*event*/) {}             // 10
+  virtual void showHoverInfo(int* /*event*/) {}             // 11
+  virtual void placeLabels(int* /*event*/) {}               // 12
+  virtual void noteRefresh(int* /*event*/) {}               // 13
+  virtual void cancelLeftGesture(int* /*event*/) {}         // 14
+  virtual void scaleStep(int* /*event*/) {}                 // 15
+  virtual void rotateStep(int* /*event*/) {}                // 16
+  virtual void planarRotateStep(int* /*event*/) {}          // 17
+  virtual void finishScale(int* /*event*/) {}               // 18
+  virtual void finishRotation(int* /*event*/) {}            // 19
+  virtual void beginRectangleSelection(int* /*event*/) {}   // 20
+  virtual void animateCamera(int* /*event*/) {}             // 21
+  virtual void repaintView(int* /*event*/) {}               // 22
+
   // Planner editor.
   virtual void beginBoxMove(int* /*event*/) {}        // 23
   virtual void moveBox(int* /*event*/) {}             // 24

@@ -8,6 +8,23 @@ class Condition {
  public:
   virtual ~Condition() = default;
 
+  // Network view.
+  virtual bool grabAxisMove(int* /*event*/) { return false; }        // 0
+  virtual bool grabPlanarMove(int* /*event*/) { return false; }      // 1
+  virtual bool grabScale(int* /*event*/) { return false; }           // 2
+  virtual bool grabRotation(int* /*event*/) { return false; }        // 3
+  virtual bool grabPlanarRotation(int* /*event*/) { return false; }  // 4
+  virtual bool toolIsMove(int* /*event*/) { return false; }          // 5
+  virtual bool toolIsScale(int* /*event*/) { return false; }         // 6
+  virtual bool toolIsRotate(int* /*event*/) { return false; }        // 7
+  virtual bool hoverInfoDue(int* /*event*/) { return false; }        // 8
+  virtual bool labelPlacementDue(int* /*event*/) { return false; }   // 9
+  virtual bool idleCountingOver(int* /*event*/) { return false; }    // 10
+  virtual bool cameraAway(int* /*event*/) { return false; }          // 11
+  virtual bool refreshPending(int* /*event*/) { return false; }      // 12
+  virtual bool changePending(int* /*event*/) { return false; }       // 13
+  virtual bool networkAttached(int* /*event*/) { return false; }     // 14
+
   // Planner editor.
   virtual bool pointerOnBox(int* /*event*/) { return false; }         // 15
   virtual bool pointerOnStream(int* /*event*/) { return false; }      // 16

@@ -7,6 +7,11 @@ class StateAction {
  public:
   virtual ~StateAction() = default;
 
+  // Network view.
+  virtual void readSelectionKeys() {}  // 0
+  virtual void enterViewIdle() {}      // 1
+  virtual void leaveViewIdle() {}      // 2
+
   // Planner editor.
   virtual void enterIdle() {}  // 3
   virtual void leaveIdle() {}  // 4

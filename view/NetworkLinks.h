@@ -36,6 +36,9 @@ class NetworkLinks {
   void draw(const FrameContext& frame, const NetworkNodes& nodes) const;
 
   int count() const { return static_cast<int>(widths_.size()); }
+  // For the pickers: the vertex array (line k is vertices 2k and 2k + 1) and the line texture.
+  GLuint vertexArray() const { return vertexArray_; }
+  const ElementTexture& lineTexture() const { return lineTexture_; }
   ElementSelection& selection() { return selected_; }
   const ElementSelection& selection() const { return selected_; }
   // Sends the selection to the selection texture after a change.

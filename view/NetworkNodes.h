@@ -37,6 +37,9 @@ class NetworkNodes {
   void drawPoints() const;
 
   const ElementTexture& positions() const { return positions_; }
+  int count() const { return count_; }
+  // The nodes' vertex array, for the pickers: vertex i is node i + 1.
+  GLuint vertexArray() const { return vertexArray_; }
   ElementSelection& selection() { return selection_; }
   const ElementSelection& selection() const { return selection_; }
   // Sends the selection flags to the GPU after a change.

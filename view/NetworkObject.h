@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "view/NetworkLabels.h"
@@ -9,6 +11,9 @@
 
 class LabelPainter;
 class Network;
+class NetworkPicking;
+struct PickArea;
+struct PickView;
 class Partition;
 class VectorInt;
 struct FrameContext;
@@ -40,6 +45,22 @@ class NetworkObject {
   NetworkLinks& edges() { return edges_; }
   NetworkLinks& arcs() { return arcs_; }
   const NetworkLabels& labels() const { return labels_; }
+
+  // Combines the nodes (withNodes) and the edges and arcs (withLines) that the
+  // area covers with their selections by the mode, and uploads the selections.
+  void selectInRectangle(NetworkPicking& picking, const PickView& view, bool withNodes, bool withLines,
+                         SelectionMode mode, const PickArea& area);
+  // Whether a selected node (withNodes) or a selected edge or arc (withLines) lies under the point.
+  bool isOnSelected(NetworkPicking& picking, const PickView& view, bool withNodes, bool withLines,
+                    const PickArea& point);
+  // "Node: %d" (and a line break and the label when the network has labels)
+  // for a node under the point, else "Edge: %d" or "Arc: %d" with the line's
+  // position among the edges or arcs from 1; empty when nothing is there.
+  std::wstring hoverText(NetworkPicking& picking, const PickView& view, const PickArea& point);
+  // The mean position of the selected nodes; none when no node is selected.
+  std::optional<glm::vec3> selectionCentroid() const;
+  // "Selection: Nodes: 2, Arcs: 1"; empty when nothing is selected.
+  std::wstring statusText() const;
 
   // Where the nodes are, for fitting the camera to them.
   std::vector<glm::vec3> nodePositions() const;

@@ -269,19 +269,19 @@ TEST_F(NetworkViewEditingTest, MenuItemsApplyAsTheSelectionAndPlanesAllow) {
     SCOPED_TRACE(row.name);
     select(row.nodes, row.edges);
     canvas().scene()->state.planes.assign(size_t(row.planes), HelperPlane{glm::mat4(1.0f), glm::vec3(0.0f)});
-    EXPECT_EQ(viewMenuItemEnabled(canvas(), CMD_EXPORT_SVG), row.exportSvg);
-    EXPECT_EQ(viewMenuItemEnabled(canvas(), CMD_NODE_PARTITION), row.nodePartition);
-    EXPECT_EQ(viewMenuItemEnabled(canvas(), CMD_LINK_PARTITION), row.linkPartition);
-    EXPECT_EQ(viewMenuItemEnabled(canvas(), CMD_PROJECT_ON_PLANE), row.project);
+    EXPECT_EQ(viewMenuItemEnabled(canvas(), MENU_EXPORT_SVG), row.exportSvg);
+    EXPECT_EQ(viewMenuItemEnabled(canvas(), MENU_NODE_PARTITION), row.nodePartition);
+    EXPECT_EQ(viewMenuItemEnabled(canvas(), MENU_LINK_PARTITION), row.linkPartition);
+    EXPECT_EQ(viewMenuItemEnabled(canvas(), MENU_PROJECT_NODES), row.project);
   }
   select({0});
   canvas().command(CMD_PLANES_VISIBLE, 0);
-  EXPECT_FALSE(viewMenuItemEnabled(canvas(), CMD_PROJECT_ON_PLANE)) << "planes hidden";
+  EXPECT_FALSE(viewMenuItemEnabled(canvas(), MENU_PROJECT_NODES)) << "planes hidden";
 }
 
 TEST_F(NetworkViewEditingTest, APartitionFromTheSelectionReachesTheSaver) {
   select({1});
-  runViewMenuItem(canvas(), CMD_NODE_PARTITION);
+  runViewMenuItem(canvas(), MENU_NODE_PARTITION);
   EXPECT_EQ(plan.run().find("error"), std::string::npos);
   std::ifstream saved(dir.path("selection.clu"));
   std::string header;
@@ -295,7 +295,7 @@ TEST_F(NetworkViewEditingTest, APartitionFromTheSelectionReachesTheSaver) {
 TEST_F(NetworkViewEditingTest, ProjectingMovesTheSelectedNodesOntoThePlane) {
   select({2});
   canvas().scene()->state.planes.assign(1, HelperPlane{glm::mat4(1.0f), glm::vec3(1.0f, 0.0f, 0.0f)});
-  runViewMenuItem(canvas(), CMD_PROJECT_ON_PLANE);
+  runViewMenuItem(canvas(), MENU_PROJECT_NODES);
   EXPECT_EQ(nodePosition(network(), 3), glm::vec3(1.0f, 4.0f, 0.0f));
   EXPECT_EQ(nodePosition(network(), 1), glm::vec3(0.0f));
   EXPECT_TRUE(consumer->stale());

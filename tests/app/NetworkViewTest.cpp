@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -771,6 +772,17 @@ TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesThe
   EXPECT_GT(count(shown, whiteNode), 0);
 
   panel->activate();
+  // A Control+click on the middle node: the add mode reaches the toolbar, the selection the status bar.
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(wxPoint(panel->canvas().GetClientSize().x / 2, panel->canvas().GetClientSize().y / 2));
+    click.SetControlDown(true);
+    panel->canvas().GetEventHandler()->ProcessEvent(click);
+  }
+  EXPECT_TRUE(form->toolBarOf(1023)->GetToolToggled(1023));
+  EXPECT_FALSE(form->toolBarOf(1022)->GetToolToggled(1022));
+  EXPECT_EQ(form->GetStatusBar()->GetStatusText(0), "View/Editor");
+  EXPECT_EQ(form->GetStatusBar()->GetStatusText(2), "Selection: Nodes: 1");
   form->toolBarOf(CMD_NODES)->ToggleTool(CMD_NODES, false);
   wxCommandEvent hideNodes(wxEVT_MENU, CMD_NODES);
   form->ProcessWindowEvent(hideNodes);

@@ -35,6 +35,8 @@ drag $partit_x $partit_y $PLAN_X $PLAN_Y
 save_plan "$plan" ctrl+s
 [ "$(count_streams)" -eq $((streams - 1)) ] || fail "a stream ending on the workspace was added"
 
+# A press elsewhere first: two quick presses on the socket make a double click.
+click $PLAN_X $PLAN_Y
 drag $partit_x $partit_y $clu_x $clu_y
 save_plan "$plan" ctrl+s
 [ "$(count_streams)" -eq "$streams" ] && grep -qF "$NEW_STREAM" "$plan" ||
