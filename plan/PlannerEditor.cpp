@@ -26,14 +26,7 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
   machine->addState(L"Right Down");
   machine->addState(L"LeftDoubleClicked");
 
-  struct Row {
-    const wchar_t* from;
-    const wchar_t* to;
-    int event;
-    ConditionHook guard;
-    ActionHook action;
-  };
-  const Row rows[] = {
+  const StateMachine::Row rows[] = {
       {L"Start", L"Idle", 0, nullptr, nullptr},
       {L"Idle.Start", L"Waiting", 0, nullptr, nullptr},
       {L"Waiting", L"Stop Waiting", 0, &Condition::hoverExpired, nullptr},
@@ -75,7 +68,7 @@ std::unique_ptr<StateMachine> PlannerEditor::buildMachine() {
       {L"LeftDoubleClicked", L"Idle", 0, &Condition::pointerOnBox, &Action::editHandler},
       {L"LeftDoubleClicked", L"Idle", 0, nullptr, nullptr},
   };
-  for (const Row& row : rows) machine->addTransition(row.event, row.guard, row.action, row.from, row.to);
+  machine->addTransitions(rows);
   return machine;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,19 @@ class StateMachine {
   // transition without target. Throws std::invalid_argument for an unknown name.
   void addTransition(int event, ConditionHook guard, ActionHook action, const std::wstring& from,
                      const std::wstring& to);
+  // One transition of a definition table, as addTransition takes it.
+  struct Row {
+    const wchar_t* from;
+    const wchar_t* to;
+    int event;
+    ConditionHook guard;
+    ActionHook action;
+  };
+  // Appends the table's transitions in order.
+  template <size_t N>
+  void addTransitions(const Row (&rows)[N]) {
+    for (const Row& row : rows) addTransition(row.event, row.guard, row.action, row.from, row.to);
+  }
   // The state registered under the name anywhere in the definition, or null.
   State* find(const std::wstring& name) const;
 

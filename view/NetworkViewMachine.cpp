@@ -28,14 +28,7 @@ std::unique_ptr<StateMachine> NetworkViewMachine::build() {
        {L"Rotating", L"PlanarRotating", L"TOOL_MOVE", L"TOOL_SCALE", L"TOOL_ROTATE", L"Finished"})
     leftDown.addState(name);
 
-  struct Row {
-    const wchar_t* from;
-    const wchar_t* to;
-    int event;
-    ConditionHook guard;
-    ActionHook action;
-  };
-  const Row rows[] = {
+  const StateMachine::Row rows[] = {
       {L"Start", L"Idle", 0, nullptr, nullptr},
       {L"Idle.Start", L"Begin Refresh", 0, nullptr, nullptr},
       {L"Begin Refresh", L"Ready to Render", 0, &Condition::cameraAway, &Action::animateCamera},
@@ -92,7 +85,7 @@ std::unique_ptr<StateMachine> NetworkViewMachine::build() {
       {L"Selecting", L"Finished", EVENT_LEFT_UP, nullptr, &Action::finishRectangleSelection},
       {L"Finished", L"Idle", 0, nullptr, nullptr},
   };
-  for (const Row& row : rows) machine->addTransition(row.event, row.guard, row.action, row.from, row.to);
+  machine->addTransitions(rows);
   return machine;
 }
 
