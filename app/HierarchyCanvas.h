@@ -2,6 +2,8 @@
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
+
 // The scrolled drawing area of a hierarchy picture (both scroll bars, 5
 // pixels a step): paints its bitmap at the picture's origin, or nothing
 // without one. Takes the focus on a click, so that the wheel reaches it.
@@ -18,3 +20,7 @@ class HierarchyCanvas : public wxScrolledCanvas {
  private:
   wxBitmap picture_;
 };
+
+// Fills the panel with an "Export" button (right-aligned, calling exportContent)
+// over a hierarchy canvas, which is returned.
+HierarchyCanvas* addExportableCanvas(wxWindow& panel, std::function<void()> exportContent);

@@ -1,10 +1,8 @@
 #include "app/parameterDendrogram.h"
 
 #include <wx/aui/floatpane.h>
-#include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 
 #include <cmath>
 #include <optional>
@@ -25,15 +23,10 @@ parameterDendrogram::parameterDendrogram(wxWindow* parent, ParameterContainer& c
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(296, 122)),
       container_(container),
       font_(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)) {
-  auto* exportButton = new wxButton(this, wxID_ANY, "Export", wxDefaultPosition, wxSize(-1, 20));
-  canvas_ = new HierarchyCanvas(this);
-  canvas_->SetToolTip("Wheel: zoom (Shift: along the leaves, Ctrl: along the dissimilarities); drag: move; "
-                      "double click: whole tree; click on the side curve: threshold there");
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(exportButton, 0, wxALIGN_RIGHT);
-  sizer->Add(canvas_, 1, wxEXPAND);
-  SetSizer(sizer);
-  exportButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { exportContent(); });
+  canvas_ = addExportableCanvas(*this, [this] { exportContent(); });
+  canvas_->SetToolTip(
+      "Wheel: zoom (Shift: along the leaves, Ctrl: along the dissimilarities); drag: move; "
+      "double click: whole tree; click on the side curve: threshold there");
   canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     if (!resizing_) render();

@@ -1,8 +1,6 @@
 #include "app/parameterHierarchy.h"
 
-#include <wx/button.h>
 #include <wx/dcmemory.h>
-#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -22,13 +20,7 @@ parameterHierarchy::parameterHierarchy(wxWindow* parent, ParameterContainer& con
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(296, 248)),
       container_(container),
       font_(wxFontInfo(10).FaceName(baseRepresentation::kFontName)) {
-  auto* exportButton = new wxButton(this, wxID_ANY, "Export", wxDefaultPosition, wxSize(-1, 20));
-  canvas_ = new HierarchyCanvas(this);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(exportButton, 0, wxALIGN_RIGHT);
-  sizer->Add(canvas_, 1, wxEXPAND);
-  SetSizer(sizer);
-  exportButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { exportContent(); });
+  canvas_ = addExportableCanvas(*this, [this] { exportContent(); });
   canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     if (!resizing_) render();
