@@ -1,6 +1,7 @@
 #include "io/XmlWriterCalls.h"
 
 #include "model/Exceptions.h"
+#include "model/TextConversion.h"
 
 void checkXml(int result) {
   if (result < 0) throw ZarnException(L"Error reading/writing XML...");
@@ -20,4 +21,18 @@ void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, const std::str
 
 void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, int value) {
   writeXmlAttribute(writer, name, std::to_string(value));
+}
+
+XmlDocumentWriter::XmlDocumentWriter() {
+  useClassicNumericLocale();
+  xmlDocPtr doc = nullptr;
+  writer_.reset(xmlNewTextWriterDoc(&doc, 0));
+  if (!writer_) throw ZarnException(L"testXmlwriterDoc: Error creating the xml writer");
+  doc_.reset(doc);
+}
+
+OwnedXmlDoc XmlDocumentWriter::finish() {
+  checkXml(xmlTextWriterEndDocument(writer_.get()));
+  writer_.reset();
+  return std::move(doc_);
 }

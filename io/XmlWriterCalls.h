@@ -1,6 +1,7 @@
 #pragma once
 #include <libxml/xmlwriter.h>
 
+#include <memory>
 #include <string>
 
 // Checked calls of the libxml2 text writer: a negative result throws
@@ -14,3 +15,26 @@ void endXmlElement(xmlTextWriterPtr writer);
 void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, const std::string& value);
 // The value with "%d".
 void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, int value);
+
+struct FreeXmlDoc {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using OwnedXmlDoc = std::unique_ptr<xmlDoc, FreeXmlDoc>;
+
+// A text writer on a new in-memory document, numbers in the classic locale.
+// Throws ZarnException "testXmlwriterDoc: Error creating the xml writer" when
+// libxml2 cannot make one.
+class XmlDocumentWriter {
+ public:
+  XmlDocumentWriter();
+  xmlTextWriterPtr get() const { return writer_.get(); }
+  // Ends the document and the writer and hands over the document.
+  OwnedXmlDoc finish();
+
+ private:
+  struct FreeWriter {
+    void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
+  };
+  OwnedXmlDoc doc_;
+  std::unique_ptr<xmlTextWriter, FreeWriter> writer_;
+};

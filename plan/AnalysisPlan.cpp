@@ -21,10 +21,6 @@
 
 namespace {
 
-struct FreeWriter {
-  void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
-};
-
 // A handler read from a HANDLER element, with its INDEX; when there is no
 // handler, skipped says why.
 struct ReadHandler {
@@ -123,15 +119,8 @@ std::string documentText(xmlDoc* doc) {
 
 }  // namespace
 
-void AnalysisPlan::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
-
-std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument(
-    const std::set<const ZarnHandler*>* chosen) const {
-  useClassicNumericLocale();
-  xmlDocPtr docPointer = nullptr;
-  std::unique_ptr<xmlTextWriter, FreeWriter> writer(xmlNewTextWriterDoc(&docPointer, 0));
-  if (!writer) throw ZarnException(L"testXmlwriterDoc: Error creating the xml writer");
-  std::unique_ptr<xmlDoc, FreeDoc> doc(docPointer);
+OwnedXmlDoc AnalysisPlan::planDocument(const std::set<const ZarnHandler*>* chosen) const {
+  XmlDocumentWriter writer;
   xmlTextWriterPtr w = writer.get();
 
   checkXml(xmlTextWriterStartDocument(w, nullptr, "ISO-8859-1", nullptr));
@@ -168,9 +157,7 @@ std::unique_ptr<_xmlDoc, AnalysisPlan::FreeDoc> AnalysisPlan::planDocument(
   }
   endXmlElement(w);
 
-  checkXml(xmlTextWriterEndDocument(w));
-  writer.reset();
-  return doc;
+  return writer.finish();
 }
 
 void AnalysisPlan::writePlan(const std::wstring& file) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "io/XmlWriterCalls.h"
 #include "plan/ZarnExecutionManager.h"
 
 class HandlerFactory;
 class XmlDocument;
-struct _xmlDoc;
 
 // An analysis plan: the execution manager of its handlers and streams, with
 // the plan-level fields that its plan file (.xap) holds. The planner panel
@@ -77,11 +77,8 @@ class AnalysisPlan : public ZarnExecutionManager {
   std::wstring path;  // the file last read or written; empty for a new plan
 
  private:
-  struct FreeDoc {
-    void operator()(_xmlDoc* doc) const;
-  };
   // Of every handler, or of the chosen ones and the streams among them.
-  std::unique_ptr<_xmlDoc, FreeDoc> planDocument(const std::set<const ZarnHandler*>* chosen = nullptr) const;
+  OwnedXmlDoc planDocument(const std::set<const ZarnHandler*>* chosen = nullptr) const;
   static XmlDocument parsePlanText(const std::string& text);
   // The HANDLERS and STREAMS of a plan file joined into this plan, returned
   // in INDEX order; handlers get their INDEX as id, or the next ids.

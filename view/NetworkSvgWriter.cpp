@@ -24,13 +24,6 @@ constexpr float kWidthPerWeight = 0.02f;
 constexpr float kNodeEndFraction = 0.25f;  // edges end this many node sizes short of the node centre
 constexpr float kPixelsPerNodeSize = 0.5f * 256.0f;
 
-struct FreeWriter {
-  void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
-};
-struct FreeDoc {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-
 std::string number(float value) { return formatText("%f", double(value)); }
 
 std::string colourText(const glm::vec3& colour) {
@@ -157,12 +150,8 @@ void writeNodes(xmlTextWriterPtr w, const NetworkPicture& picture, const Project
   }
 }
 
-std::unique_ptr<xmlDoc, FreeDoc> svgDocument(const NetworkPicture& picture) {
-  useClassicNumericLocale();
-  xmlDocPtr docPointer = nullptr;
-  std::unique_ptr<xmlTextWriter, FreeWriter> writer(xmlNewTextWriterDoc(&docPointer, 0));
-  if (!writer) throw ZarnException(L"testXmlwriterDoc: Error creating the xml writer");
-  std::unique_ptr<xmlDoc, FreeDoc> doc(docPointer);
+OwnedXmlDoc svgDocument(const NetworkPicture& picture) {
+  XmlDocumentWriter writer;
   xmlTextWriterPtr w = writer.get();
   const int width = int(picture.viewport.z), height = int(picture.viewport.w);
 
@@ -192,15 +181,13 @@ std::unique_ptr<xmlDoc, FreeDoc> svgDocument(const NetworkPicture& picture) {
   writeNodes(w, picture, projection);
 
   endXmlElement(w);  // the layer
-  checkXml(xmlTextWriterEndDocument(w));
-  writer.reset();
-  return doc;
+  return writer.finish();
 }
 
 }  // namespace
 
 void writeNetworkSvg(const NetworkPicture& picture, const std::string& path) {
-  const std::unique_ptr<xmlDoc, FreeDoc> doc = svgDocument(picture);
+  const OwnedXmlDoc doc = svgDocument(picture);
   if (xmlSaveFileEnc(path.c_str(), doc.get(), "UTF-8") < 0)
     throw ZarnException(L"Cannot write the file " + toWide(path));
 }
