@@ -1,6 +1,6 @@
 #pragma once
 // Quality of a layout against its graph: normalised stress over BFS distances from
-// sampled sources, and neighbourhood preservation of sampled vertices.
+// sampled sources, and neighbourhood preservation of every vertex.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "LayoutGraphs.h"
+#include "NearestPoints.h"
 
 // Positions of vertices 0..n-1 (x, y, z).
 using Layout = std::vector<std::array<double, 3>>;
 
 class LayoutQuality {
  public:
-  LayoutQuality(const EdgeList& graph, int sources, int samples, unsigned seed) : n_(graph.n) {
+  LayoutQuality(const EdgeList& graph, int sources, unsigned seed) : n_(graph.n) {
     adjacency_.resize(n_);
     for (const auto& [u, v] : graph.edges) {
       adjacency_[u - 1].push_back(v - 1);
@@ -25,10 +26,6 @@ class LayoutQuality {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> vertex(0, n_ - 1);
     for (int s = 0; s < sources; ++s) bfs(vertex(random));
-    for (int s = 0; s < std::min(n_, samples); ++s) {
-      const int v = n_ <= samples ? s : vertex(random);
-      if (!adjacency_[v].empty()) samples_.push_back(v);
-    }
   }
 
   // min over scale a of the mean of ((a * layout distance - graph distance) / graph distance)^2.
@@ -48,21 +45,22 @@ class LayoutQuality {
     return pairs_.empty() ? 0 : stress / pairs_.size();
   }
 
-  // Mean over sampled vertices of the share of their graph neighbours among their
-  // deg(v) nearest vertices in the layout.
+  // Mean over the vertices with neighbours of the share of their graph neighbours
+  // among their deg(v) nearest vertices in the layout.
   double neighbourhoodPreservation(const Layout& layout) const {
+    const NearestPoints nearest(layout);
     double total = 0;
-    std::vector<std::pair<double, int>> near(n_);
-    for (int v : samples_) {
-      for (int u = 0; u < n_; ++u) near[u] = {u == v ? HUGE_VAL : distance(layout, u, v), u};
-      const size_t k = adjacency_[v].size();
-      std::nth_element(near.begin(), near.begin() + (k - 1), near.end());
+    int counted = 0;
+    for (int v = 0; v < n_; ++v) {
+      const std::vector<int>& neighbours = adjacency_[v];
+      if (neighbours.empty()) continue;
       int hits = 0;
-      for (size_t i = 0; i < k; ++i)
-        hits += std::find(adjacency_[v].begin(), adjacency_[v].end(), near[i].second) != adjacency_[v].end();
-      total += double(hits) / k;
+      for (int u : nearest.nearest(v, neighbours.size()))
+        hits += std::find(neighbours.begin(), neighbours.end(), u) != neighbours.end();
+      total += double(hits) / neighbours.size();
+      ++counted;
     }
-    return samples_.empty() ? 0 : total / samples_.size();
+    return counted == 0 ? 0 : total / counted;
   }
 
  private:
@@ -97,5 +95,4 @@ class LayoutQuality {
   int n_;
   std::vector<std::vector<int>> adjacency_;
   std::vector<Pair> pairs_;
-  std::vector<int> samples_;
 };

@@ -9,7 +9,12 @@
 //                     [dims=2] [threads=0] [TEMPERATURE=10] [ATTRACTION=1] [REPULSION=10]
 //                     [STEP_FACTOR=0.05] [MM_DISP=50] [MAX_ITERATIONS=500]
 //                     [KD_ITERATIONS=4] [DISP_ITERATIONS=50] [LIMIT_SIZE=50]
+//                     [seeds=42] [sfdp_limit=SECONDS]
+// An sfdp run that passes sfdp_limit is stopped and reported as not finished. With
+// several seeds, every graph is generated once per seed and each tool's mean row
+// follows (pictures are of the first seed).
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -52,6 +58,7 @@ struct Result {
   Layout layout;
   int iterations = 0;
   double peakBytesPerVertex = 0;  // growth of the resident set during the run
+  bool finished = true;
 };
 
 Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const LayoutForces& forces,
@@ -88,7 +95,39 @@ Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const Layo
   return result;
 }
 
-Result runSfdp(const EdgeList& graph, const std::string& folder) {
+// What a row shows of one run, or the sums over several.
+struct Measure {
+  double seconds = 0, cpu = 0;
+  int iterations = 0;
+  double stress = 0, neighbours = 0, peakBytesPerVertex = 0;
+  Measure& operator+=(const Measure& other) {
+    seconds += other.seconds, cpu += other.cpu, iterations += other.iterations;
+    stress += other.stress, neighbours += other.neighbours, peakBytesPerVertex += other.peakBytesPerVertex;
+    return *this;
+  }
+  Measure meanOf(size_t count) const {
+    const double c = static_cast<double>(count);
+    return {seconds / c, cpu / c,        static_cast<int>(iterations / c),
+            stress / c,  neighbours / c, peakBytesPerVertex / c};
+  }
+};
+
+// Prints one row; with the peer's row, the ratios to it.
+void printRow(const std::string& row, const std::string& tool, const Measure& m, const Measure* sfdp) {
+  std::printf("%-21s %-5s %9.3f %9.3f", row.c_str(), tool.c_str(), m.seconds, m.cpu);
+  if (tool == "sfdp") {
+    std::printf(" %7s %9.4f %9.6f\n", "-", m.stress, m.neighbours);
+  } else {
+    std::printf(" %7d %9.4f %9.6f %7.0f", m.iterations, m.stress, m.neighbours, m.peakBytesPerVertex);
+    if (sfdp)
+      std::printf(" %10.3f %9.3f %4.2f/%4.2f", m.seconds / sfdp->seconds, m.cpu / sfdp->cpu,
+                  m.stress / sfdp->stress, m.neighbours / sfdp->neighbours);
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
+Result runSfdp(const EdgeList& graph, const std::string& folder, const std::string& limit) {
   const std::string dot = folder + "/graph.dot", plain = folder + "/layout.txt";
   {
     std::ofstream out(dot);
@@ -100,14 +139,22 @@ Result runSfdp(const EdgeList& graph, const std::string& folder) {
   Result result;
   const auto start = Clock::now();
   const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
-  const std::string command = "sfdp -Tplain -o " + plain + " " + dot;
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "sfdp failed\n");
-    std::exit(1);
-  }
+  const std::string command =
+      (limit.empty() ? "" : "timeout " + std::to_string(std::atoi(limit.c_str())) + " ") +
+      "sfdp -Tplain -o " + plain + " " + dot;
+  const int status = std::system(command.c_str());
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
   result.layout.assign(graph.n, {0, 0, 0});
+  constexpr int kTimedOut = 124;  // exit status of timeout(1)
+  if (!limit.empty() && WIFEXITED(status) && WEXITSTATUS(status) == kTimedOut) {
+    result.finished = false;
+    return result;
+  }
+  if (status != 0) {
+    std::fprintf(stderr, "sfdp failed\n");
+    std::exit(1);
+  }
   std::ifstream in(plain);
   for (std::string word; in >> word;) {
     if (word == "node") {
@@ -124,8 +171,11 @@ Result runSfdp(const EdgeList& graph, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, std::string> options = {
-      {"sizes", "1000,10000,100000"}, {"kinds", "grid,rgg,lfr"}, {"paths", "new,cpu,cl,sfdp"}, {"dims", "2"}};
+  std::map<std::string, std::string> options = {{"sizes", "1000,10000,100000"},
+                                                {"kinds", "grid,rgg,lfr"},
+                                                {"paths", "new,cpu,cl,sfdp"},
+                                                {"dims", "2"},
+                                                {"seeds", "42"}};
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const size_t equals = argument.find('=');
@@ -167,37 +217,52 @@ int main(int argc, char** argv) {
   const std::string pictures = std::string(ZARNEX_SOURCE_DIR) + "/bench/out";
   mkdir(pictures.c_str(), 0755);
 
-  std::printf("%-5s %7s %8s %-5s %9s %9s %7s %9s %8s %7s %10s %9s %8s\n", "graph", "n", "edges", "tool",
-              "seconds", "cpu-s", "iters", "stress", "neighb", "peak-B/v", "time/sfdp", "cpu/sfdp", "q/sfdp");
+  std::printf("%-21s %-5s %9s %9s %7s %9s %9s %7s %10s %9s %8s\n", "graph n edges", "tool", "seconds",
+              "cpu-s", "iters", "stress", "neighb", "peak-B/v", "time/sfdp", "cpu/sfdp", "q/sfdp");
+  const std::vector<std::string> seeds = split(options["seeds"]);
   for (const std::string& kind : split(options["kinds"])) {
     for (const std::string& size : split(options["sizes"])) {
-      const EdgeList graph = generateGraph(kind, std::atoi(size.c_str()), 42);
-      const LayoutQuality quality(graph, 50, 1000, 7);
-      std::vector<std::pair<std::string, Result>> results;
-      if (wants("sfdp")) results.emplace_back("sfdp", runSfdp(graph, folder));
-      for (const char* path : {"new", "cpu", "cl"})
-        if (wants(path)) results.emplace_back(path, runOurs(graph, settings, forces, path));
-      double sfdpSeconds = 0, sfdpCpu = 0, sfdpStress = 0, sfdpNeighbours = 0;
-      for (const auto& [tool, result] : results) {
-        const double stress = quality.normalisedStress(result.layout);
-        const double neighbours = quality.neighbourhoodPreservation(result.layout);
-        const std::string picture = pictures + "/" + kind + "-" + size + "-" + tool;
-        if (graph.n <= kLargestSvg) writeLayoutSvg(picture + ".svg", graph, result.layout);
-        writeLayoutPgm(picture + ".pgm", graph, result.layout);
-        std::printf("%-5s %7d %8zu %-5s %9.3f %9.3f", kind.c_str(), graph.n, graph.edges.size(), tool.c_str(),
-                    result.seconds, result.cpu);
-        if (tool == "sfdp") {
-          sfdpSeconds = result.seconds, sfdpCpu = result.cpu, sfdpStress = stress, sfdpNeighbours = neighbours;
-          std::printf(" %7s %9.4f %8.4f\n", "-", stress, neighbours);
-        } else {
-          std::printf(" %7d %9.4f %8.4f %7.0f", result.iterations, stress, neighbours, result.peakBytesPerVertex);
-          if (sfdpSeconds > 0)
-            std::printf(" %10.3f %9.3f %4.2f/%4.2f", result.seconds / sfdpSeconds, result.cpu / sfdpCpu,
-                        stress / sfdpStress, neighbours / sfdpNeighbours);
-          std::printf("\n");
+      std::map<std::string, Measure> sums;  // per tool over the seeds
+      std::vector<std::string> tools;
+      for (const std::string& seed : seeds) {
+        const EdgeList graph =
+            generateGraph(kind, std::atoi(size.c_str()), static_cast<unsigned>(std::stoul(seed)));
+        const LayoutQuality quality(graph, 50, 7);
+        std::vector<std::pair<std::string, Result>> results;
+        if (wants("sfdp")) results.emplace_back("sfdp", runSfdp(graph, folder, options["sfdp_limit"]));
+        for (const char* path : {"new", "cpu", "cl"})
+          if (wants(path)) results.emplace_back(path, runOurs(graph, settings, forces, path));
+        const std::string row =
+            kind + " " + std::to_string(graph.n) + " " + std::to_string(graph.edges.size());
+        std::optional<Measure> sfdp;
+        for (const auto& [tool, result] : results) {
+          if (!result.finished) {
+            std::printf("%-21s %-5s not finished in %.0f s\n", row.c_str(), tool.c_str(), result.seconds);
+            std::fflush(stdout);
+            continue;
+          }
+          const Measure measure{result.seconds,
+                                result.cpu,
+                                result.iterations,
+                                quality.normalisedStress(result.layout),
+                                quality.neighbourhoodPreservation(result.layout),
+                                result.peakBytesPerVertex};
+          if (seed == seeds.front()) {
+            const std::string picture = pictures + "/" + kind + "-" + size + "-" + tool;
+            if (graph.n <= kLargestSvg) writeLayoutSvg(picture + ".svg", graph, result.layout);
+            writeLayoutPgm(picture + ".pgm", graph, result.layout);
+          }
+          printRow(row, tool, measure, sfdp ? &*sfdp : nullptr);
+          if (tool == "sfdp") sfdp = measure;
+          if (!sums.count(tool)) tools.push_back(tool);
+          sums[tool] += measure;
         }
-        std::fflush(stdout);
       }
+      if (seeds.size() < 2) continue;
+      const std::string row = kind + " " + size + " mean";
+      const Measure sfdp = sums["sfdp"].meanOf(seeds.size());
+      for (const std::string& tool : tools)
+        printRow(row, tool, sums[tool].meanOf(seeds.size()), sums.count("sfdp") ? &sfdp : nullptr);
     }
   }
   std::remove((folder + "/graph.dot").c_str());
