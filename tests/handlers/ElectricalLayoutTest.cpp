@@ -80,7 +80,7 @@ TEST(ElectricalLayout, SameLayoutForAnyThreadCount) {
     std::vector<float> first;
     for (int threads : {1, 2, 3}) {
       SCOPED_TRACE(threads);
-      auto network = layout_test::grid(60, 60);  // enough leaves for three threads
+      auto network = layout_test::grid(80, 80);  // enough leaves for three threads
       const std::vector<float> coordinates = laidOut(*network, settings, threads);
       if (first.empty()) first = coordinates;
       EXPECT_EQ(coordinates, first);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numeric>
 
@@ -12,29 +13,77 @@ namespace {
 // Leaves fitted per thread at least.
 constexpr int kMinThreadLeaves = 256;
 // Interactions are summed in kLanes independent lanes of a vector register; the
-// lanes are added in a fixed order at the end.
-constexpr int kLanes = 4;
+// lanes are added in a fixed order at the end. The lane count is fixed, so the
+// processor's vector width changes the speed, never the sums.
+constexpr int kLanes = 8;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 // Squared distances are taken as at least this: coincident points, whose
 // difference is 0, then add nothing, and no weight over it overflows.
 constexpr float kLeastDistance2 = 1e-20f;
+using Quad = BarnesHutTree::Quad;
 
-Lanes lanesOf(float value) { return Lanes{} + value; }
-
-Lanes load(const float* from) {
-  Lanes lanes;
-  std::memcpy(&lanes, from, sizeof lanes);
-  return lanes;
+Quad loadQuad(const float* from) {
+  Quad quad;
+  std::memcpy(&quad, from, sizeof quad);
+  return quad;
 }
 
-// Squared distance from point c to the nearest point of the box [low, high].
-float boxDistance2(const float* c, const float* low, const float* high) {
-  float d2 = 0;
-  for (int a = 0; a < 3; ++a) {
-    const float d = std::max({low[a] - c[a], c[a] - high[a], 0.0f});
-    d2 += d * d;
+// Squared distance from the point c (lanes 0-2) to the nearest point of the box
+// [low, high], whose fourth lanes are equal.
+float boxDistance2(Quad c, Quad low, Quad high) {
+  const Quad zero = {0, 0, 0, 0};
+  Quad below = low - c, above = c - high;
+  below = below > zero ? below : zero;
+  above = above > below ? above : below;
+  above[3] = 0;
+  above *= above;
+  return (above[0] + above[1]) + above[2];
+}
+
+// force[3k..] += the sum over the interactions of weight·(p − q)/|p − q|² for the
+// k-th of count points; with flat, every z (points' and interactions') is the same.
+template <bool kFlat>
+[[gnu::always_inline]] inline void sumInteractions(const float* points, int count,
+                                                   const BarnesHutTree::Interactions& with, float* force) {
+  const size_t size = with.weight.size();
+  for (int k = 0; k < count; ++k) {
+    const float* p = &points[3 * static_cast<size_t>(k)];
+    const Lanes zero = {}, px = zero + p[0], py = zero + p[1], pz = zero + p[2];
+    Lanes fx = zero, fy = zero, fz = zero;
+    for (size_t j = 0; j < size; j += kLanes) {
+      Lanes qx, qy, qz = zero, weight;
+      std::memcpy(&qx, &with.x[j], sizeof qx);
+      std::memcpy(&qy, &with.y[j], sizeof qy);
+      if (!kFlat) std::memcpy(&qz, &with.z[j], sizeof qz);
+      std::memcpy(&weight, &with.weight[j], sizeof weight);
+      const Lanes dx = px - qx, dy = py - qy, dz = pz - qz;
+      const Lanes d2 = kFlat ? dx * dx + dy * dy : dx * dx + dy * dy + dz * dz;
+      const Lanes s = weight / (d2 > kLeastDistance2 ? d2 : kLeastDistance2);
+      fx += s * dx;
+      fy += s * dy;
+      if (!kFlat) fz += s * dz;
+    }
+    float* out = force + 3 * static_cast<size_t>(k);
+    out[0] = out[1] = out[2] = 0;
+    for (int a = 0; a < kLanes; ++a) {
+      out[0] += fx[a];
+      out[1] += fy[a];
+      out[2] += fz[a];
+    }
   }
-  return d2;
+}
+
+// One copy for processors with AVX2 and one for the rest, chosen when loaded; both
+// compute the same sums (no fused multiply-add).
+[[gnu::target_clones("avx2", "default")]] void sumSpatial(const float* points, int count,
+                                                          const BarnesHutTree::Interactions& with,
+                                                          float* force) {
+  sumInteractions<false>(points, count, with, force);
+}
+[[gnu::target_clones("avx2", "default")]] void sumFlat(const float* points, int count,
+                                                       const BarnesHutTree::Interactions& with,
+                                                       float* force) {
+  sumInteractions<true>(points, count, with, force);
 }
 
 }  // namespace
@@ -154,9 +203,16 @@ void BarnesHutTree::mergeChildren(int k) {
   }
 }
 
+// The node's centre in lanes 0-2 and its count in lane 3.
+BarnesHutTree::Quad BarnesHutTree::centreAndCount(const Node& nd) {
+  static_assert(offsetof(Node, count) == 3 * sizeof(float), "count follows the centre");
+  return loadQuad(reinterpret_cast<const float*>(&nd));
+}
+
 void BarnesHutTree::leafRepulsion(int l, float theta, Interactions& scratch, float* force) const {
   const int leaf = leaves_[static_cast<size_t>(l)];
   const Box& box = boxes_[static_cast<size_t>(leaf)];
+  const Quad low = {box.low[0], box.low[1], box.low[2], 0}, high = {box.high[0], box.high[1], box.high[2], 0};
   const float theta2 = theta * theta;
   auto add = [&](const float* at, float weight) {
     scratch.x.push_back(at[0]);
@@ -171,7 +227,7 @@ void BarnesHutTree::leafRepulsion(int l, float theta, Interactions& scratch, flo
   const int end = static_cast<int>(nodes_.size());
   for (int w = 0; w < end;) {
     const Node& nd = nodes_[static_cast<size_t>(w)];
-    if (nd.diagonal2 < theta2 * boxDistance2(nd.centre, box.low, box.high)) {
+    if (nd.diagonal2 < theta2 * boxDistance2(centreAndCount(nd), low, high)) {
       add(nd.centre, nd.count);
       w = nd.skip;
     } else if (isLeaf(nd)) {
@@ -183,26 +239,11 @@ void BarnesHutTree::leafRepulsion(int l, float theta, Interactions& scratch, flo
   }
   const float none[3] = {0, 0, 0};
   while (scratch.weight.size() % kLanes != 0) add(none, 0.0f);
-  const size_t size = scratch.weight.size();
   const Node& nd = nodes_[static_cast<size_t>(leaf)];
-  for (int e = nd.begin; e < nd.end; ++e) {
-    const float* p = &points_[3 * static_cast<size_t>(e)];
-    const Lanes px = lanesOf(p[0]), py = lanesOf(p[1]), pz = lanesOf(p[2]);
-    Lanes fx = lanesOf(0), fy = fx, fz = fx;
-    for (size_t j = 0; j < size; j += kLanes) {
-      const Lanes dx = px - load(&scratch.x[j]), dy = py - load(&scratch.y[j]), dz = pz - load(&scratch.z[j]);
-      const Lanes d2 = dx * dx + dy * dy + dz * dz;
-      const Lanes s = load(&scratch.weight[j]) / (d2 > kLeastDistance2 ? d2 : kLeastDistance2);
-      fx += s * dx;
-      fy += s * dy;
-      fz += s * dz;
-    }
-    float* out = force + 3 * static_cast<size_t>(e - nd.begin);
-    out[0] = out[1] = out[2] = 0;
-    for (int a = 0; a < kLanes; ++a) {
-      out[0] += fx[a];
-      out[1] += fy[a];
-      out[2] += fz[a];
-    }
-  }
+  const float* points = &points_[3 * static_cast<size_t>(nd.begin)];
+  const Box& all = boxes_.front();
+  if (all.low[2] == all.high[2])
+    sumFlat(points, nd.end - nd.begin, scratch, force);
+  else
+    sumSpatial(points, nd.end - nd.begin, scratch, force);
 }

@@ -16,7 +16,7 @@
 // that open are summed one by one.
 class BarnesHutTree {
  public:
-  static constexpr int kLeafSize = 16;
+  static constexpr int kLeafSize = 32;
 
   // Builds the tree over points 0..n-1 of positions.
   void build(const float* positions, int n, int threads);
@@ -41,6 +41,9 @@ class BarnesHutTree {
   // of (p − q) / |p − q|² (coincident points add nothing), far groups approximated.
   void leafRepulsion(int l, float theta, Interactions& scratch, float* force) const;
 
+  // A node's centre and count, or a box corner and 0, as one register.
+  using Quad = float __attribute__((vector_size(4 * sizeof(float))));
+
  private:
   struct Node {
     float centre[3];
@@ -54,6 +57,7 @@ class BarnesHutTree {
     float low[3];
     float high[3];
   };
+  static Quad centreAndCount(const Node& nd);
   bool isLeaf(const Node& nd) const { return nd.end - nd.begin <= kLeafSize; }
   int layOut(int begin, int end);
   void split(const float* positions, int k, int threads);
