@@ -260,9 +260,10 @@ int main(int argc, char** argv) {
       }
       if (seeds.size() < 2) continue;
       const std::string row = kind + " " + size + " mean";
-      const Measure sfdp = sums["sfdp"].meanOf(seeds.size());
+      const bool peer = sums.count("sfdp") > 0;
+      const Measure sfdp = peer ? sums["sfdp"].meanOf(seeds.size()) : Measure{};
       for (const std::string& tool : tools)
-        printRow(row, tool, sums[tool].meanOf(seeds.size()), sums.count("sfdp") ? &sfdp : nullptr);
+        printRow(row, tool, sums[tool].meanOf(seeds.size()), peer ? &sfdp : nullptr);
     }
   }
   std::remove((folder + "/graph.dot").c_str());

@@ -28,8 +28,8 @@ Quad loadQuad(const float* from) {
   return quad;
 }
 
-// Squared distance from the point c (lanes 0-2) to the nearest point of the box
-// [low, high], whose fourth lanes are equal.
+// Squared distance from the point c (lanes 0-2; lane 3 is ignored) to the nearest
+// point of the box [low, high].
 float boxDistance2(Quad c, Quad low, Quad high) {
   const Quad zero = {0, 0, 0, 0};
   Quad below = low - c, above = c - high;
@@ -40,8 +40,9 @@ float boxDistance2(Quad c, Quad low, Quad high) {
   return (above[0] + above[1]) + above[2];
 }
 
-// force[3k..] += the sum over the interactions of weight·(p − q)/|p − q|² for the
-// k-th of count points; with flat, every z (points' and interactions') is the same.
+// Sets force[3k..3k+2] to the sum over the interactions of weight·(p − q)/|p − q|²
+// for the k-th p of count points. kFlat when every z (of points and interactions) is
+// the same: the z terms, all 0, are left out.
 template <bool kFlat>
 [[gnu::always_inline]] inline void sumInteractions(const float* points, int count,
                                                    const BarnesHutTree::Interactions& with, float* force) {
