@@ -32,12 +32,14 @@ wxGrid* newGrid(wxWindow* parent, std::initializer_list<const char*> columns) {
 }
 
 // A pane docked at the left or right, at a position from the top.
-wxAuiPaneInfo side(bool left, int position) {
+// share: the pane's part of its column's height, in proportion to its neighbours'.
+wxAuiPaneInfo side(bool left, int position, int share = 1) {
   wxAuiPaneInfo info;
   if (left)
     info.Left();
   else
     info.Right();
+  info.dock_proportion = share * 100000;
   return info.Position(position).BestSize(250, 180).MinSize(120, 60).CloseButton(true);
 }
 
@@ -134,7 +136,7 @@ void _mainForm::buildPanes() {
   controls_ = new wxScrolledWindow(this);
   controls_->SetScrollRate(0, 10);
   controls_->SetSizer(new wxBoxSizer(wxVERTICAL));
-  addPane(controls_, "paneControls", "Controls", side(false, 0).BestSize(370, 420));
+  addPane(controls_, "paneControls", "Controls", side(false, 0, 3).BestSize(370, 420));
 
   auto* propertiesPanel = new wxPanel(this);
   properties_ = new wxPropertyGridManager(propertiesPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -91,6 +91,16 @@ TEST_F(MainFormTest, EveryPaneAndToolbarIsShownWithItsCaption) {
   EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
 }
 
+// The parameter widgets (sliders, dendrograms, network views) need the room: the
+// Controls pane is at least as tall as the three panes below it together.
+TEST_F(MainFormTest, TheControlsPaneTakesMostOfItsColumn) {
+  frame->SetSize(1600, 1000);
+  frame->aui().Update();
+  auto height = [&](const char* name) { return frame->aui().GetPane(name).window->GetSize().y; };
+  EXPECT_GE(height("paneControls"),
+            height("paneProperties") + height("paneTexPreview") + height("paneTextures"));
+}
+
 TEST_F(MainFormTest, ToolsStartInTheirStatesAndCarryTheirTexts) {
   const struct {
     int id;
