@@ -95,18 +95,21 @@ Result runOurs(const EdgeList& graph, const LayoutSettings& settings, const Layo
   return result;
 }
 
-// What a row shows of one run, or the sums over several.
+// What a row shows of one run, or the sums over several runs.
 struct Measure {
   double seconds = 0, cpu = 0;
   int iterations = 0;
   double stress = 0, neighbours = 0, peakBytesPerVertex = 0;
+  int runs = 1;
   Measure& operator+=(const Measure& other) {
     seconds += other.seconds, cpu += other.cpu, iterations += other.iterations;
     stress += other.stress, neighbours += other.neighbours, peakBytesPerVertex += other.peakBytesPerVertex;
+    runs += other.runs;
     return *this;
   }
-  Measure meanOf(size_t count) const {
-    const double c = static_cast<double>(count);
+  // The mean of the runs summed; a run that did not finish is not among them.
+  Measure mean() const {
+    const double c = static_cast<double>(runs);
     return {seconds / c, cpu / c,        static_cast<int>(iterations / c),
             stress / c,  neighbours / c, peakBytesPerVertex / c};
   }
@@ -254,16 +257,17 @@ int main(int argc, char** argv) {
           }
           printRow(row, tool, measure, sfdp ? &*sfdp : nullptr);
           if (tool == "sfdp") sfdp = measure;
-          if (!sums.count(tool)) tools.push_back(tool);
-          sums[tool] += measure;
+          if (sums.count(tool))
+            sums[tool] += measure;
+          else
+            sums[tool] = measure, tools.push_back(tool);
         }
       }
       if (seeds.size() < 2) continue;
       const std::string row = kind + " " + size + " mean";
       const bool peer = sums.count("sfdp") > 0;
-      const Measure sfdp = peer ? sums["sfdp"].meanOf(seeds.size()) : Measure{};
-      for (const std::string& tool : tools)
-        printRow(row, tool, sums[tool].meanOf(seeds.size()), peer ? &sfdp : nullptr);
+      const Measure sfdp = peer ? sums["sfdp"].mean() : Measure{};
+      for (const std::string& tool : tools) printRow(row, tool, sums[tool].mean(), peer ? &sfdp : nullptr);
     }
   }
   std::remove((folder + "/graph.dot").c_str());
