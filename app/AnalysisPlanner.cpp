@@ -140,12 +140,14 @@ void AnalysisPlanner::editCommand(int commandId) {
   }
 }
 
-void AnalysisPlanner::newHandler(int type, wxPoint at) {
+void AnalysisPlanner::newHandler(int type, std::optional<wxPoint> at) {
   if (!current_) newPlan();
   HandlerDefinition definition(*current_, catalogue_, type);
-  definition.viewX = at.x;
-  definition.viewY = at.y;
-  define(*current_, definition);
+  if (at) {
+    definition.viewX = at->x;
+    definition.viewY = at->y;
+  }
+  define(*current_, definition, !at);
 }
 
 wxMenu* AnalysisPlanner::addHandlerMenu(wxPoint at) {
@@ -163,7 +165,7 @@ void AnalysisPlanner::editHandler(AnalysisPlannerPanel& panel, ZarnHandler& hand
   define(panel, definition);
 }
 
-void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& definition) {
+void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& definition, bool atFreeSpot) {
   frmHandlerDefinition dialog(wxGetTopLevelParent(this), definition);
   if (dialog.ShowModal() != wxID_OK) return;
   if (!panel.isIdle()) {
@@ -172,7 +174,10 @@ void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& def
   }
   ZarnHandler* defined = nullptr;
   try {
-    panel.editor().history().record([&] { defined = &definition.accept(); });
+    panel.editor().history().record([&] {
+      defined = &definition.accept();
+      if (atFreeSpot) panel.placeAtFreeSpot(*defined);
+    });
   } catch (const std::exception& error) {
     showError(toWide(error.what()));
     return;
@@ -239,10 +244,17 @@ bool AnalysisPlanner::anyRunWorking() const {
   return false;
 }
 
+void AnalysisPlanner::setRunOnChange(bool on) {
+  runOnChange_ = on;
+  for (AnalysisPlannerPanel* panel : panels()) panel->runOnChange().setEnabled(on);
+}
+
 void AnalysisPlanner::onIdle(wxIdleEvent& event) {
   std::vector<ZarnExecutionManager*> running;
-  for (AnalysisPlannerPanel* panel : panels())
+  for (AnalysisPlannerPanel* panel : panels()) {
+    panel->runOnChange().act();
     if (panel->isRunning()) running.push_back(panel);
+  }
   if (running.empty()) return;
   if (driver_.runSlice(running, kSliceMs)) event.RequestMore();
 }
@@ -296,9 +308,11 @@ void AnalysisPlanner::openPlanDialog() {
 
 AnalysisPlan* AnalysisPlanner::createPlan(const std::wstring& path) {
   auto* panel = new AnalysisPlannerPanel(notebook_, *this, factory_);
+  panel->runOnChange().setEnabled(runOnChange_);
   if (!path.empty()) {
     try {
       panel->readPlan(path);
+      panel->fitWhenShown();
     } catch (...) {
       panel->Destroy();
       throw;

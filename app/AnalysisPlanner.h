@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plan/ContextRegistry.h"
@@ -37,8 +38,9 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   void command(int commandId);
   // Defines a new handler of the type in the current plan (a new plan when
   // none is open): the definition window, then the handler at the view
-  // position, selected. A failure is shown and leaves the plan unchanged.
-  void newHandler(int type, wxPoint at = wxPoint(100, 100));
+  // position (none: a free spot of the visible canvas), selected. A failure
+  // is shown and leaves the plan unchanged.
+  void newHandler(int type, std::optional<wxPoint> at = std::nullopt);
   // A new popup menu of every catalogue group, for the plan's context menu.
   wxMenu* addHandlerMenu(wxPoint at);
   // Edits the definition of a handler of the plan.
@@ -48,6 +50,9 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   AnalysisPlannerPanel* current() const { return current_; }
   // Closes the current plan, asking when it is modified.
   void closeCurrent();
+  // Run on Change, for every open plan (on at the start, not stored).
+  void setRunOnChange(bool on);
+  bool runOnChange() const { return runOnChange_; }
   // Every open plan panel, in tab order.
   std::vector<AnalysisPlannerPanel*> panels() const;
 
@@ -86,7 +91,7 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   void editCommand(int commandId);
   // Shows the definition window; on accept, applies the definition to the
   // panel's plan as one edit to undo and selects the handler.
-  void define(AnalysisPlannerPanel& panel, HandlerDefinition& definition);
+  void define(AnalysisPlannerPanel& panel, HandlerDefinition& definition, bool atFreeSpot = false);
 
   WorkbenchWindow& window_;
   ContextRegistry& registry_;
@@ -95,6 +100,7 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
   std::vector<std::unique_ptr<wxMenu>> groupMenus_;  // by group number
   std::unique_ptr<StateMachine> editorMachine_ = PlannerEditor::buildMachine();
   StepDriver driver_;
+  bool runOnChange_ = true;
   wxTimer runTimer_;
   wxAuiNotebook* notebook_;
   wxStaticText* placeholder_;

@@ -65,8 +65,9 @@ void AnalysisPlannerPanel::dropFiles(wxPoint pixel, const std::vector<std::wstri
     } else if (!isIdle()) {
       log(L"The plan is running: no loader added for " + file + L"\n");
     } else {
-      addLoaderForFile(*this, factory(), file, at.x - offsetX, at.y - offsetY);
-      at += wxPoint(20, 20);
+      ZarnHandler* loader = addLoaderForFile(*this, factory(), file, at.x - offsetX, at.y - offsetY);
+      layoutBox(*loader, measure_);
+      at.x += loader->layout.boxWidth + 20;  // the next file's loader beside it
     }
   }
   Refresh();
@@ -128,7 +129,19 @@ wxString AnalysisPlannerPanel::runStatusText() const {
 
 void AnalysisPlannerPanel::log(const std::wstring& message) { planner_.appendOutput(message); }
 
-void AnalysisPlannerPanel::requestRepaint() { repaintTimer_.StartOnce(500); }
+void AnalysisPlannerPanel::placeAtFreeSpot(ZarnHandler& handler) {
+  layoutBox(handler, measure_);
+  const wxSize client = unzoomedClientSize();
+  const PlannerPoint spot = freeSpot(handlers(), handler, -offsetX, -offsetY, client.GetWidth(), client.GetHeight());
+  handler.x = spot.x;
+  handler.y = spot.y;
+}
+
+void AnalysisPlannerPanel::requestRepaint() {
+  repaintTimer_.StartOnce(500);
+  runOnChange_.changed();
+  wxWakeUpIdle();
+}
 
 void AnalysisPlannerPanel::repaintNow() {
   Refresh();
@@ -211,6 +224,14 @@ void AnalysisPlannerPanel::onPaint(wxPaintEvent& /*event*/) {
   bounds_ = painter_.paint(dc, visible, *this, wxPoint(offsetX, offsetY), editor_.marks(),
                            [this](const ZarnHandler& handler) { return stateOf(handler); });
   updateScrollBars(bounds_);
+  if (fitPending_ && !bounds_.empty()) {
+    fitPending_ = false;
+    CallAfter([this] {
+      const wxSize client = GetClientSize();
+      if (bounds_.maxX - bounds_.minX > client.GetWidth() || bounds_.maxY - bounds_.minY > client.GetHeight())
+        fitToWindow();
+    });
+  }
 }
 
 void AnalysisPlannerPanel::updateScrollBars(const BoundingBox& drawn) {

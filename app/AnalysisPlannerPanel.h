@@ -14,6 +14,7 @@
 #include "plan/PlannerEditor.h"
 #include "plan/PlannerView.h"
 #include "plan/PlannerZoom.h"
+#include "plan/RunOnChange.h"
 
 class AnalysisPlanner;
 
@@ -48,7 +49,8 @@ class AnalysisPlannerPanel : public ContextPanel,
   // What the status bar shows about this plan's run.
   wxString runStatusText() const;
 
-  // Execution manager notifications.
+  // Execution manager notifications. A parameter the user changed repaints
+  // the plan soon and, with Run on Change on, runs what became obsolete.
   void log(const std::wstring& message) override;
   void requestRepaint() override;
   void repaintNow() override;
@@ -73,15 +75,22 @@ class AnalysisPlannerPanel : public ContextPanel,
   void editHandler(ZarnHandler& handler) override;
   void handlersReplaced() override;
 
+  // Moves a new handler's box to a free spot of the visible canvas.
+  void placeAtFreeSpot(ZarnHandler& handler);
+
   // Magnification: the whole plan in the window (Ctrl+0), or 1:1 (Ctrl+1);
   // Ctrl+wheel zooms about the pointer.
   void fitToWindow();
   void actualSize();
+  // Once the plan is first painted: fits it into the window when it is larger.
+  void fitWhenShown() { fitPending_ = true; }
   double zoomFactor() const { return zoom_; }
 
+  RunOnChange& runOnChange() { return runOnChange_; }
+
  private:
-  // Structure files dropped on the plan become loaders at the drop point
-  // (not while it runs); plans and projects open.
+  // Structure files dropped on the plan become loaders at the drop point,
+  // side by side (not while it runs); plans and projects open.
   void dropFiles(wxPoint pixel, const std::vector<std::wstring>& paths);
   void onPaint(wxPaintEvent& event);
   void onScroll(wxScrollWinEvent& event);
@@ -120,4 +129,6 @@ class AnalysisPlannerPanel : public ContextPanel,
   wxString toolTip_;
   wxPoint rightPress_;
   double zoom_ = 1.0;
+  bool fitPending_ = false;
+  RunOnChange runOnChange_{*this};
 };

@@ -76,10 +76,14 @@ GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterC
     if (ZarnHandler* handler = container.owner()) handler->log(line);
   };
   auto* panel = new GLCanvasIntermediatePanel(host.parent, reporter, host.toolValue);
-  panel->SetMinSize(wxSize(395, 300));
+  panel->SetMinSize(wxSize(200, 150));
   panel->setContext(host.registry, kNetworkViewContext);
   panel->setPropertiesPane(host.properties);
   panel->canvas().linkWindow(host.window);
+  if (host.place) {
+    host.place(*panel);
+    return panel;
+  }
   if (wxSizer* sizer = host.parent->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   host.parent->Layout();
   host.parent->FitInside();  // a scrolled parent scrolls to the panel's least size

@@ -37,8 +37,8 @@ class GLCanvasIntermediatePanel : public ContextPanel {
   wxPropertyGridManager* propertiesPane_ = nullptr;
 };
 
-// Where the views of handler widgets go: the parent window (its sizer, if
-// any, gets them), the registry that routes toolbar commands to them (may be
+// Where the views of handler widgets go: the parent window (place puts them
+// in place; without it the parent's sizer, if any, gets them), the registry that routes toolbar commands to them (may be
 // null), the toolbar state of a command (may be empty) and the properties
 // pane for their selection pages (may be null).
 struct ViewHost {
@@ -48,8 +48,9 @@ struct ViewHost {
   wxPropertyGridManager* properties = nullptr;
   // The view machine definition, status bar and toolbar of the main window.
   ViewWindowLinks window{};
+  std::function<void(wxWindow& view)> place{};
 };
 
-// A view panel of 395 × 300 pixels or more for a handler's widget, placed as
+// A view panel of 200 × 150 pixels or more for a handler's widget, placed as
 // host says, reporting the view's problems to the log of the container's owner.
 GLCanvasIntermediatePanel* placeViewPanel(const ViewHost& host, const ParameterContainer& container);

@@ -9,7 +9,6 @@
 #include <exception>
 
 #include "app/PngExportForm.h"
-#include "app/WindowWidgetFactory.h"
 #include "app/mainForm.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "handlers/HandlerRegistry.h"
@@ -20,7 +19,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: zarnex [--root DIR] [FILE.xap|FILE.zrx ...]\n"
+    "usage: zarnex [--root DIR] [--run] [FILE.xap|FILE.zrx ...]\n"
     "       zarnex [--root DIR] --export-png OUT.png [--size WxH] PLAN.xap\n";
 
 // wx asserts would open a dialog that nobody answers in a headless run.
@@ -54,6 +53,8 @@ bool NetZarnex::readArguments(std::wstring& root, std::vector<std::wstring>& fil
       }
       exportWidth_ = int(width);
       exportHeight_ = int(height);
+    } else if (argument == "--run") {
+      runOpened_ = true;
     } else if (argument == "--help") {
       std::fputs(kUsage, stdout);
       return false;
@@ -98,15 +99,18 @@ bool NetZarnex::OnInit() {
                                   ExitMainLoop();
                                 });
   }
-  ParameterWidgetFactory::install(std::make_unique<WindowWidgetFactory>(
-      window_->controlsPane(), window_->userPanes(), window_->viewHost()));
+  ParameterWidgetFactory::install(window_->widgetFactory());
   window_->SetSize(wxGetClientDisplayRect());  // where no window manager maximises
   window_->Show();
   window_->Maximize();
+  window_->resetLayout();
   if (auto* exporter = dynamic_cast<PngExportForm*>(window_))
     CallAfter([exporter] { exporter->start(); });
   else if (!files.empty())
-    CallAfter([this, files] { window_->openFiles(files); });
+    CallAfter([this, files] {
+      window_->openFiles(files);
+      if (runOpened_) window_->runCurrentPlan();
+    });
   return true;
 }
 

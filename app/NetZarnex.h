@@ -8,9 +8,10 @@
 class mainForm;
 
 // The workbench application:
-//   zarnex [--root DIR] [FILE.xap|FILE.zrx ...]
+//   zarnex [--root DIR] [--run] [FILE.xap|FILE.zrx ...]
 // finds and prints the program root, loads the colour scheme "Default",
-// opens the main window and then the plans and projects named.
+// opens the main window and then the plans and projects named; with --run
+// it runs the plan shown last.
 //   zarnex [--root DIR] --export-png OUT.png [--size WxH] PLAN.xap
 // runs the plan and writes its first network view as a PNG, then ends:
 // status 0 when written, else 1 with the reason on standard error.
@@ -31,4 +32,5 @@ class NetZarnex : public wxApp {
   std::wstring exportPng_;  // with --export-png: the PNG to write
   int exportWidth_ = 1600, exportHeight_ = 1200;
   int exitStatus_ = 0;
+  bool runOpened_ = false;
 };

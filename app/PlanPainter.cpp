@@ -2,6 +2,8 @@
 
 #include <wx/dcmemory.h>
 
+#include <vector>
+
 #include "app/DcTextMeasure.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -85,11 +87,6 @@ void drawFace(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunSta
 
 }  // namespace
 
-wxPoint socketCentre(const ZarnHandler& handler, int socket, wxPoint offset) {
-  const PlannerPoint centre = socketCentre(handler, socket, offset.x, offset.y);
-  return wxPoint(centre.x, centre.y);
-}
-
 const wxBitmap& PlanPainter::face(wxDC& dc, const ZarnHandler& handler, bool selected, HandlerRunState state,
                                   const PlannerMarks& marks) {
   Face& cached = faces_[&handler];
@@ -113,9 +110,23 @@ BoundingBox PlanPainter::paint(wxDC& dc, const wxRect& visible, const ZarnExecut
   dc.Clear();
   BoundingBox bounds;
   const DcTextMeasure measure(dc);
+  for (const auto& [id, handler] : plan.handlers()) layoutBox(*handler, measure);
+  // Streams first: the boxes are drawn over them.
+  for (const auto& [id, stream] : plan.streams()) {
+    const auto [from, to] = streamEnds(*stream, offset.x, offset.y);
+    std::vector<wxPoint> points;
+    wxRect extent(wxPoint(from.x, from.y), wxPoint(to.x, to.y));
+    for (const PlannerPoint& point : streamCurve(from, to)) {
+      points.emplace_back(point.x, point.y);
+      extent.Union(wxRect(points.back(), wxSize(1, 1)));
+    }
+    if (!extent.Inflate(2).Intersects(visible)) continue;
+    const bool selected = marks.selectedStreams.count(stream) != 0;
+    dc.SetPen(wxPen(schemeColour(selected ? L"STREAM_SELECTED" : L"STREAM"), selected ? 3 : 1));
+    dc.DrawLines(int(points.size()), points.data());
+  }
   std::map<const ZarnHandler*, Face> shown;
   for (const auto& [id, handler] : plan.handlers()) {
-    layoutBox(*handler, measure);
     const HandlerLayout& layout = handler->layout;
     bounds.grow(handler->x, handler->y, handler->x + layout.boxWidth, handler->y + layout.boxHeight);
     const wxPoint origin(handler->x + offset.x, handler->y + offset.y);
@@ -125,16 +136,6 @@ BoundingBox PlanPainter::paint(wxDC& dc, const wxRect& visible, const ZarnExecut
     shown[handler] = std::move(faces_[handler]);
   }
   faces_ = std::move(shown);  // forget the faces of boxes out of sight or gone
-  for (const auto& [id, stream] : plan.streams()) {
-    const ZarnHandler& source = stream->sourcePin().handler();
-    const ZarnHandler& sink = stream->sinkPin().handler();
-    const wxPoint from = socketCentre(source, source.inputs.size() + stream->sourceIndex, offset);
-    const wxPoint to = socketCentre(sink, stream->sinkIndex, offset);
-    if (!wxRect(from, to).Inflate(1).Intersects(visible)) continue;
-    const bool selected = marks.selectedStreams.count(stream) != 0;
-    dc.SetPen(wxPen(schemeColour(selected ? L"STREAM_SELECTED" : L"STREAM"), 1));
-    dc.DrawLine(from, to);
-  }
   if (marks.drawingStream) {
     dc.SetPen(wxPen(schemeColour(L"STREAM"), 1));
     dc.DrawLine(marks.bandFrom.x, marks.bandFrom.y, marks.bandTo.x, marks.bandTo.y);

@@ -36,5 +36,3 @@ class PlanPainter {
   std::map<const ZarnHandler*, Face> faces_;
 };
 
-// The window position of a socket's centre (inputs 0..nIn-1, then outputs).
-wxPoint socketCentre(const ZarnHandler& handler, int socket, wxPoint offset);

@@ -52,6 +52,8 @@ const ToolSpec kTools[] = {
     {1040, B::EDIT, K::NORMAL, "Play.png", L"Run Algorithm", L"Run Algorithm"},
     {1041, B::EDIT, K::NORMAL, "Pause.png", L"Pause Algorithm", L"Pause Algorithm"},
     {1042, B::EDIT, K::NORMAL, "stop.png", L"Stop Algorithm", L"Stop Algorithm"},
+    {ID_RUN_ON_CHANGE, B::EDIT, K::CHECK, "runOnChange.png", L"Run on Change",
+     L"Run on Change: a change runs what it made obsolete at once"},
 };
 
 }  // namespace

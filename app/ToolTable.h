@@ -49,5 +49,6 @@ enum MainCommand {
   ID_TEXTURE_DOWN = 1058,
   ID_TEXTURE_APPLY = 1059,
   ID_CLOSE_PLAN = 1100,  // the Plan menu's own
+  ID_RUN_ON_CHANGE = 1101,
   ID_RECENT_FIRST = 1110,
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/HierarchyWidgets.h"
+#include "app/ViewsArea.h"
 #include "app/WxNetworkEdit.h"
 #include "app/WxSpringEmbedPreview.h"
 #include "app/parameterContainer.h"
@@ -25,10 +26,12 @@ W& placeWidget(ParameterContainer& container, Args&&... args) {
   return widget;
 }
 
-// Creates a window-layer hierarchy widget in the container's widget area.
+// Creates a window-layer hierarchy widget in the container's widget area;
+// a picture makes the container a viewer first.
 template <typename W, typename Create>
-W& placeHierarchyWidget(ParameterContainer& container, Create create) {
+W& placeHierarchyWidget(ParameterContainer& container, Create create, ViewsArea* views = nullptr) {
   parameterContainer& window = parameterContainer::of(container);
+  if (views) window.becomeView(*views);
   W& widget = create(container, window.innerPanel());
   window.setWidget(*panelOf(widget));
   return widget;
@@ -62,7 +65,7 @@ ParameterQuickIntArray& WindowWidgetFactory::createQuickIntArray(ParameterContai
 }
 
 ParameterHierarchy& WindowWidgetFactory::createHierarchy(ParameterContainer& container) const {
-  return placeHierarchyWidget<ParameterHierarchy>(container, createHierarchyWidget);
+  return placeHierarchyWidget<ParameterHierarchy>(container, createHierarchyWidget, &viewsArea_);
 }
 
 ParameterHierarchySelection& WindowWidgetFactory::createHierarchySelection(ParameterContainer& container) const {
@@ -70,14 +73,23 @@ ParameterHierarchySelection& WindowWidgetFactory::createHierarchySelection(Param
 }
 
 ParameterDendrogram& WindowWidgetFactory::createDendrogram(ParameterContainer& container) const {
-  return placeHierarchyWidget<ParameterDendrogram>(container, createDendrogramWidget);
+  return placeHierarchyWidget<ParameterDendrogram>(container, createDendrogramWidget, &viewsArea_);
 }
 
 ParameterNetworkEdit& WindowWidgetFactory::createNetworkEdit(ParameterContainer& container) const {
-  return createWxNetworkEdit(container, views_);
+  return createWxNetworkEdit(container, viewerHost(container));
 }
 
 ParameterSpringEmbedPreview& WindowWidgetFactory::createSpringEmbedPreview(
     ParameterContainer& container) const {
-  return createWxSpringEmbedPreview(container, views_);
+  return createWxSpringEmbedPreview(container, viewerHost(container));
+}
+
+ViewHost WindowWidgetFactory::viewerHost(ParameterContainer& container) const {
+  parameterContainer& window = parameterContainer::of(container);
+  window.becomeView(viewsArea_);
+  ViewHost host = views_;
+  host.parent = window.innerPanel();
+  host.place = [&window](wxWindow& view) { window.setWidget(view); };
+  return host;
 }

@@ -5,15 +5,18 @@
 #include "framework/HeadlessWidgetFactory.h"
 
 class UserPaneManager;
+class ViewsArea;
 class wxWindow;
 
 // Creates the parameter containers of the Controls pane and the window
 // versions of the slider, spinner, path, integer-grid and hierarchy widgets,
-// the network view and the layout preview.
+// the network view and the layout preview. The containers of the pictures
+// (network view, layout preview, dendrogram, box view) become pages of the
+// views area.
 class WindowWidgetFactory : public HeadlessWidgetFactory {
  public:
-  WindowWidgetFactory(wxWindow& controlsPane, UserPaneManager& panes, ViewHost views)
-      : controlsPane_(controlsPane), panes_(panes), views_(std::move(views)) {}
+  WindowWidgetFactory(wxWindow& controlsPane, UserPaneManager& panes, ViewsArea& viewsArea, ViewHost views)
+      : controlsPane_(controlsPane), panes_(panes), viewsArea_(viewsArea), views_(std::move(views)) {}
 
   std::unique_ptr<ParameterContainer> createContainer(ExecutionManagerInterface* plan) const override;
   ParameterSlider& createSlider(ParameterContainer& container, const std::wstring& caption) const override;
@@ -25,12 +28,15 @@ class WindowWidgetFactory : public HeadlessWidgetFactory {
   ParameterHierarchy& createHierarchy(ParameterContainer& container) const override;
   ParameterHierarchySelection& createHierarchySelection(ParameterContainer& container) const override;
   ParameterDendrogram& createDendrogram(ParameterContainer& container) const override;
-  // The network viewer's view and the layout preview go where views says.
   ParameterNetworkEdit& createNetworkEdit(ParameterContainer& container) const override;
   ParameterSpringEmbedPreview& createSpringEmbedPreview(ParameterContainer& container) const override;
 
  private:
+  // The container made a viewer, and the host of a GL view filling it.
+  ViewHost viewerHost(ParameterContainer& container) const;
+
   wxWindow& controlsPane_;
   UserPaneManager& panes_;
+  ViewsArea& viewsArea_;
   ViewHost views_;
 };

@@ -10,7 +10,9 @@
 
 #include "app/Artwork.h"
 #include "app/HierarchyEditor.h"
+#include "app/MainWindowLayout.h"
 #include "app/OutputPane.h"
+#include "app/ViewsArea.h"
 
 const ViewMenuPane kViewMenuPanes[8] = {
     {1043, "paneProperties", "Properties Window"},   {1044, "paneOutput", "Output Window"},
@@ -31,16 +33,9 @@ wxGrid* newGrid(wxWindow* parent, std::initializer_list<const char*> columns) {
   return grid;
 }
 
-// A pane docked at the left or right, at a position from the top.
-// share: the pane's part of its column's height, in proportion to its neighbours'.
-wxAuiPaneInfo side(bool left, int position, int share = 1) {
-  wxAuiPaneInfo info;
-  if (left)
-    info.Left();
-  else
-    info.Right();
-  info.dock_proportion = share * 100000;
-  return info.Position(position).BestSize(250, 180).MinSize(120, 60).CloseButton(true);
+// A pane of the right column, at a position from the top.
+wxAuiPaneInfo side(int position) {
+  return wxAuiPaneInfo().Right().Layer(1).Position(position).BestSize(250, 180).MinSize(120, 60).CloseButton(true);
 }
 
 }  // namespace
@@ -123,20 +118,24 @@ void _mainForm::buildPanes() {
   plannerHost_->SetSizer(new wxBoxSizer(wxVERTICAL));
   addPane(plannerHost_, "paneAnalysisPlanner", "Analysis Planner",
           wxAuiPaneInfo().CenterPane().PaneBorder(true).CaptionVisible(true));
-
-  project_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxTR_DEFAULT_STYLE | wxTR_SINGLE);
-  project_->AddRoot("Project");
-  addPane(project_, "paneProject", "Project", side(true, 0));
-  streams_ = newGrid(this, {"Name", "Type", "Data"});
-  addPane(streams_, "paneStreams", "Streams", side(true, 1));
-  portData_ = newGrid(this, {"Handler", "Port", "Type", "State", "Info"});
-  addPane(portData_, "panePortData", "Output Port Data", side(true, 2));
+  views_ = new ViewsArea(this);
+  addPane(views_, "paneViews", "Views",
+          wxAuiPaneInfo().Bottom().Layer(0).BestSize(600, 400).MinSize(200, 150).CloseButton(true).Hide());
 
   controls_ = new wxScrolledWindow(this);
   controls_->SetScrollRate(0, 10);
   controls_->SetSizer(new wxBoxSizer(wxVERTICAL));
-  addPane(controls_, "paneControls", "Controls", side(false, 0, 3).BestSize(370, 420));
+  addPane(controls_, "paneControls", "Controls", side(0));
+  output_ = new OutputPane(this);
+  addPane(output_, "paneOutput", "Output", side(1));
+  project_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                            wxTR_DEFAULT_STYLE | wxTR_SINGLE);
+  project_->AddRoot("Project");
+  addPane(project_, "paneProject", "Project", side(2));
+  streams_ = newGrid(this, {"Name", "Type", "Data"});
+  addPane(streams_, "paneStreams", "Streams", side(3));
+  portData_ = newGrid(this, {"Handler", "Port", "Type", "State", "Info"});
+  addPane(portData_, "panePortData", "Output Port Data", side(4));
 
   auto* propertiesPanel = new wxPanel(this);
   properties_ = new wxPropertyGridManager(propertiesPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -146,7 +145,7 @@ void _mainForm::buildPanes() {
   propertiesSizer->Add(new wxButton(propertiesPanel, 1051, "Create Vector from Property Values"), 0, wxEXPAND);
   propertiesSizer->Add(new wxButton(propertiesPanel, 1052, "Use Vector as Property Values"), 0, wxEXPAND);
   propertiesPanel->SetSizer(propertiesSizer);
-  addPane(propertiesPanel, "paneProperties", "Properties", side(false, 1));
+  addPane(propertiesPanel, "paneProperties", "Properties", side(5));
 
   auto* previewPanel = new wxPanel(this);
   auto* previewSizer = new wxBoxSizer(wxVERTICAL);
@@ -154,7 +153,7 @@ void _mainForm::buildPanes() {
                     wxALIGN_CENTER | wxALL, 4);
   previewSizer->Add(new wxButton(previewPanel, wxID_ANY, "CL Test"), 0, wxEXPAND);
   previewPanel->SetSizer(previewSizer);
-  addPane(previewPanel, "paneTexPreview", "Texture Preview", side(false, 2).BestSize(260, 120));
+  addPane(previewPanel, "paneTexPreview", "Texture Preview", side(6).BestSize(260, 120));
 
   auto* texturesPanel = new wxPanel(this);
   textures_ = newGrid(texturesPanel, {"Name", "File"});
@@ -171,17 +170,16 @@ void _mainForm::buildPanes() {
   texturesSizer->Add(textureGauge_, 0, wxEXPAND);
   texturesSizer->Add(buttons, 0, wxEXPAND);
   texturesPanel->SetSizer(texturesSizer);
-  addPane(texturesPanel, "paneTextures", "Textures", side(false, 3));
+  addPane(texturesPanel, "paneTextures", "Textures", side(7));
 
-  output_ = new OutputPane(this);
-  addPane(output_, "paneOutput", "Output", wxAuiPaneInfo().Bottom().Position(0).BestSize(700, 180));
   structureEditor_ = newGrid(this, {"Value"});
   structureEditor_->EnableEditing(true);
   addPane(structureEditor_, "paneStructureEditor", "Structure Editor",
-          wxAuiPaneInfo().Bottom().Position(1).BestSize(200, 180));
+          wxAuiPaneInfo().Bottom().Layer(2).Position(0).BestSize(200, 180).CloseButton(true));
   hierarchyEditor_ = new HierarchyEditor(this);
   addPane(hierarchyEditor_, "paneHierarchyEditor", "Hierarchy Editor",
-          wxAuiPaneInfo().Bottom().Position(2).BestSize(300, 180));
+          wxAuiPaneInfo().Bottom().Layer(2).Position(1).BestSize(300, 180).CloseButton(true));
+  applyDefaultLayout(aui_, GetClientSize());
 }
 
 void _mainForm::buildMenus() {
@@ -204,6 +202,7 @@ void _mainForm::buildMenus() {
   planMenu_->Append(1040, "&Run\tF5");
   planMenu_->Append(1041, "&Pause\tF6");
   planMenu_->Append(1042, "S&top\tShift+F5");
+  planMenu_->AppendCheckItem(ID_RUN_ON_CHANGE, "Run on &Change")->Check(true);
 
   auto* edit = new wxMenu;
   edit->Append(wxID_UNDO, "&Undo\tCtrl+Z");

@@ -11,6 +11,7 @@
 
 class HierarchyEditor;
 class OutputPane;
+class ViewsArea;
 
 // The main window's controls: the seven toolbars, the docking panes (each
 // found by its AUI pane name), the menus and the status bar. mainForm adds
@@ -32,6 +33,7 @@ class _mainForm : public wxFrame {
   wxMenu* recentMenu() const { return recentMenu_; }
 
   wxPanel* plannerHost_;  // holds the analysis planner
+  ViewsArea* views_;
   wxScrolledWindow* controls_;
   OutputPane* output_;
   wxPropertyGridManager* properties_;

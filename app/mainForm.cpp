@@ -16,11 +16,14 @@
 #include "app/AnalysisPlannerPanel.h"
 #include "app/Artwork.h"
 #include "app/FileDrop.h"
+#include "app/MainWindowLayout.h"
 #include "app/NetworkViewCanvas.h"
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
 #include "app/ToolState.h"
+#include "app/ViewsArea.h"
+#include "app/WindowWidgetFactory.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "io/ProgramRoot.h"
@@ -74,7 +77,7 @@ mainForm::mainForm(const HandlerFactory& factory)
       recent_(9, ID_RECENT_FIRST),
       viewMachine_(NetworkViewMachine::build()) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
-  Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
+  Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN, ID_RUN_ON_CHANGE);
   for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
     Bind(wxEVT_MENU, &mainForm::OnCommand, this, id);
   for (int id : {1011, 1013, 1015}) {
@@ -95,6 +98,12 @@ mainForm::mainForm(const HandlerFactory& factory)
       guarded([&] { panel->propertyChanged(event); });
   });
 
+  views_->onPagesChanged([this](bool any) {
+    wxAuiPaneInfo& pane = aui().GetPane("paneViews");
+    if (pane.IsShown() == any) return;
+    pane.Show(any);
+    aui().Update();
+  });
   planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory, catalogue_);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
   planner_->activatePlan(nullptr);
@@ -135,9 +144,33 @@ ViewHost mainForm::viewHost() {
                   properties_, std::move(window)};
 }
 
+std::unique_ptr<ParameterWidgetFactory> mainForm::widgetFactory() {
+  return std::make_unique<WindowWidgetFactory>(*controls_, userPanes_, *views_, viewHost());
+}
+
+void mainForm::runCurrentPlan() {
+  guarded([&] { registry_.route(ID_RUN); });
+}
+
+void mainForm::resetLayout() {
+  applyDefaultLayout(aui(), GetClientSize());
+  aui().GetPane("paneViews").Show(!views_->pages().empty());
+  aui().Update();
+}
+
+void mainForm::setRunOnChange(bool on) {
+  planner_->setRunOnChange(on);
+  GetMenuBar()->Check(ID_RUN_ON_CHANGE, on);
+  if (wxAuiToolBar* bar = toolBarOf(ID_RUN_ON_CHANGE)) {
+    bar->ToggleTool(ID_RUN_ON_CHANGE, on);
+    bar->Refresh();
+  }
+}
+
 void mainForm::setInitialToolStates() {
-  // As a new view starts: planes and navigation map shown, select tool, replace mode, nodes and edges selectable.
-  for (int id : {1007, 1003, 1018, 1022, 1020, 1021})
+  // As a new view starts: planes and navigation map shown, select tool, replace mode, nodes and edges selectable;
+  // Run on Change on.
+  for (int id : {1007, 1003, 1018, 1022, 1020, 1021, int(ID_RUN_ON_CHANGE)})
     if (wxAuiToolBar* bar = toolBarOf(id)) bar->ToggleTool(id, true);
   for (int b = 0; b < kToolBarCount; ++b) toolBar(static_cast<ToolBarId>(b))->Refresh();
 }
@@ -159,6 +192,7 @@ void mainForm::OnCommand(wxCommandEvent& event) {
       case ID_OPEN_PROJECT: openProjectDialog(); return;
       case ID_SAVE_PROJECT: saveProjectDialog(); return;
       case ID_CLOSE_PLAN: planner_->closeCurrent(); return;
+      case ID_RUN_ON_CHANGE: setRunOnChange(!planner_->runOnChange()); return;
       default: break;
     }
     // Undo and redo act on the network view that has the focus, else on the plan.
@@ -247,6 +281,7 @@ void mainForm::showProject(const std::vector<ProjectPlan>& listed) {
 
 void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
   showPlanControls(*controls_, shown);
+  views_->showPlan(shown);
   fillStreams(shown);
   fillPortData(shown);
   wxString status;

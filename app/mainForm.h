@@ -15,6 +15,7 @@
 
 class AnalysisPlanner;
 class HandlerFactory;
+class ParameterWidgetFactory;
 
 // The main window: routes every tool and menu command to the part of the
 // program that owns it (project commands here, plan commands to the planner,
@@ -37,6 +38,14 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   // Where the views of handler widgets go: the Controls pane, with the
   // toolbar's commands and state.
   ViewHost viewHost();
+  // The factory of this window's parameter widgets: containers in the
+  // Controls pane, pictures in the views area.
+  std::unique_ptr<ParameterWidgetFactory> widgetFactory();
+  ViewsArea& viewsArea() { return *views_; }
+  // Runs the current plan, as the Run command does.
+  void runCurrentPlan();
+  // The panes as they are at the start, for the window's present size.
+  void resetLayout();
   // Runs a command; what it throws is shown and the program goes on.
   template <typename Command>
   void guarded(Command command);
@@ -64,6 +73,8 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   // to every view; files that fail are named in the Output pane.
   void applyTextures();
   void setInitialToolStates();
+  // Run on Change on or off, with its menu item and tool.
+  void setRunOnChange(bool on);
   void fillStreams(AnalysisPlannerPanel* shown);
   void fillPortData(AnalysisPlannerPanel* shown);
 

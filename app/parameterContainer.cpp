@@ -8,6 +8,7 @@
 #include "app/Highlight.h"
 #include "app/UserPaneManager.h"
 #include "app/UserPanel.h"
+#include "app/ViewsArea.h"
 #include "framework/ZarnHandler.h"
 #include "model/TextConversion.h"
 #include "plan/AnalysisPlan.h"
@@ -33,13 +34,13 @@ parameterContainer::parameterContainer(wxWindow& controlsPane, UserPaneManager& 
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   buttons->Add(showButton_);
   buttons->Add(detachButton_);
-  auto* content = new wxBoxSizer(wxVERTICAL);
-  content->Add(caption_, 0, wxEXPAND | wxBOTTOM, 2);
-  content->Add(failure_, 0, wxEXPAND | wxBOTTOM, 2);
-  content->Add(inner_, 0, wxEXPAND);
+  content_ = new wxBoxSizer(wxVERTICAL);
+  content_->Add(caption_, 0, wxEXPAND | wxBOTTOM, 2);
+  content_->Add(failure_, 0, wxEXPAND | wxBOTTOM, 2);
+  content_->Add(inner_, 0, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(buttons, 0, wxALL, 4);
-  sizer->Add(content, 1, wxTOP | wxRIGHT | wxBOTTOM, 4);
+  sizer->Add(content_, 1, wxTOP | wxRIGHT | wxBOTTOM, 4);
   SetSizer(sizer);
   paintHighlight(*this, false);
 
@@ -49,6 +50,8 @@ parameterContainer::parameterContainer(wxWindow& controlsPane, UserPaneManager& 
 
 parameterContainer::~parameterContainer() {
   if (userPanel_) panes_.destroyPane(*userPanel_);
+  if (views_) views_->removeViewer(*this);
+  if (widgetWindow_) widgetWindow_->Unbind(wxEVT_DESTROY, &parameterContainer::onWidgetDestroyed, this);
   Hide();
   if (wxSizer* holder = GetContainingSizer()) holder->Detach(this);
   layoutPane();
@@ -56,10 +59,30 @@ parameterContainer::~parameterContainer() {
 
 void parameterContainer::setWidget(wxWindow& widget) {
   widgetWindow_ = &widget;
-  inner_->GetSizer()->Add(&widget, 0, wxEXPAND);
+  inner_->GetSizer()->Add(&widget, widgetProportion(), wxEXPAND);
+  widget.Bind(wxEVT_DESTROY, &parameterContainer::onWidgetDestroyed, this);
   inner_->Layout();
-  inner_->Fit();
+  if (!isView()) inner_->Fit();
+  if (views_) views_->viewerChanged(*this);
 }
+
+void parameterContainer::onWidgetDestroyed(wxWindowDestroyEvent& event) {
+  event.Skip();
+  if (event.GetWindow() != widgetWindow_) return;
+  widgetWindow_ = nullptr;
+  if (views_) views_->viewerChanged(*this);
+}
+
+void parameterContainer::becomeView(ViewsArea& views) {
+  views_ = &views;
+  Reparent(&views);
+  caption_->Hide();  // the page's tab names the viewer
+  showButton_->Hide();
+  GetSizer()->GetItem(content_)->SetFlag(wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM);
+  content_->GetItem(inner_)->SetProportion(1);
+}
+
+std::wstring parameterContainer::viewCaption() const { return handlerDescription() + L" (" + planTitle() + L")"; }
 
 void parameterContainer::setHighlighted(bool on) {
   ParameterContainer::setHighlighted(on);
@@ -81,7 +104,8 @@ void parameterContainer::setShown(bool shown) {
 }
 
 void parameterContainer::placeInPane(bool shown) {
-  if (!placed()) GetParent()->GetSizer()->Add(this, 0, wxEXPAND);
+  if (isView()) shown = true;
+  else if (!placed()) GetParent()->GetSizer()->Add(this, 0, wxEXPAND);
   ParameterContainer::placeInPane(shown);
   refreshCaption();
   layoutPane();
@@ -89,7 +113,8 @@ void parameterContainer::placeInPane(bool shown) {
 
 void parameterContainer::refreshCaption() {
   const std::wstring caption = paneCaption();
-  const wxString label = handlerDescription() + L" (" + planTitle() + L")";
+  const wxString label = viewCaption();
+  if (views_) views_->viewerChanged(*this);
   if (caption_->GetLabel() != label) {
     caption_->SetLabel(label);
     caption_->SetToolTip(caption);
@@ -124,10 +149,10 @@ void parameterContainer::toggleDetached() {
 void parameterContainer::reattach(bool forgetPane) {
   if (detached_) {
     widgetWindow_->Reparent(inner_);
-    inner_->GetSizer()->Add(widgetWindow_, 0, wxEXPAND);
+    inner_->GetSizer()->Add(widgetWindow_, widgetProportion(), wxEXPAND);
     detached_ = false;
     widget()->attached(forgetPane);
-    showButton_->Show();
+    showButton_->Show(!isView());
     inner_->Show(shown());
     detachButton_->Show(shown());
     showButton_->SetBitmap(graphicsBitmap(shown() ? "Show.png" : "Hide.png"));
@@ -160,6 +185,7 @@ void parameterContainer::runChange(const std::function<void()>& change) {
 
 void parameterContainer::layoutPane() {
   Layout();
+  if (isView()) return;
   wxWindow* pane = GetParent();
   pane->Layout();
   pane->FitInside();

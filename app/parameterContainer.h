@@ -11,6 +11,7 @@
 class AnalysisPlan;
 class UserPaneManager;
 class UserPanel;
+class ViewsArea;
 
 // A handler's parameter widget in the Controls pane: a caption naming the
 // plan and the handler, the widget in an inner panel, and buttons that show
@@ -35,8 +36,16 @@ class parameterContainer : public wxPanel, public ParameterContainer {
 
   // Where a widget's window is created.
   wxPanel* innerPanel() const { return inner_; }
-  // Puts the widget's window into the inner panel, not stretched.
+  // Puts the widget's window into the inner panel: stretched in a viewer,
+  // not stretched in the Controls pane. A viewer's window may go before its
+  // container does; the container then shows nothing until it gets another.
   void setWidget(wxWindow& widget);
+  // Makes the container a viewer: a page of the views area, always shown,
+  // its widget filling the page, not in the Controls pane.
+  void becomeView(ViewsArea& views);
+  bool isView() const { return views_ != nullptr; }
+  // The page caption of a viewer: "HANDLER (PLAN)".
+  std::wstring viewCaption() const;
   // The widget's window; null when the widget has none (it is never shown).
   wxWindow* widgetWindow() const { return widgetWindow_; }
 
@@ -73,8 +82,10 @@ class parameterContainer : public wxPanel, public ParameterContainer {
  private:
   std::wstring planTitle() const;
   std::wstring handlerDescription() const;
-  // Lays the Controls pane out again.
+  // Lays the Controls pane, or a viewer's page, out again.
   void layoutPane();
+  void onWidgetDestroyed(wxWindowDestroyEvent& event);
+  int widgetProportion() const { return isView() ? 1 : 0; }
 
   UserPaneManager& panes_;
   AnalysisPlan* plan_;
@@ -83,6 +94,8 @@ class parameterContainer : public wxPanel, public ParameterContainer {
   wxStaticText* caption_;
   wxStaticText* failure_;
   wxPanel* inner_;
+  wxBoxSizer* content_;
+  ViewsArea* views_ = nullptr;
   wxWindow* widgetWindow_ = nullptr;
   UserPanel* userPanel_ = nullptr;
   bool detached_ = false;

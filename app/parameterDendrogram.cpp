@@ -11,6 +11,7 @@
 #include "app/HandlerCall.h"
 #include "app/HierarchyPicturePainter.h"
 #include "app/PictureExport.h"
+#include "app/parameterContainer.h"
 #include "framework/ParameterContainer.h"
 #include "handlers/hierarchy/ZarnTreeView.h"
 #include "handlers/hierarchy/engine/DendrogramLayout.h"
@@ -53,7 +54,8 @@ parameterDendrogram::~parameterDendrogram() = default;
 
 ZarnTreeView* parameterDendrogram::handler() const { return dynamic_cast<ZarnTreeView*>(container_.owner()); }
 
-bool parameterDendrogram::floating() const {
+bool parameterDendrogram::hasRoom() const {
+  if (auto* window = dynamic_cast<const parameterContainer*>(&container_); window && window->isView()) return true;
   return dynamic_cast<wxAuiFloatingFrame*>(wxGetTopLevelParent(const_cast<parameterDendrogram*>(this))) != nullptr;
 }
 
@@ -71,7 +73,7 @@ void parameterDendrogram::render() {
   wxBitmap bitmap;
   if (layout_) {
     callHandler(handler(), [&] {
-      const bool labelsDrawn = floating();
+      const bool labelsDrawn = hasRoom();
       if (labelsDrawn && !measured_) {
         wxBitmap scratch(1, 1);
         wxMemoryDC measuring(scratch);

@@ -18,7 +18,7 @@ class ZarnTreeView;
 // only, Ctrl: along the dissimilarities only), a drag pans, a double click
 // shows the whole tree again, and a click in the side curve's band sets the
 // threshold there through the ZarnTreeView that owns the container. Leaf
-// labels are drawn while the widget floats in its own pane.
+// labels are drawn where the widget has room (the views area, a pane of its own).
 class parameterDendrogram : public wxPanel {
  public:
   parameterDendrogram(wxWindow* parent, ParameterContainer& container);
@@ -40,7 +40,8 @@ class parameterDendrogram : public wxPanel {
 
  private:
   ZarnTreeView* handler() const;
-  bool floating() const;
+  // Labels are drawn in the views area and in a pane of the widget's own.
+  bool hasRoom() const;
   void zoom(const wxMouseEvent& event);
   void drag(const wxPoint& to);
   void click(const wxPoint& at);

@@ -31,7 +31,8 @@ void layoutBox(ZarnHandler& handler, const TextMeasure& measure) {
 
 ZarnHandler* boxAt(const std::map<int, ZarnHandler*>& handlers, int x, int y, int offsetX,
                    int offsetY) {
-  for (const auto& [id, handler] : handlers) {
+  for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+    ZarnHandler* handler = it->second;
     const int left = handler->x + offsetX;
     const int top = handler->y + offsetY;
     if (x >= left && x < left + handler->layout.boxWidth && y >= top &&
@@ -39,6 +40,25 @@ ZarnHandler* boxAt(const std::map<int, ZarnHandler*>& handlers, int x, int y, in
       return handler;
   }
   return nullptr;
+}
+
+PlannerPoint freeSpot(const std::map<int, ZarnHandler*>& handlers, const ZarnHandler& placed, int left, int top,
+                      int width, int height) {
+  constexpr int kMargin = 20;
+  const int boxWidth = placed.layout.boxWidth, boxHeight = placed.layout.boxHeight;
+  auto isFree = [&](int x, int y) {
+    for (const auto& [id, other] : handlers) {
+      if (other == &placed) continue;
+      if (x < other->x + other->layout.boxWidth + kMargin && other->x < x + boxWidth + kMargin &&
+          y < other->y + other->layout.boxHeight + kMargin && other->y < y + boxHeight + kMargin)
+        return false;
+    }
+    return true;
+  };
+  for (int y = top + kMargin; y + boxHeight + kMargin <= top + height; y += kMargin)
+    for (int x = left + kMargin; x + boxWidth + kMargin <= left + width; x += kMargin)
+      if (isFree(x, y)) return {x, y};
+  return {left + kMargin, top + kMargin};
 }
 
 PlannerPoint socketCentre(const ZarnHandler& handler, int socket, int offsetX, int offsetY) {
@@ -61,22 +81,50 @@ int socketAt(const ZarnHandler& handler, int x, int y, int offsetX, int offsetY)
 
 namespace {
 
-float distance(PlannerPoint a, float x, float y) {
-  return std::sqrt((a.x - x) * (a.x - x) + (a.y - y) * (a.y - y));
+constexpr int kCurveSegments = 24;
+
+// Distance of (x, y) from the segment a-b.
+float segmentDistance(PlannerPoint a, PlannerPoint b, float x, float y) {
+  const float dx = float(b.x - a.x), dy = float(b.y - a.y);
+  const float length2 = dx * dx + dy * dy;
+  float t = length2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length2 : 0.0f;
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float ex = a.x + t * dx - x, ey = a.y + t * dy - y;
+  return std::sqrt(ex * ex + ey * ey);
 }
 
 }  // namespace
 
+std::vector<PlannerPoint> streamCurve(PlannerPoint from, PlannerPoint to) {
+  const double reach = std::max({40.0, std::abs(to.x - from.x) / 2.0, std::abs(to.y - from.y) / 2.0});
+  const double x1 = from.x + reach, x2 = to.x - reach;
+  std::vector<PlannerPoint> points;
+  points.reserve(kCurveSegments + 1);
+  for (int i = 0; i <= kCurveSegments; ++i) {
+    const double t = double(i) / kCurveSegments, u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    points.push_back({int(std::lround(a * from.x + b * x1 + c * x2 + d * to.x)),
+                      int(std::lround((a + b) * from.y + (c + d) * to.y))});
+  }
+  return points;
+}
+
+std::pair<PlannerPoint, PlannerPoint> streamEnds(const Stream& stream, int offsetX, int offsetY) {
+  const ZarnHandler& source = stream.sourcePin().handler();
+  const ZarnHandler& sink = stream.sinkPin().handler();
+  return {socketCentre(source, source.inputs.size() + stream.sourceIndex, offsetX, offsetY),
+          socketCentre(sink, stream.sinkIndex, offsetX, offsetY)};
+}
+
 Stream* streamAt(const std::map<int, Stream*>& streams, int x, int y, int offsetX, int offsetY) {
   for (const auto& [id, stream] : streams) {
-    const ZarnHandler& source = stream->sourcePin().handler();
-    const ZarnHandler& sink = stream->sinkPin().handler();
-    const PlannerPoint a = socketCentre(source, source.inputs.size() + stream->sourceIndex, offsetX, offsetY);
-    const PlannerPoint b = socketCentre(sink, stream->sinkIndex, offsetX, offsetY);
-    const float px = static_cast<float>(x);
-    const float py = static_cast<float>(y);
-    const float length = distance(a, static_cast<float>(b.x), static_cast<float>(b.y));
-    if (distance(a, px, py) + distance(b, px, py) < length + 0.1f) return stream;
+    const auto [from, to] = streamEnds(*stream, offsetX, offsetY);
+    const std::vector<PlannerPoint> curve = streamCurve(from, to);
+    const auto [left, right] = std::minmax_element(curve.begin(), curve.end(), [](auto a, auto b) { return a.x < b.x; });
+    if (x < left->x - 3 || x > right->x + 3 || y < std::min(from.y, to.y) - 3 || y > std::max(from.y, to.y) + 3)
+      continue;
+    for (size_t i = 1; i < curve.size(); ++i)
+      if (segmentDistance(curve[i - 1], curve[i], float(x), float(y)) <= kStreamHitDistance) return stream;
   }
   return nullptr;
 }

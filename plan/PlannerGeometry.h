@@ -1,5 +1,7 @@
 #pragma once
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "plan/TextMeasure.h"
 
@@ -19,10 +21,17 @@ struct PlannerPoint {
 // their labels beside them (outputs right-aligned at tw + 22).
 void layoutBox(ZarnHandler& handler, const TextMeasure& measure);
 
-// The first handler in ascending id whose laid-out box, drawn at its position
-// plus the offset, contains the window point; null for none.
+// The topmost handler (the last drawn: the highest id) whose laid-out box,
+// drawn at its position plus the offset, contains the window point; null for none.
 ZarnHandler* boxAt(const std::map<int, ZarnHandler*>& handlers, int x, int y, int offsetX,
                    int offsetY);
+
+// Where the laid-out box of `placed` goes in the visible part of the plan
+// (plan coordinates left, top, width, height): the first place, scanning rows
+// from the top-left in steps of 20 pixels, where it keeps 20 pixels from
+// every other laid-out box; the top-left corner when no place is free.
+PlannerPoint freeSpot(const std::map<int, ZarnHandler*>& handlers, const ZarnHandler& placed, int left, int top,
+                      int width, int height);
 
 // The window position of a laid-out handler's socket centre (inputs
 // 0..nIn-1, then outputs).
@@ -32,10 +41,21 @@ PlannerPoint socketCentre(const ZarnHandler& handler, int socket, int offsetX, i
 // centre lies within 5 pixels of the window point; -1 for none.
 int socketAt(const ZarnHandler& handler, int x, int y, int offsetX, int offsetY);
 
-// The first stream in ascending id, between laid-out handlers, for which
-// |P - A| + |P - B| < |A - B| + 0.1 in single precision, with P the window
-// point and A, B its socket centres; null for none.
+// The curve a stream is drawn as, from an output socket's centre to an input
+// socket's centre, as a polyline: it leaves the output to the right and
+// enters the input from the left (a cubic Bezier curve whose handles reach
+// half the horizontal or vertical distance, whichever is longer, at least 40
+// pixels). Symmetric: its middle is the middle of the two centres.
+std::vector<PlannerPoint> streamCurve(PlannerPoint from, PlannerPoint to);
+
+// The window socket centres of a stream between laid-out handlers: its
+// source's output, its sink's input.
+std::pair<PlannerPoint, PlannerPoint> streamEnds(const Stream& stream, int offsetX, int offsetY);
+
+// The first stream in ascending id, between laid-out handlers, whose curve
+// passes within kStreamHitDistance pixels of the window point; null for none.
 Stream* streamAt(const std::map<int, Stream*>& streams, int x, int y, int offsetX, int offsetY);
+inline constexpr float kStreamHitDistance = 2.5f;
 
 // Plan coordinates covered by the boxes drawn.
 struct BoundingBox {

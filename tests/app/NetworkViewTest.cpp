@@ -19,7 +19,6 @@
 #include "app/NetworkViewCanvas.h"
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
-#include "app/WindowWidgetFactory.h"
 #include "app/WxNetworkEdit.h"
 #include "app/WxSpringEmbedPreview.h"
 #include "app/mainForm.h"
@@ -751,7 +750,7 @@ TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesThe
   auto* form = new QuietForm;
   form->Show();
   ParameterWidgetFactory::install(
-      std::make_unique<WindowWidgetFactory>(form->controlsPane(), form->userPanes(), form->viewHost()));
+      form->widgetFactory());
   form->openFiles({toWide(plan)});
   wxCommandEvent run(wxEVT_MENU, 1040);
   form->ProcessWindowEvent(run);

@@ -11,7 +11,6 @@
 #include "app/AnalysisPlanner.h"
 #include "app/AnalysisPlannerPanel.h"
 #include "app/UserPanel.h"
-#include "app/WindowWidgetFactory.h"
 #include "app/mainForm.h"
 #include "app/parameterContainer.h"
 #include "app/parameterQuickIntArray.h"
@@ -31,7 +30,7 @@ class ParameterPanesTest : public ::testing::Test {
   ParameterPanesTest() : frame(new mainForm(handlerRegistry())) {
     frame->Show();
     ParameterWidgetFactory::install(
-        std::make_unique<WindowWidgetFactory>(frame->controlsPane(), frame->userPanes(), frame->viewHost()));
+        frame->widgetFactory());
   }
   ~ParameterPanesTest() override {
     frame->Destroy();

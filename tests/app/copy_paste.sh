@@ -2,7 +2,7 @@
 # The karate plan's loader copied and pasted: the saved plan holds a second
 # "Karate club network" 20 pixels further right and down; Ctrl+Z takes it back.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 IFS='x+' read -r width height left top < <(box_geometries boxes | sort -t+ -k2,2n -k3,3n | head -1)
 click $((left + width / 2)) $((top + 6))
 save_plan $plan ctrl+c ctrl+v ctrl+s

@@ -2,7 +2,7 @@
 # Clicking a stream of the karate plan selects it (STREAM_SELECTED colour);
 # Delete removes it, and Ctrl+S saves the plan with one STREAM fewer.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 count_streams() { grep -o '<STREAM ' "$plan" | wc -l; }
 streams_before=$(count_streams)
 # A pixel of the STREAM colour (3C3C3C) within the boxes' span, 8 pixels or

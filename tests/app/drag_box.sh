@@ -3,7 +3,7 @@
 # further; the other boxes stay. Ctrl+S saves the moved POSITION; Ctrl+Z
 # takes the move back.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 lowest() { box_geometries "$1" | sort -t+ -k3,3n | tail -1; }
 before="$(lowest boxes)"
 IFS='x+' read -r width height left top <<<"$before"

@@ -3,7 +3,7 @@
 # karate plan: onto an occupied input or the empty workspace nothing changes;
 # onto a free input the saved plan gains that STREAM.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 count_streams() { grep -o '<STREAM ' "$plan" | wc -l; }
 NEW_STREAM='<STREAM SOURCE_INDEX="5" SOURCE_PIN="0" SINK_INDEX="9" SINK_PIN="0"/>'
 streams=$(count_streams)

@@ -3,9 +3,9 @@
 # Discard then ends the program.
 source "$(dirname "$0")/gui.sh"
 start_display
-cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$WORK"
+cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$WORK"
 cd "$WORK"
-start_zarnex karate-link-communities.xap
+start_zarnex karate-savers.xap
 wait_boxes  # the plan is open, so its name field takes the text
 click $NAME_X $NAME_Y
 xdotool type " (edited)"
@@ -25,5 +25,5 @@ for _ in $(seq 300); do alive || break; sleep 0.1; done
 alive && fail "Discard did not end the program"
 wait "$APP" || fail "zarnex ended with status $?"
 APP=""
-cmp -s "$SOURCE_DIR/examples/karate-link-communities.xap" karate-link-communities.xap || fail "the plan file was changed"
+cmp -s "$SOURCE_DIR/tests/data/karate-savers.xap" karate-savers.xap || fail "the plan file was changed"
 echo PASS

@@ -230,9 +230,12 @@ close_floating_pane() {
 
 # Opens a copy of the shipped examples' plan in the workbench on a private
 # display; the current folder becomes the copy's and plan names the plan file.
+# karate-savers.xap, the link communities of the karate club without viewers,
+# joins the copy.
 open_example() {
   start_display
   cp -r "$SOURCE_DIR/examples" "$WORK/examples"
+  cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$WORK/examples"
   cd "$WORK/examples"
   plan="$1"
   start_zarnex "$plan"

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/gui.sh"
 start_display
 cd "$SOURCE_DIR/examples"
-start_zarnex karate-link-communities.xap
+start_zarnex karate-savers.xap
 wait_boxes
 boxes=$(box_geometries boxes | wc -l)
 [ "$boxes" -eq 10 ] || fail "expected 10 boxes of the BOX colour, found $boxes"

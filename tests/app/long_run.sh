@@ -16,7 +16,7 @@ with open("big.net", "w") as f:
     f.write("*Vertices %d\n*Edges\n" % n)
     f.writelines("%d %d\n" % e for e in sorted(edges))
 PY
-sed 's/VALUE="karate.net"/VALUE="big.net"/' "$SOURCE_DIR/examples/karate-link-communities.xap" > big.xap
+sed 's/VALUE="karate.net"/VALUE="big.net"/' "$SOURCE_DIR/tests/data/karate-savers.xap" > big.xap
 start_zarnex big.xap
 click $PLAN_X $PLAN_Y
 xdotool key F5

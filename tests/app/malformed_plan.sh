@@ -3,10 +3,10 @@
 # on, and the good plan still runs.
 source "$(dirname "$0")/gui.sh"
 start_display
-cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
+cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
 printf '<XAP><HANDLERS>' > "$WORK/broken.xap"
 cd "$WORK"
-start_zarnex broken.xap karate-link-communities.xap
+start_zarnex broken.xap karate-savers.xap
 dialog="$(wait_window '^Error$')"
 focus_dialog "$dialog"
 xdotool key Return

@@ -4,7 +4,7 @@
 # accepted, and the saved plan holds the new slider at view position
 # (100, 100) with DEFAULT 0.5.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 click $USER_PARAMETERS_X $USER_PARAMETERS_Y
 xdotool key Down Return
 dialog="$(wait_window '^New Slider parameter \(double\)$')"

@@ -3,9 +3,9 @@
 # pane; clicking the empty plan deselects it and clears the highlight.
 source "$(dirname "$0")/gui.sh"
 start_display
-cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
+cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
 cd "$WORK"
-start_zarnex karate-link-communities.xap
+start_zarnex karate-savers.xap
 wait_boxes
 [ "$(highlighted_pixels boxes)" -eq 0 ] || fail "a parameter is highlighted before anything is selected"
 click_karate_box 240 200

@@ -5,9 +5,9 @@
 # network is not loaded again, the dissimilarity partition is.
 source "$(dirname "$0")/gui.sh"
 start_display
-cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
+cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
 cd "$WORK"
-start_zarnex karate-link-communities.xap
+start_zarnex karate-savers.xap
 wait_boxes
 click $PLAN_X $PLAN_Y
 xdotool key F5

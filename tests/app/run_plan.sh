@@ -5,10 +5,10 @@ source "$(dirname "$0")/gui.sh"
 ZARNEX_RUN="$(dirname "$ZARNEX")/zarnex-run"
 start_display
 mkdir "$WORK/window" "$WORK/batch"
-for d in window batch; do cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$SOURCE_DIR/examples/karate.net" "$WORK/$d"; done
-(cd "$WORK/batch" && "$ZARNEX_RUN" --quiet karate-link-communities.xap > /dev/null)
+for d in window batch; do cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$SOURCE_DIR/examples/karate.net" "$WORK/$d"; done
+(cd "$WORK/batch" && "$ZARNEX_RUN" --quiet karate-savers.xap > /dev/null)
 cd "$WORK/window"
-start_zarnex karate-link-communities.xap
+start_zarnex karate-savers.xap
 click $PLAN_X $PLAN_Y
 xdotool key F5
 wait_output "Analysis completed in"

@@ -2,7 +2,7 @@
 # A Shift drag around the karate plan's two top-left boxes selects them; a
 # drag of one moves both by (30, 200), and Ctrl+S saves both moves.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 # The loader and link clustering boxes: the two leftmost of the top row.
 read -r l1 t1 r2 b2 < <(box_geometries boxes | awk -F'[x+]' '{ print $3, $4, $3 + $1, $4 + $2 }' |
   sort -k2,2n -k1,1n | head -2 | awk 'NR == 1 { l = $1; t = $2 } { r = $3; b = $4 } END { print l, t, r, b }')

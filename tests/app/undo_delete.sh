@@ -3,7 +3,7 @@
 # deleted: the saved plan loses the handler and its streams; Ctrl+Z and
 # Ctrl+S save the same bytes as before.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 save_plan $plan ctrl+s
 cp $plan "$WORK/original.xap"
 # The first box (the loader, top left): its title row.

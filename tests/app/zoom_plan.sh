@@ -3,7 +3,7 @@
 # dragged by 75 pixels at that scale moves further in the plan; Ctrl+1 gives
 # the boxes back their size; Ctrl+0 fits the whole plan into the window.
 source "$(dirname "$0")/gui.sh"
-open_example karate-link-communities.xap
+open_example karate-savers.xap
 lowest() { box_geometries "$1" | sort -t+ -k3,3n | tail -1; }
 width_of() { IFS='x+' read -r width _ <<<"$1" && echo "$width"; }
 before="$(lowest boxes)"

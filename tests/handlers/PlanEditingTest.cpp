@@ -36,7 +36,7 @@ class CountingView : public PlannerView {
 class PlanEditingTest : public testing::Test {
  protected:
   PlanEditingTest() {
-    plan.readPlan(std::wstring(L"" ZARNEX_SOURCE_DIR "/examples/karate-link-communities.xap"));
+    plan.readPlan(std::wstring(L"" ZARNEX_SOURCE_DIR "/tests/data/karate-savers.xap"));
   }
 
   ZarnHandler& handler(int id) { return *plan.handlers().at(id); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
@@ -42,7 +44,7 @@ TEST(PlannerGeometry, BoxAndSocketsFollowTheTitleAndThePinCount) {
   EXPECT_EQ(l.boxWidth, 64) << "a valid cache is kept";
 }
 
-TEST(PlannerGeometry, BoxHitTestTakesTheFirstHandlerInIdOrderAndTheOffset) {
+TEST(PlannerGeometry, BoxHitTestTakesTheTopmostHandlerAndTheOffset) {
   testing_handlers::Source a(nullptr), b(nullptr);
   for (auto* h : {&a, &b}) {
     h->description = L"Box";
@@ -51,11 +53,38 @@ TEST(PlannerGeometry, BoxHitTestTakesTheFirstHandlerInIdOrderAndTheOffset) {
   a.x = 100, a.y = 100;
   b.x = 120, b.y = 110;
   const std::map<int, ZarnHandler*> handlers{{1, &a}, {2, &b}};
-  EXPECT_EQ(boxAt(handlers, 125, 115, 0, 0), &a);
+  EXPECT_EQ(boxAt(handlers, 125, 115, 0, 0), &b) << "b is drawn over a";
+  EXPECT_EQ(boxAt(handlers, 110, 105, 0, 0), &a);
   EXPECT_EQ(boxAt(handlers, 170, 140, 0, 0), &b);
   EXPECT_EQ(boxAt(handlers, 158, 110, 0, 0), &b) << "right edge of a is outside a";
   EXPECT_EQ(boxAt(handlers, 95, 95, -10, -10), &a);
   EXPECT_EQ(boxAt(handlers, 99, 100, 0, 0), nullptr);
+}
+
+TEST(PlannerGeometry, AFreeSpotKeepsClearOfEveryBoxInTheVisibleArea) {
+  testing_handlers::Source a(nullptr), b(nullptr), placed(nullptr);
+  for (auto* h : {&a, &b, &placed}) {
+    h->description = L"Box";
+    layoutBox(*h, FixedMeasure());  // 58 x 35
+  }
+  a.x = 20, a.y = 20;
+  b.x = 120, b.y = 20;
+  const std::map<int, ZarnHandler*> handlers{{1, &a}, {2, &b}, {3, &placed}};
+  const struct {
+    int left, top, width, height;
+    int x, y;
+  } cases[] = {
+      {0, 0, 400, 300, 200, 20},     // right of both boxes
+      {0, 0, 200, 300, 20, 80},      // no room to the right: the next free row
+      {-300, -200, 200, 150, -280, -180},  // an empty part of the plan: its top-left
+      {0, 0, 100, 60, 20, 20},       // no room at all: the top-left
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.width));
+    const PlannerPoint spot = freeSpot(handlers, placed, c.left, c.top, c.width, c.height);
+    EXPECT_EQ(spot.x, c.x);
+    EXPECT_EQ(spot.y, c.y);
+  }
 }
 
 TEST(PlannerGeometry, ScrollBarsFollowTheBoxesAndTheOffset) {
@@ -130,10 +159,21 @@ TEST(PlannerGeometry, SocketAndStreamHitTests) {
   const std::map<int, Stream*> streams{{1, &stream}};
   EXPECT_EQ(streamAt(streams, 130, 25, 0, 0), &stream);
   EXPECT_EQ(streamAt(streams, 54, 25, 0, 0), &stream) << "an end counts";
-  EXPECT_EQ(streamAt(streams, 130, 27, 0, 0), &stream) << "2 px beside the middle of a line of 156 add 0.051";
-  EXPECT_EQ(streamAt(streams, 130, 28, 0, 0), nullptr) << "3 px add 0.115";
+  EXPECT_EQ(streamAt(streams, 130, 27, 0, 0), &stream) << "2 px beside";
+  EXPECT_EQ(streamAt(streams, 130, 28, 0, 0), nullptr) << "3 px beside";
   EXPECT_EQ(streamAt(streams, 220, 25, 0, 0), nullptr) << "beyond the end";
   EXPECT_EQ(streamAt(streams, 140, 35, 10, 10), &stream) << "with the offset";
+
+  // A sink below and to the left: the curve leaves the output to the right,
+  // turns and enters the input from the left, where a straight line would not pass.
+  sink.x = 0, sink.y = 200;  // input at (10, 225)
+  const std::vector<PlannerPoint> curve = streamCurve({54, 25}, {10, 225});
+  const auto [right, left] = std::minmax_element(curve.begin(), curve.end(), [](auto a, auto b) { return a.x > b.x; });
+  EXPECT_GT(right->x, 54 + 15) << "leaves to the right";
+  EXPECT_LT(left->x, 10 - 15) << "enters from the left";
+  EXPECT_EQ(streamAt(streams, right->x, right->y, 0, 0), &stream);
+  EXPECT_EQ(streamAt(streams, 32, 125, 0, 0), &stream) << "its middle is the middle of its ends";
+  EXPECT_EQ(streamAt(streams, 48, 50, 0, 0), nullptr) << "the straight line's point is off the curve";
 }
 
 TEST(PlannerGeometry, BoundingBoxStartsEmptyAndGrows) {
