@@ -10,8 +10,8 @@ const struct {
   int share;
 } kColumn[] = {{"paneControls", 4}, {"paneOutput", 3}, {"paneProject", 1}, {"paneStreams", 1}, {"panePortData", 1}};
 
-constexpr double kColumnPart = 0.2;  // of the client width
-constexpr int kColumnMin = 260;
+constexpr double kColumnPart = 0.19;  // of the client width
+constexpr int kColumnMin = 250;
 constexpr int kColumnMax = 420;
 constexpr double kViewsPart = 0.56;  // of the height below the toolbars
 

@@ -13,7 +13,9 @@
 #include "app/AnalysisPlanner.h"
 #include "app/AnalysisPlannerPanel.h"
 #include "app/OutputPane.h"
+#include "app/ViewsArea.h"
 #include "app/mainForm.h"
+#include "framework/ParameterWidgetFactory.h"
 #include "handlers/HandlerRegistry.h"
 #include "io/ColourScheme.h"
 #include "io/ProgramRoot.h"
@@ -68,37 +70,69 @@ class MainFormTest : public ::testing::Test {
   RecordingForm* frame;
 };
 
-TEST_F(MainFormTest, EveryPaneAndToolbarIsShownWithItsCaption) {
-  const std::pair<const char*, const char*> panes[] = {
-      {"paneAnalysisPlanner", "Analysis Planner"}, {"paneControls", "Controls"},
-      {"paneOutput", "Output"},                    {"paneProperties", "Properties"},
-      {"panePortData", "Output Port Data"},        {"paneProject", "Project"},
-      {"paneStreams", "Streams"},                  {"paneTexPreview", "Texture Preview"},
-      {"paneTextures", "Textures"},                {"paneStructureEditor", "Structure Editor"},
-      {"paneHierarchyEditor", "Hierarchy Editor"}, {"paneToolBarGeneral", ""},
-      {"paneToolBarPivot", ""},                    {"paneToolBarPlane", ""},
-      {"paneToolBarDisplay", ""},                  {"paneToolBarSelection", ""},
-      {"paneToolBarZoom", ""},                     {"paneToolBarEdit", ""}};
-  for (const auto& [name, caption] : panes) {
-    SCOPED_TRACE(name);
-    wxAuiPaneInfo& pane = frame->aui().GetPane(name);
+TEST_F(MainFormTest, EveryPaneAndToolbarHasItsCaptionAndThePanesOfOrdinaryWorkShow) {
+  const struct {
+    const char* name;
+    const char* caption;
+    bool shown;
+  } panes[] = {{"paneAnalysisPlanner", "Analysis Planner", true},
+               {"paneControls", "Controls", true},
+               {"paneOutput", "Output", true},
+               {"panePortData", "Output Port Data", true},
+               {"paneProject", "Project", true},
+               {"paneStreams", "Streams", true},
+               {"paneViews", "Views", false},  // shows while the plan has viewers
+               {"paneProperties", "Properties", false},
+               {"paneTexPreview", "Texture Preview", false},
+               {"paneTextures", "Textures", false},
+               {"paneStructureEditor", "Structure Editor", false},
+               {"paneHierarchyEditor", "Hierarchy Editor", false},
+               {"paneToolBarGeneral", "", true},
+               {"paneToolBarPivot", "", true},
+               {"paneToolBarPlane", "", true},
+               {"paneToolBarDisplay", "", true},
+               {"paneToolBarSelection", "", true},
+               {"paneToolBarZoom", "", true},
+               {"paneToolBarEdit", "", true}};
+  for (const auto& p : panes) {
+    SCOPED_TRACE(p.name);
+    wxAuiPaneInfo& pane = frame->aui().GetPane(p.name);
     ASSERT_TRUE(pane.IsOk());
-    EXPECT_TRUE(pane.IsShown());
-    EXPECT_TRUE(pane.window->IsShownOnScreen());
-    EXPECT_EQ(pane.caption.ToStdString(), caption);
+    EXPECT_EQ(pane.IsShown(), p.shown);
+    EXPECT_EQ(pane.window->IsShownOnScreen(), p.shown);
+    EXPECT_EQ(pane.caption.ToStdString(), p.caption);
   }
   EXPECT_EQ(frame->GetTitle().ToStdString(), "Brenlow net.Zarnex");
   EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
 }
 
-// The parameter widgets (sliders, dendrograms, network views) need the room: the
-// Controls pane is at least as tall as the three panes below it together.
-TEST_F(MainFormTest, TheControlsPaneTakesMostOfItsColumn) {
-  frame->SetSize(1600, 1000);
-  frame->aui().Update();
-  auto height = [&](const char* name) { return frame->aui().GetPane(name).window->GetSize().y; };
-  EXPECT_GE(height("paneControls"),
-            height("paneProperties") + height("paneTexPreview") + height("paneTextures"));
+// The plan canvas and the views area take most of the window at common
+// screen sizes, neither less than a quarter.
+TEST_F(MainFormTest, TheCanvasAndTheViewsTakeMostOfTheWindow) {
+  ParameterWidgetFactory::install(frame->widgetFactory());
+  frame->openFiles({writePlan("tree.xap", "<HANDLER INDEX=\"1\" TYPE=\"23\" DESCRIPTION=\"Tree\"/>")});
+  wxTheApp->ProcessIdle();
+  ASSERT_EQ(frame->viewsArea().GetPageCount(), 1u);
+  for (const wxSize screen : {wxSize(1920, 1200), wxSize(1366, 768)}) {
+    SCOPED_TRACE(screen.x);
+    frame->SetSize(screen);
+    frame->resetLayout();
+    wxTheApp->ProcessIdle();
+    const wxSize client = frame->GetClientSize();
+    const double whole = double(client.x) * client.y;
+    const int caption = frame->aui().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    // A pane's part of the window: its window and its caption bar.
+    auto part = [&](const char* name) {
+      const wxRect rect = frame->aui().GetPane(name).rect;
+      return double(rect.width) * (rect.height + caption) / whole;
+    };
+    const double canvas = part("paneAnalysisPlanner"), views = part("paneViews");
+    EXPECT_GE(canvas + views, 0.70) << canvas << " + " << views;
+    EXPECT_GE(canvas, 0.25);
+    EXPECT_GE(views, 0.25);
+  }
+  frame->planner().closeCurrent();
+  ParameterWidgetFactory::install(nullptr);
 }
 
 TEST_F(MainFormTest, ToolsStartInTheirStatesAndCarryTheirTexts) {
@@ -128,7 +162,8 @@ TEST_F(MainFormTest, TheViewMenuTogglesPanesAndShowsTheirVisibility) {
   wxMenuEvent open(wxEVT_MENU_OPEN);
   frame->ProcessWindowEvent(open);
   EXPECT_FALSE(frame->GetMenuBar()->FindItem(1047)->IsChecked());
-  EXPECT_TRUE(frame->GetMenuBar()->FindItem(1043)->IsChecked());
+  EXPECT_TRUE(frame->GetMenuBar()->FindItem(1044)->IsChecked());
+  EXPECT_FALSE(frame->GetMenuBar()->FindItem(1043)->IsChecked()) << "Properties starts hidden";
 }
 
 TEST_F(MainFormTest, RunCommandsReachTheActivePlanWhichRunsFromIdleTime) {

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalysisPlanner.h"
 #include "app/GLCanvasIntermediatePanel.h"
 #include "app/NetworkViewCanvas.h"
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
+#include "app/ViewsArea.h"
 #include "app/WxNetworkEdit.h"
 #include "app/WxSpringEmbedPreview.h"
 #include "app/mainForm.h"
@@ -733,9 +735,20 @@ TEST_F(NetworkViewTest, TheTexturesPaneReordersItsRowsAndApplyGivesTheShapesToTh
   NodeShapes::instance().apply(std::make_shared<const ShapeSet>(readShapeSet(ProgramRoot::get(), {})));
 }
 
-// The main window shows a viewer's view in its Controls pane, and its
-// toolbars reach the view once a click made it the active one.
-TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesTheToolbar) {
+// The first window of type T among the window's descendants, or null.
+template <typename T>
+T* findWindow(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+    if (T* found = findWindow<T>(child)) return found;
+  }
+  return nullptr;
+}
+
+// The main window shows a viewer's view in its views area, following the
+// area's size, and its toolbars reach the view once a click made it the
+// active one; another plan's tab hides it.
+TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheViewsAreaAndTakesTheToolbar) {
   TempDir dir;
   dir.write("line.net", "*Vertices 3\n1 \"a\" -5 0 0\n2 \"b\" 0 0 0\n3 \"c\" 5 0 0\n*Edges\n1 2\n2 3\n");
   const std::string plan =
@@ -749,26 +762,47 @@ TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesThe
                     "SOURCE_PIN=\"0\" SINK_INDEX=\"2\" SINK_PIN=\"0\"/></STREAMS></XAP>");
   auto* form = new QuietForm;
   form->Show();
-  ParameterWidgetFactory::install(
-      form->widgetFactory());
+  ParameterWidgetFactory::install(form->widgetFactory());
   form->openFiles({toWide(plan)});
   wxCommandEvent run(wxEVT_MENU, 1040);
   form->ProcessWindowEvent(run);
   GLCanvasIntermediatePanel* panel = nullptr;
+  ViewsArea& views = form->viewsArea();
   for (int pass = 0; pass < 200 && !panel; ++pass) {
     wxTheApp->ProcessIdle();
-    for (wxWindow* child : form->aui().GetPane("paneControls").window->GetChildren())
-      if (auto* found = dynamic_cast<GLCanvasIntermediatePanel*>(child)) panel = found;
+    panel = findWindow<GLCanvasIntermediatePanel>(&views);
   }
   ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(findWindow<GLCanvasIntermediatePanel>(form->aui().GetPane("paneControls").window), nullptr);
+  ASSERT_EQ(views.GetPageCount(), 1u);
+  EXPECT_EQ(views.GetPageText(0).ToStdString(), "view (view.xap)");
+  EXPECT_TRUE(form->aui().GetPane("paneViews").IsShown());
   for (int pass = 0; pass < 500 && !panel->canvas().ensureGL(); ++pass) {
     wxTheApp->Yield();
     wxMilliSleep(5);
   }
-  const wxImage shown = shot(panel->canvas(), "controls-pane");
-  EXPECT_GE(shown.GetWidth(), 395);
-  EXPECT_GE(shown.GetHeight(), 300);
+  auto settle = [] {
+    for (int pass = 0; pass < 20; ++pass) {
+      wxTheApp->Yield();
+      wxMilliSleep(5);
+    }
+  };
+  form->SetSize(1600, 1000);
+  form->resetLayout();
+  settle();
+  const wxImage shown = shot(panel->canvas(), "views-area");
+  EXPECT_GE(shown.GetWidth(), 600) << "the view fills its tile";
+  EXPECT_GE(shown.GetHeight(), 400);
   EXPECT_GT(count(shown, whiteNode), 0);
+
+  // Down to 200 x 150 and back: the view follows and still draws its nodes.
+  form->SetSize(200, 150);
+  settle();
+  form->SetSize(1600, 1000);
+  settle();
+  const wxImage back = shot(panel->canvas(), "views-area-resized");
+  EXPECT_EQ(back.GetWidth(), shown.GetWidth());
+  EXPECT_GT(count(back, whiteNode), 0);
 
   panel->activate();
   // A Control+click on the middle node: the add mode reaches the toolbar, the selection the status bar.
@@ -786,6 +820,13 @@ TEST(NetworkViewInMainWindow, AViewerShowsItsNetworkInTheControlsPaneAndTakesThe
   wxCommandEvent hideNodes(wxEVT_MENU, CMD_NODES);
   form->ProcessWindowEvent(hideNodes);
   EXPECT_EQ(count(shot(panel->canvas(), "controls-pane-no-nodes"), whiteNode), 0);
+
+  // Another plan's tab shows that plan's viewers: none.
+  form->planner().command(1031);
+  wxTheApp->ProcessIdle();
+  EXPECT_EQ(views.GetPageCount(), 0u);
+  EXPECT_FALSE(panel->IsShownOnScreen());
+  EXPECT_FALSE(form->aui().GetPane("paneViews").IsShown());
   form->Destroy();
   wxTheApp->ProcessIdle();
   ParameterWidgetFactory::install(nullptr);

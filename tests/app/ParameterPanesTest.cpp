@@ -29,8 +29,7 @@ class ParameterPanesTest : public ::testing::Test {
  protected:
   ParameterPanesTest() : frame(new mainForm(handlerRegistry())) {
     frame->Show();
-    ParameterWidgetFactory::install(
-        frame->widgetFactory());
+    ParameterWidgetFactory::install(frame->widgetFactory());
   }
   ~ParameterPanesTest() override {
     frame->Destroy();
