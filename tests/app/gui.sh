@@ -252,3 +252,17 @@ wait_colour() {
   done
   fail "$4"
 }
+
+# The number of distinct saturated colours (not greys) with at least 8
+# pixels each in the WxH+L+T region of a shot.
+saturated_colours() {
+  /usr/bin/convert "$WORK/$1.png" -crop "$2" +repage -format %c histogram:info:- | python3 -c '
+import re, sys
+count = 0
+for line in sys.stdin:
+    m = re.match(r"\s*(\d+):\s*\(\s*([\d.]+),\s*([\d.]+),\s*([\d.]+)", line)
+    if m and int(m.group(1)) >= 8:
+        rgb = [float(v) for v in m.group(2, 3, 4)]
+        count += max(rgb) - min(rgb) > 60
+print(count)'
+}
