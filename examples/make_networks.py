@@ -2,12 +2,13 @@
 """Writes the example networks of this folder from the data sets built into
 networkx: Zachary's karate club, the characters of Les Miserables, the
 Florentine families and Davis' Southern women (also as the women's
-co-attendance: one line per event that two women attended together). Run it
-from any folder; it writes next to itself. Vertices sit on a circle in file
-order."""
+co-attendance: one line per event that two women attended together), and a
+network of 10^5 lines with planted communities. Run it from any folder; it
+writes next to itself. Vertices sit on a circle in file order."""
 
 import math
 import os
+import random
 
 import networkx as nx
 
@@ -60,6 +61,28 @@ def coattendance(davis, women, events):
     return graph
 
 
+def planted_communities(communities, size, lines, inside, seed):
+    """A graph of communities * size vertices (community k holds vertices
+    k * size ... (k + 1) * size - 1) and `lines` distinct edges without
+    loops, a share `inside` of them within a community, the others between
+    any two vertices; the same graph for the same seed."""
+    rng = random.Random(seed)
+    count = communities * size
+    edges = {}  # in the order drawn
+    while len(edges) < lines:
+        a = rng.randrange(count)
+        if rng.random() < inside:
+            b = (a // size) * size + rng.randrange(size)
+        else:
+            b = rng.randrange(count)
+        if a != b:
+            edges.setdefault((min(a, b), max(a, b)), None)
+    graph = nx.Graph()
+    graph.add_nodes_from(range(count))
+    graph.add_edges_from(edges)
+    return graph
+
+
 def main():
     karate = nx.karate_club_graph()
     order = sorted(karate.nodes())
@@ -80,6 +103,11 @@ def main():
     events = [v for v, d in davis.nodes(data=True) if d["bipartite"] == 1]
     write_net("davis.net", davis, women + events, {v: v for v in davis}, first_mode=len(women))
     write_net("davis-coattendance.net", coattendance(davis, women, events), women, {v: v for v in women})
+
+    planted = planted_communities(communities=50, size=400, lines=100000, inside=0.9, seed=7)
+    order = sorted(planted.nodes())
+    write_net("communities-100k.net", planted, order, {v: str(v + 1) for v in order})
+    write_clu("communities-100k.clu", [v // 400 + 1 for v in order])
 
 
 if __name__ == "__main__":
