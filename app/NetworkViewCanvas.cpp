@@ -97,6 +97,7 @@ void NetworkViewCanvas::attachNetwork() {
   if (network_ && nodeColours_) showNodeColours(nodeColours_);
   if (network_ && edgeColours_) showEdgeColours(edgeColours_);
   if (network_ && edgeVisibility_) showEdgeVisibility(edgeVisibility_);
+  if (network_ && edgeHighlight_) showEdgeHighlight(edgeHighlight_);
   selectionChanged();
   requestRefresh();
 }
@@ -119,6 +120,21 @@ void NetworkViewCanvas::showEdgeVisibility(const Partition* visibility) {
   edgeVisibility_ = visibility;
   if (!scene_ || !scene_->shown() || !makeCurrent()) return;
   scene_->shown()->setEdgeVisibility(visibility);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::showEdgeHighlight(const Partition* highlight) {
+  edgeHighlight_ = highlight;
+  if (!highlight || !scene_ || !scene_->shown() || !makeCurrent()) return;
+  std::vector<size_t> lines;
+  for (int line = 1; line <= highlight->size(); ++line)
+    if ((*highlight)[line] != 0) lines.push_back(size_t(line - 1));
+  if (lines.empty()) return;  // nothing picked: the selection stays the user's
+  NetworkLinks& edges = scene_->shown()->edges();
+  edges.selection().clear();
+  for (size_t line : lines) edges.selection().select(line);
+  edges.uploadSelection();
+  selectionChanged();
   requestRefresh();
 }
 

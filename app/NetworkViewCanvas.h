@@ -46,6 +46,9 @@ class NetworkViewCanvas : public GLPanel {
   void showNodeColours(const VectorInt* colours);
   void showEdgeColours(const VectorInt* colours);
   void showEdgeVisibility(const Partition* visibility);
+  // Selects exactly the edges whose element is not 0; null, or no such
+  // element, leaves the selection to the user.
+  void showEdgeHighlight(const Partition* highlight);
   // The shown network's coordinates changed.
   void networkMoved();
   // Draws the nodes with these shapes (every view gets them from NodeShapes).
@@ -148,6 +151,7 @@ class NetworkViewCanvas : public GLPanel {
   const VectorInt* nodeColours_ = nullptr;
   const VectorInt* edgeColours_ = nullptr;
   const Partition* edgeVisibility_ = nullptr;
+  const Partition* edgeHighlight_ = nullptr;
   std::unique_ptr<SelectionPropertiesPage> page_;
   std::function<void(SelectionPartition, std::unique_ptr<Partition>)> publishSelection_;
 };

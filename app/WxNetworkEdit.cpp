@@ -36,6 +36,10 @@ void WxNetworkEdit::showEdgeVisibility(const Partition* visibility) {
   if (panel_) panel_->canvas().showEdgeVisibility(visibility);
 }
 
+void WxNetworkEdit::showEdgeHighlight(const Partition* highlight) {
+  if (panel_) panel_->canvas().showEdgeHighlight(highlight);
+}
+
 void WxNetworkEdit::releaseView() {
   if (!panel_) return;
   panel_->Destroy();

@@ -17,6 +17,7 @@ class WxNetworkEdit : public ParameterNetworkEdit {
   void showNodeColours(const VectorInt* colours) override;
   void showEdgeColours(const VectorInt* colours) override;
   void showEdgeVisibility(const Partition* visibility) override;
+  void showEdgeHighlight(const Partition* highlight) override;
   void releaseView() override;
 
   // The view's panel; null before the first run and after releaseView.

@@ -11,6 +11,7 @@ class HeadlessNetworkEdit : public ParameterNetworkEdit {
   void showNodeColours(const VectorInt* colours) override { nodeColours = colours; }
   void showEdgeColours(const VectorInt* colours) override { edgeColours = colours; }
   void showEdgeVisibility(const Partition* visibility) override { edgeVisibility = visibility; }
+  void showEdgeHighlight(const Partition* highlight) override { edgeHighlight = highlight; }
   void releaseView() override { viewCreated = false; }
   // What the window's view does after writing an edit into the network.
   void networkEdited() { notifyChanged(); }
@@ -20,4 +21,5 @@ class HeadlessNetworkEdit : public ParameterNetworkEdit {
   const VectorInt* nodeColours = nullptr;
   const VectorInt* edgeColours = nullptr;
   const Partition* edgeVisibility = nullptr;
+  const Partition* edgeHighlight = nullptr;
 };

@@ -30,6 +30,9 @@ class ParameterNetworkEdit : public ParameterWidget {
   virtual void showEdgeColours(const VectorInt* colours) = 0;
   // Edges whose element is 0 are hidden; null shows every edge.
   virtual void showEdgeVisibility(const Partition* visibility) = 0;
+  // Edges whose element is not 0 are shown selected (a pick in another
+  // viewer of the plan); null, or no such edge, leaves the selection to the user.
+  virtual void showEdgeHighlight(const Partition* highlight) = 0;
   // Drops the view (before the plan's page closes).
   virtual void releaseView() = 0;
 

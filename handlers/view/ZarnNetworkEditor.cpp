@@ -34,7 +34,8 @@ const HandlerDescription& ZarnNetworkEditor::describe() {
                                               {{L"Network input", L"net", ObjectType::NETWORK},
                                                {L"Node color vector", L"ncv", ObjectType::VECTORINT, false},
                                                {L"Link color vector", L"lcv", ObjectType::VECTORINT, false},
-                                               {L"Link visibility", L"lv", ObjectType::PARTITION, false}},
+                                               {L"Link visibility", L"lv", ObjectType::PARTITION, false},
+                                               {L"Link highlight", L"lh", ObjectType::PARTITION, false}},
                                               {{L"Node selection", L"ns", ObjectType::PARTITION},
                                                {L"Link selection", L"ls", ObjectType::PARTITION}}};
   return description;
@@ -98,6 +99,10 @@ void ZarnNetworkEditor::apply(int input) {
     const auto& visibility = inputObject<Partition>(*this, input);
     requireElements(pin, visibility, network.edgeCount(), L"edges");
     view_->showEdgeVisibility(&visibility);
+  } else if (input == EDGE_HIGHLIGHT) {
+    const auto& highlight = inputObject<Partition>(*this, input);
+    requireElements(pin, highlight, network.edgeCount(), L"edges");
+    view_->showEdgeHighlight(&highlight);
   } else if (input == NODE_COLOURS) {
     const auto& colours = inputObject<VectorInt>(*this, input);
     requireElements(pin, colours, network.vertexCount, L"nodes");
@@ -124,6 +129,9 @@ void ZarnNetworkEditor::forget(int input) {
       break;
     case EDGE_VISIBILITY:
       view_->showEdgeVisibility(nullptr);
+      break;
+    case EDGE_HIGHLIGHT:
+      view_->showEdgeHighlight(nullptr);
       break;
   }
   applied_[input] = false;

@@ -40,7 +40,14 @@ class ZarnNetworkEditor : public ZarnHandler {
   ParameterNetworkEdit& view() const { return *view_; }
 
  private:
-  enum Input { NETWORK = 0, NODE_COLOURS = 1, EDGE_COLOURS = 2, EDGE_VISIBILITY = 3, INPUT_COUNT = 4 };
+  enum Input {
+    NETWORK = 0,
+    NODE_COLOURS = 1,
+    EDGE_COLOURS = 2,
+    EDGE_VISIBILITY = 3,
+    EDGE_HIGHLIGHT = 4,
+    INPUT_COUNT = 5
+  };
   enum Output { NODE_SELECTION = 0, LINK_SELECTION = 1 };
 
   // Publishes a partition of zeros on each selection output that is obsolete.
@@ -52,5 +59,5 @@ class ZarnNetworkEditor : public ZarnHandler {
   void forget(int input);
 
   ParameterNetworkEdit* view_;
-  bool applied_[INPUT_COUNT] = {false, false, false, false};  // NETWORK: the network is shown
+  bool applied_[INPUT_COUNT] = {};  // NETWORK: the network is shown
 };

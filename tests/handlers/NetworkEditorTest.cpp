@@ -25,6 +25,7 @@ TEST_F(NetworkEditor, ShowsTheNetworkAndEveryConnectedVector) {
   join(source(vectorOf<VectorInt>(std::vector<int>{1, 2, 3}).release()), editor, 0, 1);
   join(source(vectorOf<VectorInt>(std::vector<int>{4, 5, 6}).release()), editor, 0, 2);
   join(source(vectorOf<Partition>(std::vector<int>{1, 0, 1}).release()), editor, 0, 3);
+  join(source(vectorOf<Partition>(std::vector<int>{0, 1, 0}).release()), editor, 0, 4);
   EXPECT_EQ(run(), kRunStart + kCompleted);
   EXPECT_TRUE(view().viewCreated);
   EXPECT_EQ(view().network, net.outputs[0].data.get());
@@ -34,6 +35,8 @@ TEST_F(NetworkEditor, ShowsTheNetworkAndEveryConnectedVector) {
   EXPECT_EQ((*view().edgeColours)[1], 4);
   ASSERT_NE(view().edgeVisibility, nullptr);
   EXPECT_EQ((*view().edgeVisibility)[2], 0);
+  ASSERT_NE(view().edgeHighlight, nullptr);
+  EXPECT_EQ((*view().edgeHighlight)[2], 1);
 }
 
 TEST_F(NetworkEditor, VectorsShorterThanTheNetworkAreReportedFailures) {
@@ -48,6 +51,8 @@ TEST_F(NetworkEditor, VectorsShorterThanTheNetworkAreReportedFailures) {
        "\"Link color vector\" has 1 elements for 3 edges"},
       {3, vectorOf<Partition>(std::vector<int>{}).release(),
        "\"Link visibility\" has 0 elements for 3 edges"},
+      {4, vectorOf<Partition>(std::vector<int>{1, 1}).release(),
+       "\"Link highlight\" has 2 elements for 3 edges"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.error);
@@ -65,6 +70,7 @@ TEST_F(NetworkEditor, VectorsShorterThanTheNetworkAreReportedFailures) {
     EXPECT_EQ(headless.nodeColours, nullptr);
     EXPECT_EQ(headless.edgeColours, nullptr);
     EXPECT_EQ(headless.edgeVisibility, nullptr);
+    EXPECT_EQ(headless.edgeHighlight, nullptr);
   }
 }
 
@@ -72,9 +78,13 @@ TEST_F(NetworkEditor, DisconnectingTakesBackWhatAnInputShowed) {
   join(network(), editor);
   Stream* colours = join(source(vectorOf<VectorInt>(std::vector<int>{1, 2, 3}).release()), editor, 0, 1);
   Stream* visibility = join(source(vectorOf<Partition>(std::vector<int>{0, 0, 1}).release()), editor, 0, 3);
+  Stream* highlight = join(source(vectorOf<Partition>(std::vector<int>{1, 0, 0}).release()), editor, 0, 4);
   run();
   plan.disconnect(visibility);
   EXPECT_EQ(view().edgeVisibility, nullptr);
+  EXPECT_NE(view().edgeHighlight, nullptr);
+  plan.disconnect(highlight);
+  EXPECT_EQ(view().edgeHighlight, nullptr);
   EXPECT_NE(view().nodeColours, nullptr);
   plan.disconnect(colours);
   EXPECT_EQ(view().nodeColours, nullptr);
