@@ -35,7 +35,8 @@ CsvEdgeListReader::CsvEdgeListReader(std::FILE* file, std::string fileName, char
 CsvEdgeListReader::~CsvEdgeListReader() { csv_free(&parser_); }
 
 void CsvEdgeListReader::readLine(const char* begin, const char* end) {
-  if (lineNumber_ == 1 && std::string_view(begin, size_t(end - begin)).substr(0, 3) == kByteOrderMark) begin += 3;
+  if (lineNumber_ == 1 && std::string_view(begin, size_t(end - begin)).substr(0, 3) == kByteOrderMark)
+    begin += 3;
   parse(begin, end);
   static const char lineFeed = '\n';
   parse(&lineFeed, &lineFeed + 1);
@@ -45,7 +46,8 @@ void CsvEdgeListReader::parse(const char* begin, const char* end) {
   const size_t length = size_t(end - begin);
   if (csv_parse(&parser_, begin, length, &onField, &onRowEnd, this) == length) return;
   const int error = csv_error(&parser_);
-  throwFileError(fileName_, lineNumber_, error == CSV_EPARSE ? "Malformed quoted field." : csv_strerror(error));
+  throwFileError(fileName_, lineNumber_,
+                 error == CSV_EPARSE ? "Malformed quoted field." : csv_strerror(error));
 }
 
 void CsvEdgeListReader::onField(void* text, size_t length, void* reader) {
@@ -85,7 +87,8 @@ void CsvEdgeListReader::readHeader() {
   weight_ = optional("weight");
   directedColumn_ = optional("directed");
   for (int i = 0; i < static_cast<int>(headerNames_.size()); ++i) {
-    if (i == source_ || i == target_ || i == weight_ || i == directedColumn_ || headerNames_[i].empty()) continue;
+    if (i == source_ || i == target_ || i == weight_ || i == directedColumn_ || headerNames_[i].empty())
+      continue;
     warning_ += (warning_.empty() ? "Ignored columns: " : ", ") + headerNames_[i];
   }
 }

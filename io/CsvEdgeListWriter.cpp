@@ -24,8 +24,9 @@ class RowWriter {
   RowWriter(TextFileWriter& out, char delimiter) : out_(out), delimiter_(delimiter) {}
 
   void field(std::string_view text) {
-    const bool quoted = text.find_first_of(std::string{delimiter_, '"', '\n', '\r'}) != std::string_view::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    const bool quoted =
+        text.find_first_of(std::string{delimiter_, '"', '\n', '\r'}) != std::string_view::npos ||
+        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quoted) {
       out_.write(text);
       return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/FileError.h"
+#include "io/GmlText.h"
 #include "io/IgraphCalls.h"
 #include "model/TextConversion.h"
 
@@ -91,9 +92,9 @@ std::unique_ptr<Network> IgraphNetworkReader::read() {
   IgraphSession session;
   IgraphGraph holder;
   igraph_t& g = holder.graph;
-  session.check(format_ == Format::GRAPHML ? igraph_read_graph_graphml(&g, file_, 0)
-                                           : igraph_read_graph_gml(&g, file_),
-                fileName_);
+  session.check(
+      format_ == Format::GRAPHML ? igraph_read_graph_graphml(&g, file_, 0) : igraph_read_graph_gml(&g, file_),
+      fileName_);
   holder.initialised = true;
   const igraph_integer_t n = igraph_vcount(&g);
   const igraph_integer_t m = igraph_ecount(&g);
@@ -101,9 +102,10 @@ std::unique_ptr<Network> IgraphNetworkReader::read() {
   if (n >= INT32_MAX || m >= INT32_MAX) throwFileError(fileName_, 0, "The graph is too large.");
 
   AttributeList graphAttributes, vertexAttributes, edgeAttributes;
-  session.check(igraph_cattribute_list(&g, &graphAttributes.names, &graphAttributes.types, &vertexAttributes.names,
-                                       &vertexAttributes.types, &edgeAttributes.names, &edgeAttributes.types),
-                fileName_);
+  session.check(
+      igraph_cattribute_list(&g, &graphAttributes.names, &graphAttributes.types, &vertexAttributes.names,
+                             &vertexAttributes.types, &edgeAttributes.names, &edgeAttributes.types),
+      fileName_);
 
   auto network = std::make_unique<Network>(static_cast<int>(n));
   network->labels = std::make_unique<StringPool>(static_cast<int>(n) + 1);
@@ -118,7 +120,9 @@ std::unique_ptr<Network> IgraphNetworkReader::read() {
     const bool numbering = std::strcmp(labelName, "id") == 0 && numbersVertices(g, labelName, type);
     if (!numbering)
       for (igraph_integer_t v = 0; v < n; ++v)
-        network->labels->assign(int(v + 1), labelText(g, labelName, type, v));
+        network->labels->assign(int(v + 1), format_ == Format::GML
+                                                ? decodeGmlText(labelText(g, labelName, type, v))
+                                                : labelText(g, labelName, type, v));
   }
   struct VertexValue {
     const char* name;
@@ -126,9 +130,9 @@ std::unique_ptr<Network> IgraphNetworkReader::read() {
     float missing;
   };
   std::vector<const char*> usedVertex = {labelName, "id"};
-  for (const VertexValue& value : {VertexValue{"x", network->x.get(), 0.0f}, VertexValue{"y", network->y.get(), 0.0f},
-                                   VertexValue{"z", network->z.get(), 0.0f},
-                                   VertexValue{"size", network->vertexSize.get(), 1.0f}}) {
+  for (const VertexValue& value :
+       {VertexValue{"x", network->x.get(), 0.0f}, VertexValue{"y", network->y.get(), 0.0f},
+        VertexValue{"z", network->z.get(), 0.0f}, VertexValue{"size", network->vertexSize.get(), 1.0f}}) {
     if (!isNumeric(vertexAttributes.typeOf(value.name))) continue;
     usedVertex.push_back(value.name);
     for (igraph_integer_t v = 0; v < n; ++v) {
@@ -153,9 +157,10 @@ std::unique_ptr<Network> IgraphNetworkReader::read() {
   network->linkAppendedLines();
   network->changed();
 
-  nameIgnored(warning_, "graph", graphAttributes, {});
+  nameIgnored(warning_, "graph", graphAttributes, {"multigraph"});  // parallel lines are kept anyway
   nameIgnored(warning_, "vertex", vertexAttributes, usedVertex);
-  nameIgnored(warning_, "edge", edgeAttributes,
-              {weighted ? "weight" : nullptr, graphDirected && directedType >= 0 ? "directed" : nullptr, "id"});
+  nameIgnored(
+      warning_, "edge", edgeAttributes,
+      {weighted ? "weight" : nullptr, graphDirected && directedType >= 0 ? "directed" : nullptr, "id"});
   return network;
 }

@@ -12,6 +12,7 @@
 // "weight". Lines are arcs in a directed graph, edges otherwise; an edge
 // attribute "directed" that is false makes an edge of a line of a directed
 // graph (igraph keeps no direction for the lines of an undirected one).
+// GML labels have their numeric character references (&#233;) decoded.
 // Parallel lines and loops are kept. Other attributes are named in
 // warning(). Errors throw ParserException "<file>: <igraph's reason>".
 class IgraphNetworkReader {

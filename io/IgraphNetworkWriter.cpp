@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "io/GmlText.h"
 #include "io/IgraphCalls.h"
 #include "io/ReadFile.h"
 #include "model/Exceptions.h"
@@ -59,11 +60,15 @@ void IgraphNetworkWriter::write(const std::string& path, const Network& network,
   check(igraph_strvector_init(&labels.value, n));
   for (int v = 1; v <= n; ++v) {
     const char* label = network.labels ? network.vertexLabel(v) : "";
-    check(igraph_strvector_set(&labels.value, v - 1, *label ? label : std::to_string(v).c_str()));
+    const std::string text = *label ? label : std::to_string(v);
+    check(igraph_strvector_set(&labels.value, v - 1,
+                               (format == Format::GML ? encodeGmlText(text) : text).c_str()));
   }
   check(SETVASV(&g, "label", &labels.value));
-  const std::pair<const char*, const VectorFloat*> vertexValues[] = {
-      {"x", network.x.get()}, {"y", network.y.get()}, {"z", network.z.get()}, {"size", network.vertexSize.get()}};
+  const std::pair<const char*, const VectorFloat*> vertexValues[] = {{"x", network.x.get()},
+                                                                     {"y", network.y.get()},
+                                                                     {"z", network.z.get()},
+                                                                     {"size", network.vertexSize.get()}};
   for (const auto& [name, values] : vertexValues) {
     if (!values) continue;
     IgraphReals numbers;
@@ -89,9 +94,12 @@ void IgraphNetworkWriter::write(const std::string& path, const Network& network,
   if (format == Format::GRAPHML) {
     check(igraph_write_graph_graphml(&g, file, true));
   } else {
+    // networkx reads parallel lines of a GML file only from a multigraph.
+    check(SETGAN(&g, "multigraph", 1));
     IgraphReals ids;
     check(igraph_vector_init_range(&ids.value, 1, n + 1));
-    check(igraph_write_graph_gml(&g, file, IGRAPH_WRITE_GML_DEFAULT_SW, &ids.value, "net.Zarnex"));
+    // The labels are encoded already; igraph adds &quot; for '"'.
+    check(igraph_write_graph_gml(&g, file, IGRAPH_WRITE_GML_ENCODE_ONLY_QUOT_SW, &ids.value, "net.Zarnex"));
   }
   if (std::fflush(file) != 0 || std::ferror(file)) cannotWrite(path, std::strerror(errno));
 }

@@ -7,7 +7,8 @@ bool endsWith(const std::wstring& path, const wchar_t* extension) {
   const std::wstring wanted(extension);
   if (path.size() < wanted.size()) return false;
   for (size_t i = 0; i < wanted.size(); ++i)
-    if (std::towlower(static_cast<wint_t>(path[path.size() - wanted.size() + i])) != wint_t(wanted[i])) return false;
+    if (std::towlower(static_cast<wint_t>(path[path.size() - wanted.size() + i])) != wint_t(wanted[i]))
+      return false;
   return true;
 }
 }  // namespace

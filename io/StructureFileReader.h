@@ -7,7 +7,6 @@
 #include "io/ReadFile.h"
 #include "io/SlicedLineParser.h"
 
-
 class CsvEdgeListReader;
 
 // Reads one structure file in slices of bounded time; the format is chosen by

@@ -16,7 +16,8 @@ namespace {
 // the coordinates and sizes that differ from 0 and 1.
 std::string describe(const Network& network) {
   std::string text = "labels";
-  for (int v = 1; v <= network.vertexCount; ++v) text += std::string(v == 1 ? " " : ",") + network.vertexLabel(v);
+  for (int v = 1; v <= network.vertexCount; ++v)
+    text += std::string(v == 1 ? " " : ",") + network.vertexLabel(v);
   text += " | lines";
   for (int k : network.allLines()) {
     const Line& l = network.line(k);
@@ -73,8 +74,8 @@ TEST(EdgeListReader, Files) {
   expectRows({
       {"labels in order of appearance", "a.csv", "source,target\nalice,bob\ncarol,bob\n",
        "labels alice,bob,carol | lines 1-2:1 3-2:1"},
-      {"ids that are not 1..n need no vertices of their own", "a.csv", "source,target\n10,20\n20,1000000000\n",
-       "labels 10,20,1000000000 | lines 1-2:1 2-3:1"},
+      {"ids that are not 1..n need no vertices of their own", "a.csv",
+       "source,target\n10,20\n20,1000000000\n", "labels 10,20,1000000000 | lines 1-2:1 2-3:1"},
       {"weights, empty weight is 1", "a.csv", "source,target,weight\na,b,2.5\nb,c,\nc,a,-1e-3\n",
        "labels a,b,c | lines 1-2:2.5 2-3:1 3-1:-0.001"},
       {"directed setting", "a.csv", "source,target\na,b\nb,a\n", "labels a,b | lines 1>2:1 2>1:1", true},
@@ -89,7 +90,8 @@ TEST(EdgeListReader, Files) {
        "labels a,b,c | lines 1-2:1 2-3:1"},
       {"columns by name, others named once", "a.csv", "weight,target,colour,source,note\n3,b,red,a,x\n",
        "labels a,b | lines 1-2:3 | warning: Ignored columns: colour, note"},
-      {"header without the names: the first two columns", "a.csv", "from,to\nx,y\n", "labels x,y | lines 1-2:1"},
+      {"header without the names: the first two columns", "a.csv", "from,to\nx,y\n",
+       "labels x,y | lines 1-2:1"},
       {"rows of empty fields and blank lines are skipped", "a.csv", "source,target\na,b\n,\n\n,,\n",
        "labels a,b | lines 1-2:1"},
       {"tab-separated, blanks kept inside labels", "a.TSV", "source\ttarget\tweight\nnew york\t\"a\tb\"\t2\n",
@@ -128,27 +130,31 @@ const char* kVertexKeys =
 TEST(GraphmlReader, Files) {
   expectRows({
       {"labels, coordinates, sizes, weights; other attributes named", "g.graphml",
-       graphml(kVertexKeys,
-               "<graph edgedefault=\"undirected\">\n"
-               "<node id=\"a\"><data key=\"l\">Alice</data><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
-               "<data key=\"z\">3</data><data key=\"s\">4</data><data key=\"c\">red</data></node>\n"
-               "<node id=\"b\"><data key=\"l\">Bob</data></node>\n"
-               "<edge source=\"a\" target=\"b\"><data key=\"w\">0.25</data></edge>\n"
-               "<edge source=\"b\" target=\"a\"/>\n</graph>\n"),
+       graphml(
+           kVertexKeys,
+           "<graph edgedefault=\"undirected\">\n"
+           "<node id=\"a\"><data key=\"l\">Alice</data><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
+           "<data key=\"z\">3</data><data key=\"s\">4</data><data key=\"c\">red</data></node>\n"
+           "<node id=\"b\"><data key=\"l\">Bob</data></node>\n"
+           "<edge source=\"a\" target=\"b\"><data key=\"w\">0.25</data></edge>\n"
+           "<edge source=\"b\" target=\"a\"/>\n</graph>\n"),
        "labels Alice,Bob | lines 1-2:0.25 1-2:1 | xyz 1(1.5,-2,3) | size 1:4 | warning: Ignored attributes: "
        "vertex color"},
       {"ids kept as labels when there is no label", "g.graphml",
-       graphml("", "<graph edgedefault=\"directed\">\n<node id=\"n7\"/><node id=\"n3\"/>\n"
-                   "<edge source=\"n7\" target=\"n3\"/><edge source=\"n3\" target=\"n3\"/>\n</graph>\n"),
+       graphml("",
+               "<graph edgedefault=\"directed\">\n<node id=\"n7\"/><node id=\"n3\"/>\n"
+               "<edge source=\"n7\" target=\"n3\"/><edge source=\"n3\" target=\"n3\"/>\n</graph>\n"),
        "labels n7,n3 | lines 1>2:1 2>2:1"},
       {"ids 1..n give no labels", "g.graphml",
-       graphml("", "<graph edgedefault=\"undirected\">\n<node id=\"1\"/><node id=\"2\"/><node id=\"3\"/>\n"
-                   "<edge source=\"3\" target=\"1\"/>\n</graph>\n"),
+       graphml("",
+               "<graph edgedefault=\"undirected\">\n<node id=\"1\"/><node id=\"2\"/><node id=\"3\"/>\n"
+               "<edge source=\"3\" target=\"1\"/>\n</graph>\n"),
        "labels ,, | lines 1-3:1"},
       {"name when there is no label", "g.graphml",
-       graphml("<key id=\"n\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>\n",
-               "<graph edgedefault=\"undirected\">\n<node id=\"1\"><data key=\"n\">one</data></node>"
-               "<node id=\"2\"><data key=\"n\">two</data></node>\n<edge source=\"1\" target=\"2\"/>\n</graph>\n"),
+       graphml(
+           "<key id=\"n\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>\n",
+           "<graph edgedefault=\"undirected\">\n<node id=\"1\"><data key=\"n\">one</data></node>"
+           "<node id=\"2\"><data key=\"n\">two</data></node>\n<edge source=\"1\" target=\"2\"/>\n</graph>\n"),
        "labels one,two | lines 1-2:1"},
       {"directed graph with undirected lines; a line without a boolean value has false", "g.graphml",
        graphml("<key id=\"d\" for=\"edge\" attr.name=\"directed\" attr.type=\"boolean\"/>\n",
@@ -165,19 +171,22 @@ TEST(GraphmlReader, Files) {
                "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
                "<key id=\"weight\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>\n",
                "<graph edgedefault=\"undirected\">\n"
-               "<node id=\"n0\"><data key=\"label\">a</data><data key=\"x\">1</data><data key=\"y\">2</data></node>\n"
+               "<node id=\"n0\"><data key=\"label\">a</data><data key=\"x\">1</data><data "
+               "key=\"y\">2</data></node>\n"
                "<node id=\"n1\"><data key=\"label\">b</data></node>\n"
                "<edge source=\"n0\" target=\"n1\"><data key=\"weight\">2.5</data></edge>\n</graph>\n"),
        "labels a,b | lines 1-2:2.5 | xyz 1(1,2,0)"},
       {"igraph reads no directed XML attribute of a line", "g.graphml",
-       graphml("", "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/>"
-                   "<edge source=\"a\" target=\"b\" directed=\"true\"/></graph>\n"),
+       graphml("",
+               "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/>"
+               "<edge source=\"a\" target=\"b\" directed=\"true\"/></graph>\n"),
        "labels a,b | lines 1-2:1"},
       {"not XML", "g.graphml", "hello\n", "@: Line 1: Document is empty"},
       {"no vertices", "g.graphml", graphml("", "<graph edgedefault=\"directed\"/>\n"),
        "@: The graph has no vertices."},
       {"an edge to an undeclared vertex adds it", "g.graphml",
-       graphml("", "<graph edgedefault=\"directed\"><node id=\"a\"/><edge source=\"a\" target=\"q\"/></graph>\n"),
+       graphml("",
+               "<graph edgedefault=\"directed\"><node id=\"a\"/><edge source=\"a\" target=\"q\"/></graph>\n"),
        "labels a,q | lines 1>2:1"},
   });
 }
@@ -188,7 +197,8 @@ TEST(GmlReader, Files) {
        "graph [\n  node [ id 5 label \"five\" x 1 y 2 shape \"box\" ]\n  node [ id 9 label \"nine\" ]\n"
        "  edge [ source 9 target 5 weight 3 ]\n  edge [ source 9 target 9 ]\n]\n",
        "labels five,nine | lines 1-2:3 2-2:1 | xyz 1(1,2,0) | warning: Ignored attributes: vertex shape"},
-      {"ids kept as labels", "g.gml", "graph [ directed 1 node [ id 5 ] node [ id 9 ] edge [ source 9 target 5 ] ]\n",
+      {"ids kept as labels", "g.gml",
+       "graph [ directed 1 node [ id 5 ] node [ id 9 ] edge [ source 9 target 5 ] ]\n",
        "labels 5,9 | lines 2>1:1"},
       {"ids 1..n give no labels", "g.gml",
        "graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 2 ] edge [ source 1 target 2 ] ]\n",
@@ -196,6 +206,9 @@ TEST(GmlReader, Files) {
       {"truncated", "g.gml", "graph [\n  node [ id 1 ]\n  node [ id 2\n",
        "@: Parse error in GML file, line 4 (syntax error, unexpected end of file, expecting keyword or ])"},
       {"no vertices", "g.gml", "graph [ ]\n", "@: The graph has no vertices."},
+      {"character references in labels", "g.gml",
+       "graph [ node [ id 1 label \"z&#233;ta &#x4E2D; &amp; &#0; &#;\" ] edge [ source 1 target 1 ] ]\n",
+       "labels z\xC3\xA9ta \xE4\xB8\xAD & &#0; &#; | lines 1-1:1"},
       {"the README's example", "g.gml",
        "graph [\n  directed 0\n  node [ id 1 label \"a\" x 1 y 2 ]\n  node [ id 2 label \"b\" ]\n"
        "  edge [ source 1 target 2 weight 2.5 ]\n]\n",
@@ -211,7 +224,7 @@ namespace {
 std::unique_ptr<Network> sampleNetwork() {
   auto network = std::make_unique<Network>(4);
   network->labels = std::make_unique<StringPool>(5);
-  const char* labels[] = {"a", "b,c", "d e", "q\"x"};
+  const char* labels[] = {"a", "b,c", "d \xC3\xA9", "q\"x"};
   for (int v = 1; v <= 4; ++v) {
     network->labels->assign(v, labels[v - 1]);
     network->x->element(v) = 0.5f * float(v);
@@ -245,8 +258,9 @@ TEST(GraphFileWriters, ReadBackAsWritten) {
     EXPECT_EQ(describe(static_cast<Network&>(*back)), row.expected);
   }
   EXPECT_EQ(readWholeFile(dir.path("n.csv")),
-            "source,target,weight,directed\na,\"b,c\",2.5,false\n\"b,c\",d e,1,true\n\"q\"\"x\",\"q\"\"x\",1e-07,false\n"
-            "a,\"b,c\",0.5,false\nd e,a,3,true\n");
+            "source,target,weight,directed\na,\"b,c\",2.5,false\n\"b,c\",d \xC3\xA9,1,true\n"
+            "\"q\"\"x\",\"q\"\"x\",1e-07,false\n"
+            "a,\"b,c\",0.5,false\nd \xC3\xA9,a,3,true\n");
 }
 
 TEST(GraphFileWriters, VerticesByNumberWhenLabelsDoNotNameThem) {
