@@ -6,7 +6,8 @@
 #include "model/Exceptions.h"
 
 StringPool::StringPool(int slotCount)
-    : ZarnObject(ObjectType::VECTORCONSTSTRING), offsets_(static_cast<size_t>(slotCount > 0 ? slotCount : 0)) {
+    : ZarnObject(ObjectType::VECTORCONSTSTRING),
+      offsets_(static_cast<size_t>(slotCount > 0 ? slotCount : 0)) {
   blocks_.emplace_back(new char[kFirstBlockSize]);
   current_ = blocks_.back().get();
   current_[0] = '\0';
@@ -49,8 +50,7 @@ void StringPool::startBlock(int minimumSize) {
 void StringPool::assign(int index, const char* text) { assign(index, text, text + std::strlen(text)); }
 
 void StringPool::assign(int index, const char* begin, const char* end) {
-  if (index < 0 || index >= count())
-    throw StringPoolException("StringPool::assign: Index out of bounds.");
+  if (index < 0 || index >= count()) throw StringPoolException("StringPool::assign: Index out of bounds.");
   offsets_[index] = store(begin, static_cast<int>(end - begin));
 }
 

@@ -26,9 +26,7 @@ class StringPool : public ZarnObject {
   // Sets slot index (0..count-1) to a copy of text.
   void assign(int index, const char* text);
   void assign(int index, const char* begin, const char* end);
-  void assign(int index, const std::string& text) {
-    assign(index, text.data(), text.data() + text.size());
-  }
+  void assign(int index, const std::string& text) { assign(index, text.data(), text.data() + text.size()); }
   // Adds a slot holding a copy of [begin, end); returns its index.
   int append(const char* begin, const char* end);
   // Zero-terminated text of slot index (0..count-1).
