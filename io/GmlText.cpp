@@ -49,9 +49,7 @@ std::string encodeGmlText(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     size_t n = 1;
     const unsigned long code = codePointAt(text, i, n);
-    if (code == '&')
-      out += "&amp;";
-    else if (code >= 0x80)
+    if (code == '&' || code >= 0x80)
       out += "&#" + std::to_string(code) + ";";
     else
       out += text[i];

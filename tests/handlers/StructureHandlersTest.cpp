@@ -255,7 +255,7 @@ TEST(StructureHandlers, FailuresEndTheRun) {
        runLines(
            "Loading structure: \"" + dir.path("bad.graphml") +
            "\"\nExecution error (handler 17): Error loading structure: \"" + dir.path("bad.graphml") +
-           ": Line 1: Premature end of data in tag graphml line 1!!\nAnalysis terminated by error (0.000 "
+           ": Line 1: Extra content at the end of the document!!\nAnalysis terminated by error (0.000 "
            "seconds)!\n")},
       {"unopenable file", 1, dir.path("folder.net"), dir.path("o.net"),
        runLines("Loading structure: \"" + dir.path("folder.net") +

@@ -219,12 +219,12 @@ TEST(GmlReader, Files) {
 }
 
 namespace {
-// Mixed lines, a loop, parallel lines, labels that need quoting, coordinates
-// and sizes.
+// Mixed lines, a loop, parallel lines, labels that need quoting or look
+// like a character reference, coordinates and sizes.
 std::unique_ptr<Network> sampleNetwork() {
   auto network = std::make_unique<Network>(4);
   network->labels = std::make_unique<StringPool>(5);
-  const char* labels[] = {"a", "b,c", "d \xC3\xA9", "q\"x"};
+  const char* labels[] = {"a", "b,c", "d \xC3\xA9", "q\"&#65;"};
   for (int v = 1; v <= 4; ++v) {
     network->labels->assign(v, labels[v - 1]);
     network->x->element(v) = 0.5f * float(v);
@@ -259,7 +259,7 @@ TEST(GraphFileWriters, ReadBackAsWritten) {
   }
   EXPECT_EQ(readWholeFile(dir.path("n.csv")),
             "source,target,weight,directed\na,\"b,c\",2.5,false\n\"b,c\",d \xC3\xA9,1,true\n"
-            "\"q\"\"x\",\"q\"\"x\",1e-07,false\n"
+            "\"q\"\"&#65;\",\"q\"\"&#65;\",1e-07,false\n"
             "a,\"b,c\",0.5,false\nd \xC3\xA9,a,3,true\n");
 }
 
