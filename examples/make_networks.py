@@ -4,8 +4,12 @@ networkx: Zachary's karate club, the characters of Les Miserables, the
 Florentine families and Davis' Southern women (also as the women's
 co-attendance: one line per event that two women attended together), and a
 network of 10^5 lines with planted communities. Run it from any folder; it
-writes next to itself. Vertices sit on a circle in file order."""
+writes next to itself. Vertices sit on a circle in file order. Two of them
+are also written in other tools' formats: Les Miserables as a CSV edge list
+with weights, and the karate club as GraphML with labels, coordinates and
+each member's club (an attribute the workbench ignores)."""
 
+import csv
 import math
 import os
 import random
@@ -39,6 +43,25 @@ def write_net(name, graph, order, labels, first_mode=None):
                 f.write("%d %d\n" % (a, b))
             else:
                 f.write("%d %d %g\n" % (a, b, weight))
+
+
+def write_csv(name, graph):
+    """An edge list with a header, labels as vertex names, as pandas writes it."""
+    with open(os.path.join(HERE, name), "w", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["source", "target", "weight"])
+        for a, b, data in graph.edges(data=True):
+            out.writerow([a, b, "%g" % data.get("weight", 1)])
+
+
+def write_graphml(name, graph, order, labels):
+    """GraphML through networkx, vertices with label, x, y and their other data."""
+    copy = nx.Graph()
+    for k, v in enumerate(order):
+        x, y = circle(len(order), k)
+        copy.add_node(str(v), label=labels[v], x=round(x, 4), y=round(y, 4), **graph.nodes[v])
+    copy.add_edges_from((str(a), str(b)) for a, b in graph.edges())
+    nx.write_graphml(copy, os.path.join(HERE, name))
 
 
 def write_clu(name, values):
@@ -89,10 +112,12 @@ def main():
     write_net("karate.net", karate, order, {v: str(v + 1) for v in order})
     clubs = {"Mr. Hi": 1, "Officer": 2}
     write_clu("karate.clu", [clubs[karate.nodes[v]["club"]] for v in order])
+    write_graphml("karate.graphml", karate, order, {v: str(v + 1) for v in order})
 
     lesmis = nx.les_miserables_graph()
     order = list(lesmis.nodes())
     write_net("lesmis.net", lesmis, order, {v: v for v in order})
+    write_csv("lesmis-edges.csv", lesmis)
 
     florentine = nx.florentine_families_graph()
     order = list(florentine.nodes())

@@ -13,8 +13,8 @@ std::wstring upperExtension(const std::wstring& path) {
   return extension;
 }
 
-std::unique_ptr<ZarnObject> readStructure(const std::wstring& path) {
-  StructureFileReader reader(path);
+std::unique_ptr<ZarnObject> readStructure(const std::wstring& path, bool directed) {
+  StructureFileReader reader(path, directed);
   reader.readAll();
   return reader.take();
 }

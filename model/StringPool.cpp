@@ -6,16 +6,16 @@
 #include "model/Exceptions.h"
 
 StringPool::StringPool(int slotCount)
-    : ZarnObject(ObjectType::VECTORCONSTSTRING), count_(slotCount > 0 ? slotCount : 0) {
+    : ZarnObject(ObjectType::VECTORCONSTSTRING),
+      offsets_(static_cast<size_t>(slotCount > 0 ? slotCount : 0)) {
   blocks_.emplace_back(new char[kFirstBlockSize]);
   current_ = blocks_.back().get();
   current_[0] = '\0';
-  offsets_.reset(new int[count_ > 0 ? count_ : 1]());
 }
 
 ZarnObject* StringPool::clone() const {
-  auto* copy = new StringPool(count_);
-  for (int i = 1; i < count_; ++i) copy->assign(i, get(i));
+  auto* copy = new StringPool(count());
+  for (int i = 1; i < count(); ++i) copy->assign(i, get(i));
   return copy;
 }
 
@@ -50,7 +50,11 @@ void StringPool::startBlock(int minimumSize) {
 void StringPool::assign(int index, const char* text) { assign(index, text, text + std::strlen(text)); }
 
 void StringPool::assign(int index, const char* begin, const char* end) {
-  if (index < 0 || index >= count_)
-    throw StringPoolException("StringPool::assign: Index out of bounds.");
+  if (index < 0 || index >= count()) throw StringPoolException("StringPool::assign: Index out of bounds.");
   offsets_[index] = store(begin, static_cast<int>(end - begin));
+}
+
+int StringPool::append(const char* begin, const char* end) {
+  offsets_.push_back(store(begin, static_cast<int>(end - begin)));
+  return count() - 1;
 }

@@ -26,15 +26,15 @@ class StringPool : public ZarnObject {
   // Sets slot index (0..count-1) to a copy of text.
   void assign(int index, const char* text);
   void assign(int index, const char* begin, const char* end);
-  void assign(int index, const std::string& text) {
-    assign(index, text.data(), text.data() + text.size());
-  }
+  void assign(int index, const std::string& text) { assign(index, text.data(), text.data() + text.size()); }
+  // Adds a slot holding a copy of [begin, end); returns its index.
+  int append(const char* begin, const char* end);
   // Zero-terminated text of slot index (0..count-1).
   const char* get(int index) const {
     int offset = offsets_[index];
     return blocks_[offset >> kShift].get() + (offset & (kBlockSize - 1));
   }
-  int count() const { return count_; }
+  int count() const { return static_cast<int>(offsets_.size()); }
 
  private:
   // Starts a block of at least minimumSize bytes at the next block's offsets.
@@ -45,6 +45,5 @@ class StringPool : public ZarnObject {
   int blockCapacity_ = kFirstBlockSize;
   char* current_ = nullptr;
   std::vector<std::unique_ptr<char[]>> blocks_;
-  int count_ = 0;
-  std::unique_ptr<int[]> offsets_;
+  std::vector<int> offsets_;
 };

@@ -94,6 +94,7 @@ class defStructureLoader : public defParameterBase {
       types.push_back(choice.type);
     }
     addRadios(labels, model.type, types);
+    addCheck("Read CSV and TSV edge lists as arcs", model.directed);
   }
 };
 

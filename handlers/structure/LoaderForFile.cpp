@@ -23,23 +23,39 @@ std::wstring lowerExtension(const std::wstring& path) {
   return extension;
 }
 
+// Whether a pattern of the filter ("description|*.a;*.b|description|*.c")
+// is "*" and the extension.
+bool filterNames(const std::wstring& filter, const std::wstring& extension) {
+  const std::wstring pattern = L"*" + extension;
+  bool isPattern = false;  // descriptions and pattern lists alternate
+  for (size_t start = 0; start <= filter.size();) {
+    const size_t bar = std::min(filter.find(L'|', start), filter.size());
+    for (size_t at = start; isPattern && at < bar;) {
+      const size_t semicolon = std::min(filter.find(L';', at), bar);
+      if (filter.compare(at, semicolon - at, pattern) == 0) return true;
+      at = semicolon + 1;
+    }
+    isPattern = !isPattern;
+    start = bar + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 ObjectType structureTypeOfFile(const std::wstring& path) {
   const std::wstring extension = lowerExtension(path);
   if (extension.empty()) return ObjectType::UNKNOWN;
-  for (int number = typeNumber(ObjectType::NETWORK); number <= typeNumber(ObjectType::LINK_HIERARCHY); ++number) {
+  for (int number = typeNumber(ObjectType::NETWORK); number <= typeNumber(ObjectType::LINK_HIERARCHY);
+       ++number) {
     const ObjectType type = objectTypeFromNumber(number);
-    const std::wstring filter = structureFileFilter(type);
-    const std::wstring pattern = L"|*" + extension;
-    if (filter.size() >= pattern.size() && filter.compare(filter.size() - pattern.size(), pattern.size(), pattern) == 0)
-      return type;
+    if (filterNames(structureFileFilter(type), extension)) return type;
   }
   return ObjectType::UNKNOWN;
 }
 
-ZarnHandler* addLoaderForFile(AnalysisPlan& plan, const HandlerFactory& factory, const std::wstring& path, int x,
-                              int y) {
+ZarnHandler* addLoaderForFile(AnalysisPlan& plan, const HandlerFactory& factory, const std::wstring& path,
+                              int x, int y) {
   const ObjectType type = structureTypeOfFile(path);
   if (type == ObjectType::UNKNOWN) return nullptr;
   auto context = std::make_unique<HandlerContext>();

@@ -3,7 +3,8 @@
 const wchar_t* structureFileFilter(ObjectType type) {
   switch (type) {
     case ObjectType::NETWORK:
-      return L"Network file (*.net)|*.net";
+      return L"Network file (*.net)|*.net|GraphML file (*.graphml)|*.graphml|GML file (*.gml)|*.gml|"
+             L"Edge list (*.csv;*.tsv)|*.csv;*.tsv";
     case ObjectType::PARTITION:
       return L"Partition file (*.clu)|*.clu";
     case ObjectType::VECTORDOUBLE:

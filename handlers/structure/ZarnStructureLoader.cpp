@@ -18,8 +18,8 @@
 #include "handlers/structure/StructurePathKey.h"
 #include "io/ProgramRoot.h"
 #include "io/StructureFileReader.h"
-#include "model/Network.h"
 #include "model/Exceptions.h"
+#include "model/Network.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 
@@ -74,7 +74,10 @@ ZarnStructureLoader::ZarnStructureLoader(ExecutionManagerInterface* owner,
   path_ =
       &widgets.createPath(*container, L"File:", L"Choose a structure file", L"", PathDialog::OPEN_EXISTING);
   addParameterContainer(std::move(container));
-  if (!this->context()->contains(kStructurePath.name)) kStructurePath.reset(*this->context());
+  for (const ContextKeyBase* key :
+       {static_cast<const ContextKeyBase*>(&kStructurePath),
+        static_cast<const ContextKeyBase*>(&StructureLoaderDefinition::kDirected)})
+    if (!this->context()->contains(key->name)) key->reset(*this->context());
   applyContext();
 }
 
@@ -135,7 +138,8 @@ std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
   std::error_code error;
   if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
     throw ZarnException(L"Unable to open file " + loadingPath_);
-  return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_));
+  return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_),
+                                               StructureLoaderDefinition::kDirected.read(context()));
 }
 
 void ZarnStructureLoader::reportReading() const {
@@ -148,7 +152,9 @@ void ZarnStructureLoader::reportReading() const {
 
 void ZarnStructureLoader::publishLoaded() {
   std::unique_ptr<ZarnObject> object = reader_->take();
+  const std::string warning = reader_->warning();
   reader_.reset();
+  if (!warning.empty()) log(toWide(warning) + L"\n");
   if (!object) throw ZarnException(L"No *Elements header in " + loadingPath_);
   if (auto* network = dynamic_cast<Network*>(object.get()); network && !network->vertices)
     throw ZarnException(L"No *Vertices header in " + loadingPath_);

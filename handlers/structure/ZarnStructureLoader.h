@@ -9,10 +9,13 @@ class StructureFileReader;
 // Reads one structure file (PATH, a path as typed: "#..." is under the program
 // root) and publishes its data object. TYPE (SimpleObjectType, 1..14) sets
 // the output pin and the path field's filter; the published object is
-// whatever the file holds. The file is read again only after the path
-// changed. A large file is read across execution steps, each within the step
-// budget, reporting the bytes read of the file's size; the object is published
-// when the whole file is read, and a stopped load publishes nothing.
+// whatever the file holds. DIRECTED (SimpleBool) makes arcs of the lines of
+// CSV and TSV edge lists that do not say their direction; what a GraphML,
+// GML or edge list file holds and the reader did not take is logged in one
+// line. The file is read again only after the path changed. A large file is
+// read across execution steps, each within the step budget, reporting the
+// bytes read of the file's size; the object is published when the whole file
+// is read, and a stopped load publishes nothing.
 class ZarnStructureLoader : public ZarnHandler {
  public:
   static const HandlerDescription& describe();

@@ -150,6 +150,22 @@ TEST(ZarnexRun, ShippedExamplePlansRun) {
   int moved = 0;
   for (int v = 1; v <= laidOut->vertexCount; ++v) moved += laidOut->x->element(v) != original->x->element(v);
   EXPECT_EQ(moved, original->vertexCount);
+  // The same for the karate club read from GraphML and saved as GraphML.
+  auto circle = readStructure(toWide(dir.path("karate.graphml")));
+  auto laidOutGraphml = readStructure(toWide(dir.path("out-karate-layout.graphml")));
+  ASSERT_NE(dynamic_cast<Network*>(laidOutGraphml.get()), nullptr);
+  const auto& before = static_cast<const Network&>(*circle);
+  const auto& after = static_cast<const Network&>(*laidOutGraphml);
+  ASSERT_EQ(after.vertexCount, 34);
+  EXPECT_EQ(after.lineCount, 78);
+  EXPECT_STREQ(after.vertexLabel(34), "34");
+  moved = 0;
+  for (int v = 1; v <= 34; ++v) moved += after.x->element(v) != before.x->element(v);
+  EXPECT_EQ(moved, 34);
+  // The link communities of the Les Miserables edge list: one cluster number per co-appearance.
+  auto lesmisLinks = readElements(toWide(dir.path("out-lesmis-links.clu")));
+  ASSERT_NE(lesmisLinks, nullptr);
+  EXPECT_EQ(lesmisLinks->size(), 254);
   EXPECT_EQ(
       readWholeFile(dir.path("out-davis-coattendance-lines.vec"))
           .rfind(
@@ -267,6 +283,8 @@ TEST(ZarnexRun, HostileFiles) {
 TEST(ZarnexRun, SetOverridesContextValues) {
   TempDir dir;
   dir.write("a.net", "*Vertices 2\n*Edges\n1 2\n");
+  dir.write("a.graphml", "<graphml><graph edgedefault=\"directed\"><node id=\"a\"/></graph></graphml>");
+  dir.write("a.csv", "source,target,note\na,b,x\n");
   dir.write("ok.xap", loaderPlan("a.net"));
   dir.write("missing.xap", loaderPlan("gone.net"));
   const std::string range =
@@ -280,6 +298,11 @@ TEST(ZarnexRun, SetOverridesContextValues) {
                 {"--set=1.PATH=gone.net ok.xap", 1, "...File not found: \"gone.net\"\n", ""},
                 {"--set 1.PATH=gone.net --set 1.PATH=a.net missing.xap", 0, "...Analysis completed in ", ""},
                 {"--set 1.VALUE=0.25 slider.xap", 0, "...Analysis completed in ", ""},
+                {"--set 1.PATH=a.graphml ok.xap", 0,
+                 "...Loading structure: \"a.graphml\"\nAnalysis completed in ", ""},
+                {"--set 1.PATH=a.csv --set 1.DIRECTED=TRUE ok.xap", 0,
+                 "...Loading structure: \"a.csv\"\nIgnored columns: note\nAnalysis completed in ", ""},
+                {"--set 1.DIRECTED=maybe ok.xap", 2, "", "\"maybe\" is not TRUE or FALSE"},
                 {"--set 9.PATH=x ok.xap", 2, "", "--set 9.PATH=x: the plan has no handler 9"},
                 {"--set x.PATH=a ok.xap", 2, "", "the plan has no handler x"},
                 {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},

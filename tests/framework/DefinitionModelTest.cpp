@@ -47,7 +47,7 @@ TEST(DefinitionModel, DefaultsOfNewHandlers) {
       {DefinitionPanel::SPRING_EMBEDDER,
        "DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=50 MAX_ITERATIONS=500 MODEL=1 SPACIAL=true USE_GPU=true ",
        true},
-      {DefinitionPanel::STRUCTURE_LOADER, "TYPE=type0 ", false},
+      {DefinitionPanel::STRUCTURE_LOADER, "DIRECTED=false TYPE=type0 ", false},
       {DefinitionPanel::STRUCTURE_SAVER, "AUTO_OVERWRITE=false PORTABLE=false ", true},
   };
   for (const Row& row : rows) {
@@ -169,6 +169,7 @@ TEST(DefinitionModel, ChoicePanelsStoreTheirChoice) {
   loader.initContext(context);
   EXPECT_FALSE(loader.accepts());
   loader.type = StructureLoaderDefinition::kChoices[2].type;
+  loader.directed = true;
   EXPECT_TRUE(loader.accepts());
   loader.storeContext(context);
   StructureSaverDefinition saver;
@@ -181,7 +182,7 @@ TEST(DefinitionModel, ChoicePanelsStoreTheirChoice) {
   spring.limitSizeText = L"1000";
   spring.storeContext(context);
   EXPECT_EQ(dump(context),
-            "AUTO_OVERWRITE=true DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=1000 MAX_ITERATIONS=500 "
-            "MODEL=1 OPTION=1 PORTABLE=false SPACIAL=true TYPE=type5 USE_GPU=false ");
+            "AUTO_OVERWRITE=true DIRECTED=true DISP_ITERATIONS=50 KD_ITERATIONS=4 LIMIT_SIZE=1000 "
+            "MAX_ITERATIONS=500 MODEL=1 OPTION=1 PORTABLE=false SPACIAL=true TYPE=type5 USE_GPU=false ");
   EXPECT_EQ(std::wstring(StructureLoaderDefinition::kChoices[2].label), L"Vector (Int)");
 }

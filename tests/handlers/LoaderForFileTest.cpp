@@ -14,10 +14,19 @@ TEST(LoaderForFile, TheExtensionChoosesTheStructureType) {
   const struct {
     const wchar_t* path;
     ObjectType type;
-  } cases[] = {{L"/data/karate.net", ObjectType::NETWORK},   {L"K.NET", ObjectType::NETWORK},
-               {L"parts.clu", ObjectType::PARTITION},        {L"order.per", ObjectType::PERMUTATION},
-               {L"c.cls", ObjectType::CLUSTER},              {L"notes.txt", ObjectType::UNKNOWN},
-               {L"/data.net/readme", ObjectType::UNKNOWN},   {L"net", ObjectType::UNKNOWN}};
+  } cases[] = {{L"/data/karate.net", ObjectType::NETWORK},
+               {L"K.NET", ObjectType::NETWORK},
+               {L"parts.clu", ObjectType::PARTITION},
+               {L"order.per", ObjectType::PERMUTATION},
+               {L"c.cls", ObjectType::CLUSTER},
+               {L"notes.txt", ObjectType::UNKNOWN},
+               {L"/data.net/readme", ObjectType::UNKNOWN},
+               {L"net", ObjectType::UNKNOWN},
+               {L"k.GraphML", ObjectType::NETWORK},
+               {L"k.gml", ObjectType::NETWORK},
+               {L"k.csv", ObjectType::NETWORK},
+               {L"k.Tsv", ObjectType::NETWORK},
+               {L"k.xml", ObjectType::UNKNOWN}};
   for (const auto& c : cases) {
     SCOPED_TRACE(toNarrow(c.path));
     EXPECT_EQ(structureTypeOfFile(c.path), c.type);

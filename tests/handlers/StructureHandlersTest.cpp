@@ -49,6 +49,10 @@ struct LoadSave {
   ZarnStructureSaver* saver;
 };
 
+const char* kNetworkFilter =
+    "Network file (*.net)|*.net|GraphML file (*.graphml)|*.graphml|GML file (*.gml)|*.gml|"
+    "Edge list (*.csv;*.tsv)|*.csv;*.tsv";
+
 const char* kNetwork = "*Vertices 3\n1 \"a\"\n2 \"b\"\n3 \"c\"\n*Edges\n1 2\n2 3 0.5\n";
 
 std::string runLines(const std::string& middle) {
@@ -64,7 +68,7 @@ TEST(StructureLoader, OutputPinOfEachType) {
     int type;
     const char *name, *label, *filter;
   } rows[] = {
-      {1, "Loaded network", "net", "Network file (*.net)|*.net"},
+      {1, "Loaded network", "net", kNetworkFilter},
       {2, "Loaded partition", "clu", "Partition file (*.clu)|*.clu"},
       {3, "Loaded double vector", "f_vec", "Vector file (*.vec)|*.vec"},
       {4, "Loaded float vector", "f_vec", "Vector file (*.vec)|*.vec"},
@@ -113,7 +117,7 @@ TEST(StructureSaver, InputPinOfEachType) {
     int type;
     const char *name, *label, *filter;
   } rows[] = {
-      {1, "Network file", "net", "Network file (*.net)|*.net"},
+      {1, "Network file", "net", kNetworkFilter},
       {2, "Partition file", "clu", "Partition file (*.clu)|*.clu"},
       {3, "Vector double file", "vec", "Vector file (*.vec)|*.vec"},
       {4, "Vector float file", "vec", "Vector file (*.vec)|*.vec"},
@@ -243,6 +247,16 @@ TEST(StructureHandlers, FailuresEndTheRun) {
        runLines("Loading structure: \"" + dir.path("t.htr") +
                 "\"\nExecution error (handler 17): Error loading structure: \"No *Elements header in " +
                 dir.path("t.htr") + "!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"edge list error", 1, dir.write("bad.csv", "source,target\na,b\nc\n"), dir.path("o.net"),
+       runLines("Loading structure: \"" + dir.path("bad.csv") +
+                "\"\nExecution error (handler 17): Error loading structure: \"" + dir.path("bad.csv") +
+                ":3: Missing target field.!!\nAnalysis terminated by error (0.000 seconds)!\n")},
+      {"GraphML error", 1, dir.write("bad.graphml", "<graphml>"), dir.path("o.net"),
+       runLines(
+           "Loading structure: \"" + dir.path("bad.graphml") +
+           "\"\nExecution error (handler 17): Error loading structure: \"" + dir.path("bad.graphml") +
+           ": Line 1: Extra content at the end of the document!!\nAnalysis terminated by error (0.000 "
+           "seconds)!\n")},
       {"unopenable file", 1, dir.path("folder.net"), dir.path("o.net"),
        runLines("Loading structure: \"" + dir.path("folder.net") +
                 "\"\nExecution error (handler 17): Error loading structure: \"Unable to open file " +
@@ -260,6 +274,25 @@ TEST(StructureHandlers, FailuresEndTheRun) {
     LoadSave p(row.type, row.in, row.out);
     EXPECT_EQ(p.run(), row.lines);
     EXPECT_TRUE(p.plan.isIdle());
+  }
+}
+
+TEST(StructureHandlers, EdgeListInGraphmlOut) {
+  TempDir dir;
+  const std::string in = dir.write("in.CSV", "source,target,colour\na,b,red\nb,c,blue\n");
+  const std::string out = dir.path("out.graphml");
+  for (bool directed : {false, true}) {
+    SCOPED_TRACE(directed);
+    LoadSave p(1, in, out);
+    ASSERT_TRUE(p.loader->context()->contains(L"DIRECTED"));
+    p.loader->context()->setParameter(L"DIRECTED", std::make_unique<SimpleBool>(directed));
+    EXPECT_EQ(p.run(), runLines("Loading structure: \"" + in +
+                                "\"\nIgnored columns: colour\nSaving structure: " + out +
+                                "\nAnalysis completed in 0.000 seconds!\n"));
+    const std::string written = readWholeFile(out);
+    EXPECT_NE(written.find(directed ? "edgedefault=\"directed\"" : "edgedefault=\"undirected\""),
+              std::string::npos);
+    EXPECT_NE(written.find(">c</data>"), std::string::npos);
   }
 }
 
