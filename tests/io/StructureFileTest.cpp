@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +61,11 @@ TEST(StructureReader, ChoosesTheFormatByName) {
   std::filesystem::create_directory(folder.path("d.net"));
   EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("d.net"))); }),
             "Error reading file: Is a directory.");
+  // A FIFO or a device is not opened: it could block or never end.
+  ASSERT_EQ(mkfifo(folder.path("f.clu").c_str(), 0600), 0);
+  EXPECT_EQ(readStructure(toWide(folder.path("f.clu"))), nullptr);
+  std::filesystem::create_symlink("/dev/zero", folder.path("zero.vec"));
+  EXPECT_EQ(readStructure(toWide(folder.path("zero.vec"))), nullptr);
   EXPECT_EQ(upperExtension(L"x.Net"), L".NET");
   EXPECT_EQ(upperExtension(L"ab"), L"AB");
 }
