@@ -10,8 +10,10 @@
 namespace {
 enum Section { NONE = 0, VERTICES = 1, EDGES = 2, ARCS = 3 };
 
-// What one declared vertex costs: its table entry, x, y, z, size and label slot.
-constexpr uint64_t kBytesPerVertex = sizeof(Graph::VertexEntry) + 4 * sizeof(float) + sizeof(int);
+// What one declared vertex costs: its table entry, x, y, z, size, label slot,
+// and the two node numbers per vertex that linking the lines in needs for a while.
+constexpr uint64_t kBytesPerVertex =
+    sizeof(Graph::VertexEntry) + 4 * sizeof(float) + sizeof(int) + 2 * sizeof(uint32_t);
 }
 
 std::unique_ptr<Network> NetworkReader::read() {
