@@ -285,6 +285,12 @@ TEST(ZarnexRun, SetOverridesContextValues) {
                 {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},
                 {"--set 1.TYPE=abc ok.xap", 2, "", "\"abc\" is not an integer (TYPE)"},
                 {"--set 1.VALUE=0.2x slider.xap", 2, "", "\"0.2x\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=nan slider.xap", 2, "", "\"nan\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=-inf slider.xap", 2, "", "\"-inf\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=1e999 slider.xap", 2, "", "\"1e999\" is not a number (DOUBLE)"},
+                // Kept as the plan reader keeps it, with its warning.
+                {"--set 1.VALUE=5 slider.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE 5 is outside the slider's range 0 to 1.\n"},
                 {"--set 1.TYPE=99 ok.xap", 2, "", "--set 1.TYPE=99: Unknown type!"},
                 {"--set oops ok.xap", 2, "", "--set oops: not of the form INDEX.KEY=VALUE"},
                 // Values the reader takes as the C library reads them, with a warning.
