@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
+#include "io/MemoryBudget.h"
 #include "model/TextConversion.h"
 #include "plan/GraphCycle.h"
 #include "plan/StateEvent.h"
@@ -258,6 +260,9 @@ long long ZarnExecutionManager::clockMs() const {
 void ZarnExecutionManager::guarded(ZarnHandler& handler, void (ZarnHandler::*operation)()) {
   try {
     (handler.*operation)();
+  } catch (const std::bad_alloc& error) {
+    handler.reportFailure(toWide(error.what()) + L": the handler needs more memory than the process can obtain (" +
+                          toWide(memoryAmount(availableMemoryBytes())) + L" available)");
   } catch (const std::exception& error) {
     handler.reportFailure(toWide(error.what()));
   } catch (...) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -465,3 +466,19 @@ TEST_F(ExecutionManager, LongChainNeedsNoStackPerHandler) {
   EXPECT_EQ(sink.received, (std::vector<int>{length, length + 5}));
 }
 
+// Running out of memory says so, with what the process could still obtain.
+TEST_F(ExecutionManager, OutOfMemorySaysWhatIsWrong) {
+  class Exhausting : public NeverReady {
+   public:
+    using NeverReady::NeverReady;
+    void execute() override { throw std::bad_alloc(); }
+  };
+  add<Exhausting>();
+  plan.postEvent(EVENT_RUN);
+  plan.postEvent(EVENT_TICK);
+  const std::string failure =
+      "Execution error (handler 105): std::bad_alloc: the handler needs more memory than the process can "
+      "obtain (";
+  ASSERT_EQ(plan.logged.rfind(std::string(kRunStart) + failure, 0), 0u) << plan.logged;
+  EXPECT_NE(plan.logged.find("B available)!\nAnalysis terminated by error ("), std::string::npos) << plan.logged;
+}
