@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,16 +47,36 @@ void copyExamples(const TempDir& dir) {
     if (entry.path().filename().string().rfind("out-", 0) != 0) fs::copy(entry.path(), dir.root());
 }
 
-const char* kLoaderPlan =
-    "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
-    "<PATH><OBJECT TYPE=\"18\" VALUE=\"%PATH%\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
-    "</CONTEXT></HANDLER></HANDLERS></XAP>";
-
-std::string loaderPlan(const std::string& path, int type = 1) {
-  std::string plan = kLoaderPlan;
-  plan.replace(plan.find("%PATH%"), 6, path);
-  return plan.replace(plan.find("VALUE=\"1\""), 9, "VALUE=\"" + std::to_string(type) + "\"");
+// A HANDLER element of a structure loader of the file at path, of object type number type.
+std::string loaderHandler(int index, const std::string& path, int type = 1) {
+  return "<HANDLER INDEX=\"" + std::to_string(index) +
+         "\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT><PATH><OBJECT TYPE=\"18\" VALUE=\"" + path +
+         "\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"" + std::to_string(type) +
+         "\"/></TYPE></CONTEXT></HANDLER>";
 }
+
+// A HANDLER element without context.
+std::string handler(int index, int type) {
+  return "<HANDLER INDEX=\"" + std::to_string(index) + "\" TYPE=\"" + std::to_string(type) +
+         "\" DESCRIPTION=\"h" + std::to_string(index) + "\"/>";
+}
+
+struct StreamEnds {
+  int source, sourcePin, sink, sinkPin;
+};
+
+std::string planOf(const std::vector<std::string>& handlers, const std::vector<StreamEnds>& streams = {}) {
+  std::string plan = "<XAP><HANDLERS>";
+  for (const std::string& h : handlers) plan += h;
+  plan += "</HANDLERS><STREAMS>";
+  for (const StreamEnds& s : streams)
+    plan += "<STREAM SOURCE_INDEX=\"" + std::to_string(s.source) + "\" SOURCE_PIN=\"" +
+            std::to_string(s.sourcePin) + "\" SINK_INDEX=\"" + std::to_string(s.sink) + "\" SINK_PIN=\"" +
+            std::to_string(s.sinkPin) + "\"/>";
+  return plan + "</STREAMS></XAP>";
+}
+
+std::string loaderPlan(const std::string& path, int type = 1) { return planOf({loaderHandler(1, path, type)}); }
 
 // A plan of one double slider parameter with the context values given as XML.
 std::string sliderPlan(const std::string& context) {
@@ -232,7 +253,8 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
 }
 
 // Files a new user or a hostile one may hand over: every one ends with a
-// clean message and the right exit status, within a 2 GB address space.
+// clean message and the right exit status, within a 2 GB address space and
+// a minute.
 TEST(ZarnexRun, HostileFiles) {
   TempDir dir;
   dir.write("huge.net", "*Vertices 2000000000\n*Edges\n1 2\n");
@@ -243,25 +265,51 @@ TEST(ZarnexRun, HostileFiles) {
                                        "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01",
                                        16));
   dir.write("text.net", "Zachary's karate club\n1 2\n");
-  for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net"})
+  dir.write("min_cycle.hie", "*Elements 3 links\n3\n3\n2\n");
+  dir.write("one.vec", "*Elements 1 double\n0.5\n");
+  dir.write("cycle.xap", planOf({loaderHandler(1, "min_cycle.hie", 14), loaderHandler(2, "one.vec", 3), handler(3, 40)},
+                                {{1, 0, 3, 0}, {2, 0, 3, 1}}));
+  dir.write("no-feed.net", "*Vertices 2\n1 \"" + std::string(3 << 20, 'x'));
+  fs::create_symlink("/dev/zero", dir.path("zero.net"));
+  ASSERT_EQ(mkfifo(dir.path("fifo.net").c_str(), 0600), 0);
+  dir.write("inf.net", "*Vertices 2\n*Edges\n1 2 1e400\n");
+  dir.write("far.net", "*Vertices 2\n1 0 1e39 0\n");
+  dir.write("bom.net", "\xEF\xBB\xBF*Vertices 2\n*Edges\n1 2\n");
+  dir.write("wrap.clu", "*Elements 2\n1\n99999999999999\n");
+  for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net", "no-feed.net",
+                           "zero.net", "fifo.net", "inf.net", "far.net", "bom.net"})
     dir.write(std::string(name) + ".xap", loaderPlan(name));
   dir.write("huge.vec.xap", loaderPlan("huge.vec", 3));
+  dir.write("wrap.clu.xap", loaderPlan("wrap.clu", 2));
   dir.write("examples.zrx", readWholeFile(ZARNEX_SOURCE_DIR "/examples/examples.zrx"));
   dir.write("settings.xml", readWholeFile(ZARNEX_SOURCE_DIR "/resources/settings.xml"));
   const std::string loading = "...Execution error (handler 17): Error loading structure: \"";
   checkRuns(dir.root(),
             {
-                {"huge.net.xap", 1, loading + "Count too large: it needs 56.0 GB of memory, ", ""},
+                {"huge.net.xap", 1, loading + "Count too large: it needs 72.0 GB of memory, ", ""},
                 {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
                 {"large.net.xap", 0, "...Analysis completed in ", ""},
                 {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
                 {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
                 {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
+                {"no-feed.net.xap", 1,
+                 loading + "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 2'Line no:'.!!",
+                 ""},
+                {"zero.net.xap", 1, loading + "Unable to open file zero.net: not a regular file", ""},
+                {"fifo.net.xap", 1, loading + "Unable to open file fifo.net: not a regular file", ""},
+                {"inf.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 3'Line no:'.!!", ""},
+                {"far.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 2'Line no:'.!!", ""},
+                {"bom.net.xap", 0, "...Analysis completed in ", ""},
+                {"wrap.clu.xap", 1, loading + "Count out of range.\nParsing error in line No. 3'Value:'.!!", ""},
+                {"cycle.xap", 1,
+                 "...Execution error (handler 40): Hierarchy is not a forest: node 3 lies on a cycle of parents "
+                 "and reaches no root!\nAnalysis terminated by error (",
+                 ""},
                 {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
                 {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
                 {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
             },
-            "ulimit -v 2000000; ");
+            "ulimit -v 2000000; timeout 60 ");
 }
 
 TEST(ZarnexRun, SetOverridesContextValues) {
