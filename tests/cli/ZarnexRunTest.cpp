@@ -556,3 +556,51 @@ TEST(ZarnexRun, InterruptStopsTheRunWithinASecondAndASecondInterruptEndsIt) {
     EXPECT_EQ(readWholeFile(dir.path("out")).find("Analysis terminated"), std::string::npos);
   }
 }
+
+// A stop requested while the last step saves ends the run as stopped, not as
+// completed: the file is written, the status is 1.
+TEST(ZarnexRun, StopDuringTheLastSaveEndsAsStopped) {
+  TempDir dir;
+  size_t lines = 0;
+  {
+    int vertices = 0;
+    const auto edges = lfr::edges(2000000, vertices);
+    lines = edges.size();
+    std::ofstream net(dir.path("big.net"));
+    net << "*Vertices " << vertices << "\n*Edges\n";
+    for (const auto& e : edges) net << e.first << ' ' << e.second << '\n';
+  }
+  dir.write("save.xap", planOf({loaderHandler(1, "big.net"),
+                                "<HANDLER INDEX=\"2\" TYPE=\"18\" DESCRIPTION=\"out\"><CONTEXT><PATH><OBJECT "
+                                "TYPE=\"18\" VALUE=\"out.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/>"
+                                "</TYPE></CONTEXT></HANDLER>"},
+                               {{1, 0, 2, 0}}));
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || dup2(out, 1) < 0 || chdir(dir.root().c_str()) != 0) _exit(99);
+    execl(ZARNEX_RUN, "zarnex-run", "save.xap", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  ASSERT_NE(child, -1);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (readWholeFile(dir.path("out")).find("Saving structure: out.net\n") == std::string::npos &&
+         std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  kill(child, SIGSTOP);
+  int stopped = 0;
+  ASSERT_EQ(waitpid(child, &stopped, WUNTRACED), child);
+  const bool caughtSaving =
+      WIFSTOPPED(stopped) && readWholeFile(dir.path("out")).find("Analysis completed") == std::string::npos;
+  kill(child, SIGINT);
+  kill(child, SIGCONT);
+  int status = 0;
+  if (WIFSTOPPED(stopped)) waitpid(child, &status, 0);
+  if (!caughtSaving) GTEST_SKIP() << "the save ended before the process was held";
+  const std::string out = readWholeFile(dir.path("out"));
+  ASSERT_TRUE(WIFEXITED(status)) << out;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+  EXPECT_EQ(out.find("Analysis completed"), std::string::npos) << out;
+  EXPECT_NE(out.find("Saving structure: out.net\nAnalysis terminated by user ("), std::string::npos) << out;
+  EXPECT_EQ(readNetwork(toWide(dir.path("out.net")))->lineCount, static_cast<int>(lines));
+}
