@@ -169,9 +169,10 @@ int main(int argc, char** argv) {
       auto t1 = Clock::now();
       const double perHandler = seconds(t0, t1) * 1e9 / length;
       if (length == 1000) base = perHandler;
-      std::printf("growth: chain of %d, cold run %ld step(s) and a wave from its head: %.1f ns/handler, "
-                  "ratio to 10^3 %.2f\n",
-                  length, steps, perHandler, perHandler / base);
+      std::printf(
+          "growth: chain of %d, cold run %ld step(s) and a wave from its head: %.1f ns/handler, "
+          "ratio to 10^3 %.2f\n",
+          length, steps, perHandler, perHandler / base);
       ok = ok && steps == 1 && chain.last() == length - 1 && chain.relays.back()->outputs[0].obsolete;
     }
   }

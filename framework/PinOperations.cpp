@@ -61,8 +61,8 @@ void markOutputsObsolete(ZarnHandler& handler) {
     work.pop_front();
     if (next->obsoleteWave_ == wave) continue;
     next->obsoleteWave_ = wave;
-    const bool allObsolete =
-        std::all_of(next->outputs.begin(), next->outputs.end(), [](const auto& pin) { return pin->obsolete; });
+    const bool allObsolete = std::all_of(next->outputs.begin(), next->outputs.end(),
+                                         [](const auto& pin) { return pin->obsolete; });
     if (allObsolete && next != &handler) continue;
     for (const auto& pin : next->outputs) {
       pin->obsolete = true;

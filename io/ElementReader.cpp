@@ -26,14 +26,17 @@ int leavesOf(int n) { return static_cast<int>((static_cast<int64_t>(n) + 1) / 2)
 // In the order the rows are tried.
 const ElementKind kKinds[] = {
     {L".CLU", "", [](int n) { return new Partition(n); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
-    {L".PER", "", [](int n) { return new Permutation(n); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
+    {L".PER", "", [](int n) { return new Permutation(n); }, LineForm::INT_VALUE, sizeof(int),
+     ValueRange::INT},
     {L".CLS", "", [](int n) { return new Cluster(n); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
-    {L".HIE", "nodes", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE,
-     sizeof(int), ValueRange::INT},
-    {L".HIE", "", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
-    {L".HIE", "links", [](int n) { return new LinkHierarchy(leavesOf(n)); }, LineForm::INT_VALUE,
-     sizeof(int), ValueRange::INT},
-    {L".VEC", "int", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
+    {L".HIE", "nodes", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE, sizeof(int),
+     ValueRange::INT},
+    {L".HIE", "", [](int n) { return new NodeHierarchy(leavesOf(n)); }, LineForm::INT_VALUE, sizeof(int),
+     ValueRange::INT},
+    {L".HIE", "links", [](int n) { return new LinkHierarchy(leavesOf(n)); }, LineForm::INT_VALUE, sizeof(int),
+     ValueRange::INT},
+    {L".VEC", "int", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE, sizeof(int),
+     ValueRange::INT},
     {L".VEC", "", [](int n) { return new VectorInt(n); }, LineForm::INT_VALUE, sizeof(int), ValueRange::INT},
     {L".VEC", "float", [](int n) { return new VectorFloat(n); }, LineForm::DECIMAL_VALUE, sizeof(float),
      ValueRange::FLOAT},
@@ -41,7 +44,8 @@ const ElementKind kKinds[] = {
      ValueRange::DOUBLE},
     {L".VEC", "string", [](int n) { return new VectorString(n); }, LineForm::STRING_VALUE,
      sizeof(std::wstring), ValueRange::ANY},
-    {L".VEC", "bool", [](int n) { return new VectorBool(n); }, LineForm::BOOL_VALUE, sizeof(bool), ValueRange::ANY},
+    {L".VEC", "bool", [](int n) { return new VectorBool(n); }, LineForm::BOOL_VALUE, sizeof(bool),
+     ValueRange::ANY},
 };
 }  // namespace
 

@@ -63,7 +63,7 @@ void checkCountFitsMemory(int64_t count, uint64_t bytesPerItem, int64_t lineNumb
   const uint64_t needed = static_cast<uint64_t>(count) * bytesPerItem;
   const uint64_t available = availableMemoryBytes();
   if (needed <= available) return;
-  const std::string message =
-      "Count too large: it needs " + memoryAmount(needed) + " of memory, " + memoryAmount(available) + " available.";
+  const std::string message = "Count too large: it needs " + memoryAmount(needed) + " of memory, " +
+                              memoryAmount(available) + " available.";
   throwParseError(message.c_str(), lineNumber, "Value:");
 }

@@ -32,7 +32,8 @@ std::vector<int> findCycle(const std::map<int, std::vector<int>>& successors) {
         path.push_back({successor, 0});
       } else if (mark->second == ON_PATH) {
         std::vector<int> cycle;
-        auto start = std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == successor; });
+        auto start =
+            std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == successor; });
         for (auto it = start; it != path.end(); ++it) cycle.push_back(it->first);
         cycle.push_back(successor);
         return cycle;

@@ -261,7 +261,8 @@ void ZarnExecutionManager::guarded(ZarnHandler& handler, void (ZarnHandler::*ope
   try {
     (handler.*operation)();
   } catch (const std::bad_alloc& error) {
-    handler.reportFailure(toWide(error.what()) + L": the handler needs more memory than the process can obtain (" +
+    handler.reportFailure(toWide(error.what()) +
+                          L": the handler needs more memory than the process can obtain (" +
                           toWide(memoryAmount(availableMemoryBytes())) + L" available)");
   } catch (const std::exception& error) {
     handler.reportFailure(toWide(error.what()));

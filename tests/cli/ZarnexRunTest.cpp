@@ -76,7 +76,9 @@ std::string planOf(const std::vector<std::string>& handlers, const std::vector<S
   return plan + "</STREAMS></XAP>";
 }
 
-std::string loaderPlan(const std::string& path, int type = 1) { return planOf({loaderHandler(1, path, type)}); }
+std::string loaderPlan(const std::string& path, int type = 1) {
+  return planOf({loaderHandler(1, path, type)});
+}
 
 // A plan of one double slider parameter with the context values given as XML.
 std::string sliderPlan(const std::string& context) {
@@ -267,8 +269,9 @@ TEST(ZarnexRun, HostileFiles) {
   dir.write("text.net", "Zachary's karate club\n1 2\n");
   dir.write("min_cycle.hie", "*Elements 3 links\n3\n3\n2\n");
   dir.write("one.vec", "*Elements 1 double\n0.5\n");
-  dir.write("cycle.xap", planOf({loaderHandler(1, "min_cycle.hie", 14), loaderHandler(2, "one.vec", 3), handler(3, 40)},
-                                {{1, 0, 3, 0}, {2, 0, 3, 1}}));
+  dir.write("cycle.xap",
+            planOf({loaderHandler(1, "min_cycle.hie", 14), loaderHandler(2, "one.vec", 3), handler(3, 40)},
+                   {{1, 0, 3, 0}, {2, 0, 3, 1}}));
   dir.write("no-feed.net", "*Vertices 2\n1 \"" + std::string(3 << 20, 'x'));
   fs::create_symlink("/dev/zero", dir.path("zero.net"));
   ASSERT_EQ(mkfifo(dir.path("fifo.net").c_str(), 0600), 0);
@@ -284,32 +287,34 @@ TEST(ZarnexRun, HostileFiles) {
   dir.write("examples.zrx", readWholeFile(ZARNEX_SOURCE_DIR "/examples/examples.zrx"));
   dir.write("settings.xml", readWholeFile(ZARNEX_SOURCE_DIR "/resources/settings.xml"));
   const std::string loading = "...Execution error (handler 17): Error loading structure: \"";
-  checkRuns(dir.root(),
-            {
-                {"huge.net.xap", 1, loading + "Count too large: it needs 72.0 GB of memory, ", ""},
-                {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
-                {"large.net.xap", 0, "...Analysis completed in ", ""},
-                {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
-                {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
-                {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
-                {"no-feed.net.xap", 1,
-                 loading + "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 2'Line no:'.!!",
-                 ""},
-                {"zero.net.xap", 1, loading + "Unable to open file zero.net: not a regular file", ""},
-                {"fifo.net.xap", 1, loading + "Unable to open file fifo.net: not a regular file", ""},
-                {"inf.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 3'Line no:'.!!", ""},
-                {"far.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 2'Line no:'.!!", ""},
-                {"bom.net.xap", 0, "...Analysis completed in ", ""},
-                {"wrap.clu.xap", 1, loading + "Count out of range.\nParsing error in line No. 3'Value:'.!!", ""},
-                {"cycle.xap", 1,
-                 "...Execution error (handler 40): Hierarchy is not a forest: node 3 lies on a cycle of parents "
-                 "and reaches no root!\nAnalysis terminated by error (",
-                 ""},
-                {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
-                {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
-                {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
-            },
-            "ulimit -v 2000000; timeout 60 ");
+  checkRuns(
+      dir.root(),
+      {
+          {"huge.net.xap", 1, loading + "Count too large: it needs 72.0 GB of memory, ", ""},
+          {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
+          {"large.net.xap", 0, "...Analysis completed in ", ""},
+          {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
+          {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
+          {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
+          {"no-feed.net.xap", 1,
+           loading +
+               "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 2'Line no:'.!!",
+           ""},
+          {"zero.net.xap", 1, loading + "Unable to open file zero.net: not a regular file", ""},
+          {"fifo.net.xap", 1, loading + "Unable to open file fifo.net: not a regular file", ""},
+          {"inf.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 3'Line no:'.!!", ""},
+          {"far.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 2'Line no:'.!!", ""},
+          {"bom.net.xap", 0, "...Analysis completed in ", ""},
+          {"wrap.clu.xap", 1, loading + "Count out of range.\nParsing error in line No. 3'Value:'.!!", ""},
+          {"cycle.xap", 1,
+           "...Execution error (handler 40): Hierarchy is not a forest: node 3 lies on a cycle of parents "
+           "and reaches no root!\nAnalysis terminated by error (",
+           ""},
+          {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
+          {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
+          {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
+      },
+      "ulimit -v 2000000; timeout 60 ");
 }
 
 TEST(ZarnexRun, SetOverridesContextValues) {
@@ -570,11 +575,12 @@ TEST(ZarnexRun, StopDuringTheLastSaveEndsAsStopped) {
     net << "*Vertices " << vertices << "\n*Edges\n";
     for (const auto& e : edges) net << e.first << ' ' << e.second << '\n';
   }
-  dir.write("save.xap", planOf({loaderHandler(1, "big.net"),
-                                "<HANDLER INDEX=\"2\" TYPE=\"18\" DESCRIPTION=\"out\"><CONTEXT><PATH><OBJECT "
-                                "TYPE=\"18\" VALUE=\"out.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/>"
-                                "</TYPE></CONTEXT></HANDLER>"},
-                               {{1, 0, 2, 0}}));
+  dir.write("save.xap",
+            planOf({loaderHandler(1, "big.net"),
+                    "<HANDLER INDEX=\"2\" TYPE=\"18\" DESCRIPTION=\"out\"><CONTEXT><PATH><OBJECT "
+                    "TYPE=\"18\" VALUE=\"out.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/>"
+                    "</TYPE></CONTEXT></HANDLER>"},
+                   {{1, 0, 2, 0}}));
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -73,15 +73,20 @@ TEST(ElementReader, RejectedFiles) {
        "Second elements header.\nParsing error in line No. 4'Value:'."},
       {L".CLU", "*Elements 99999999999\n", "Count out of range.\nParsing error in line No. 1'Value:'."},
       // Values beyond their type: no wrapped integers, no infinite numbers.
-      {L".CLU", "*Elements 2\n1\n99999999999999\n", "Count out of range.\nParsing error in line No. 3'Value:'."},
+      {L".CLU", "*Elements 2\n1\n99999999999999\n",
+       "Count out of range.\nParsing error in line No. 3'Value:'."},
       {L".VEC", "*Elements 1\n2147483648\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
-      {L".HIE", "*Elements 3 links\n4294967299\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {L".HIE", "*Elements 3 links\n4294967299\n",
+       "Count out of range.\nParsing error in line No. 2'Value:'."},
       {L".VEC", "*Elements 1 float\n" + std::string(40, '9') + "\n",
        "Number out of range.\nParsing error in line No. 2'Line no:'."},
       {L".VEC", "*Elements 1 double\n" + std::string(400, '9') + ".5\n",
        "Number out of range.\nParsing error in line No. 2'Line no:'."},
       // A byte-order mark is skipped only at the start of the file.
-      {L".CLU", "*Elements 1\n\xEF\xBB\xBF" "1\n", wrong + "2'Line no:'."},
+      {L".CLU",
+       "*Elements 1\n\xEF\xBB\xBF"
+       "1\n",
+       wrong + "2'Line no:'."},
       // A line without a line feed cannot take all memory.
       {L".VEC", "*Elements 1 string\nabc\n" + std::string(3 << 20, 'x'),
        "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 3'Line no:'."},

@@ -83,7 +83,8 @@ TEST(NetworkReader, RejectedFiles) {
       {"*Vertices 3 4\n", "Two-mode count out of range.\nParsing error in line No. 1'Value:'."},
       // Numbers that would be infinite: what is read must save and read back.
       {"*Vertices 3\n*Edges\n1 2 1e400\n", "Number out of range.\nParsing error in line No. 3'Line no:'."},
-      {"*Vertices 3\n*Arcs\n1 2\n1 2 -1e309\n", "Number out of range.\nParsing error in line No. 4'Line no:'."},
+      {"*Vertices 3\n*Arcs\n1 2\n1 2 -1e309\n",
+       "Number out of range.\nParsing error in line No. 4'Line no:'."},
       {"*Vertices 3\n2 \"b\" 0 1e39 0\n", "Number out of range.\nParsing error in line No. 2'Line no:'."},
       {"*Vertices 3\n2 0 0 -1e400\n", "Number out of range.\nParsing error in line No. 2'Line no:'."},
       {"*Vertices 3\n1\n2 \"" + std::string(1 << 20, 'x') + "\"\n",

@@ -160,10 +160,18 @@ TEST(TreeNode, ParentsThatAreNoForestAreRejected) {
   } cases[] = {
       {"two leaves, root 3", {3, 3, 0}, ""},
       {"two roots", {0, 3, 0}, ""},
-      {"cycle through a leaf", {3, 3, 2}, "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
-      {"root is its own parent", {3, 3, 3}, "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
-      {"no root at all", {2, 3, 1}, "Hierarchy is not a forest: node 1 lies on a cycle of parents and reaches no root"},
-      {"parent beyond the nodes", {3, 4, 0}, "Hierarchy is not a forest: the parent of node 2 is 4, outside 0..3"},
+      {"cycle through a leaf",
+       {3, 3, 2},
+       "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
+      {"root is its own parent",
+       {3, 3, 3},
+       "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
+      {"no root at all",
+       {2, 3, 1},
+       "Hierarchy is not a forest: node 1 lies on a cycle of parents and reaches no root"},
+      {"parent beyond the nodes",
+       {3, 4, 0},
+       "Hierarchy is not a forest: the parent of node 2 is 4, outside 0..3"},
       {"negative parent", {-1, 3, 0}, "Hierarchy is not a forest: the parent of node 1 is -1, outside 0..3"},
   };
   for (const auto& c : cases) {

@@ -415,9 +415,11 @@ TEST_F(ExecutionManager, StaticCheckReportsACycleOfStreams) {
     const char* cycle;                         // null: none
   } cases[] = {
       {"self-loop", {{2, 2}}, "Cycle of streams: handler 2 (Pass) -> handler 2 (Pass)\n"},
-      {"three handlers", {{1, 2}, {2, 3}, {3, 1}},
+      {"three handlers",
+       {{1, 2}, {2, 3}, {3, 1}},
        "Cycle of streams: handler 1 (Pass) -> handler 2 (Pass) -> handler 3 (Pass) -> handler 1 (Pass)\n"},
-      {"behind a chain", {{1, 2}, {2, 3}, {3, 4}, {4, 3}},
+      {"behind a chain",
+       {{1, 2}, {2, 3}, {3, 4}, {4, 3}},
        "Cycle of streams: handler 3 (Pass) -> handler 4 (Pass) -> handler 3 (Pass)\n"},
       {"two paths to one handler", {{1, 2}, {1, 3}, {2, 4}, {3, 4}}, nullptr},
   };
@@ -430,12 +432,12 @@ TEST_F(ExecutionManager, StaticCheckReportsACycleOfStreams) {
       manager.registerHandler(pass);
     }
     for (const auto& [from, to] : c.streams)
-      manager.connect(std::make_unique<Stream>(&manager), manager.handlers().at(from), manager.handlers().at(to),
-                      0, 0);
+      manager.connect(std::make_unique<Stream>(&manager), manager.handlers().at(from),
+                      manager.handlers().at(to), 0, 0);
     manager.postEvent(EVENT_RUN);
     if (c.cycle) {
-      EXPECT_EQ(manager.logged, std::string("Performing Analysis:\nStatic check...\n") + c.cycle +
-                                    "Static check failed!\n");
+      EXPECT_EQ(manager.logged,
+                std::string("Performing Analysis:\nStatic check...\n") + c.cycle + "Static check failed!\n");
       EXPECT_EQ(manager.state(), "Idle");
     } else {
       EXPECT_EQ(manager.logged.rfind(kRunStart, 0), 0u) << manager.logged;
@@ -480,5 +482,6 @@ TEST_F(ExecutionManager, OutOfMemorySaysWhatIsWrong) {
       "Execution error (handler 105): std::bad_alloc: the handler needs more memory than the process can "
       "obtain (";
   ASSERT_EQ(plan.logged.rfind(std::string(kRunStart) + failure, 0), 0u) << plan.logged;
-  EXPECT_NE(plan.logged.find("B available)!\nAnalysis terminated by error ("), std::string::npos) << plan.logged;
+  EXPECT_NE(plan.logged.find("B available)!\nAnalysis terminated by error ("), std::string::npos)
+      << plan.logged;
 }

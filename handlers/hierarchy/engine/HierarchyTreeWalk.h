@@ -19,7 +19,8 @@ void walkHierarchyTree(const HierarchyTree& tree, int root, Enter enter, Leaf le
   // x, the child of parent (0: the root), must be a node of the tree.
   auto checked = [&](int x, int parent) {
     if (x < 1 || x > nodes)
-      throw ZarnException(outOfBounds + (parent ? "Node " + std::to_string(parent) + " has a child " : "The root ") +
+      throw ZarnException(outOfBounds +
+                          (parent ? "Node " + std::to_string(parent) + " has a child " : "The root ") +
                           std::to_string(x) + ", outside 1.." + std::to_string(nodes) +
                           ": the parents of the hierarchy form no binary tree there.");
     return x;
