@@ -5,7 +5,10 @@
 //  2. finished visits: the chain done plus one handler that never gets ready,
 //     so that every tick visits n finished handlers;
 //  3. chain against data order (each handler feeds the previous id): one
-//     step per handler.
+//     step per handler;
+//  4. growth: cold runs of chains in data order of 10^3 to 10^5 handlers,
+//     each also marked obsolete from its head; the time per handler should
+//     not grow with the length (the ratio against 10^3 stays near 1).
 // The peer is a bare loop calling the same isFinished() over the same handler
 // objects: the least a step over them can cost.
 //
@@ -154,6 +157,24 @@ int main(int argc, char** argv) {
     std::printf("chain of %d, against data order: %ld steps, %.2f ns/visit\n", n, steps,
                 seconds(t0, t1) * 1e9 / visits);
     ok = ok && steps == n && chain.last() == n - 1;
+  }
+  // 4. Growth with the length of the chain.
+  {
+    double base = 0.0;
+    for (int length : {1000, 10000, 100000}) {
+      ChainPlan chain(length, true);
+      auto t0 = Clock::now();
+      const long steps = chain.run(2);
+      markOutputsObsolete(*chain.relays.front());
+      auto t1 = Clock::now();
+      const double perHandler = seconds(t0, t1) * 1e9 / length;
+      if (length == 1000) base = perHandler;
+      std::printf(
+          "growth: chain of %d, cold run %ld step(s) and a wave from its head: %.1f ns/handler, "
+          "ratio to 10^3 %.2f\n",
+          length, steps, perHandler, perHandler / base);
+      ok = ok && steps == 1 && chain.last() == length - 1 && chain.relays.back()->outputs[0].obsolete;
+    }
   }
   return ok ? 0 : 1;
 }

@@ -19,6 +19,11 @@ void ConsolePlan::log(const std::wstring& message) {
   std::fflush(stdout);
 }
 
+bool ConsolePlan::allHandlersFinished(int* event) {
+  if (stopRequested_ && *stopRequested_) return false;
+  return AnalysisPlan::allHandlersFinished(event);
+}
+
 void ConsolePlan::warn(const std::wstring& line) {
   if (progress_) progress_->clearLine();
   std::fputs(toNarrow(line).c_str(), stderr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <string>
 
 #include "cli/ConsoleProgress.h"
@@ -21,7 +22,13 @@ class ConsolePlan : public AnalysisPlan {
 
   bool completed() const { return completed_; }
 
+  // A stop requested (flag set, by a signal handler) while the last step ran
+  // keeps the run from completing: it is left for the Stop command to end.
+  void watchStopRequest(const volatile std::sig_atomic_t* flag) { stopRequested_ = flag; }
+  bool allHandlersFinished(int* event) override;
+
  private:
+  const volatile std::sig_atomic_t* stopRequested_ = nullptr;
   bool quiet_;
   QuietLog quietLog_;
   ConsoleProgress* progress_;

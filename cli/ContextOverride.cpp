@@ -11,7 +11,8 @@
 #include "model/ObjectType.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
-#include "plan/ZarnExecutionManager.h"
+#include "plan/AnalysisPlan.h"
+#include "plan/ParameterWarnings.h"
 
 namespace {
 // What a VALUE of the type looks like, for the message.
@@ -38,7 +39,7 @@ int handlerIndex(const std::string& text) {
 }
 }  // namespace
 
-std::string applyContextOverride(ZarnExecutionManager& plan, const std::string& setting) {
+std::string applyContextOverride(AnalysisPlan& plan, const std::string& setting) {
   const std::string where = "--set " + setting + ": ";
   const size_t dot = setting.find('.');
   const size_t equals = setting.find('=');
@@ -62,5 +63,6 @@ std::string applyContextOverride(ZarnExecutionManager& plan, const std::string& 
     return where + "\"" + value + "\" is not " + expectedText(type) + " (" + toNarrow(typeName(type)) + ")";
   context->setParameter(key, std::move(replacement));
   handler.applyContext();
+  for (const std::wstring& line : sliderRangeWarnings(handler, found->first)) plan.warn(line);
   return "";
 }

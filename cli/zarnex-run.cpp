@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
   catchStopSignals();
   ConsoleProgress progress(progressMode(options), stderr);
   ConsolePlan plan(handlerRegistry(), options.quiet, &progress);
+  plan.watchStopRequest(&stopRequested);
   if (!preparePlan(plan, options)) return 2;
   try {
     plan.postEvent(EVENT_RUN);

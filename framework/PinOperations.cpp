@@ -1,5 +1,8 @@
 #include "framework/PinOperations.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "framework/ExecutionManagerInterface.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -35,21 +38,36 @@ void notifyStreams(HandlerPin& pin) { notifySinks(pin, nullptr); }
 void notifyStreamsExcept(HandlerPin& pin, const ZarnHandler& skipped) { notifySinks(pin, &skipped); }
 
 void markOutputsObsolete(ZarnHandler& handler) {
-  // One wave per outermost call: a handler reached again through another
-  // path or around a cycle is already marked, so a wave costs one visit per
-  // handler and stream, not one per path.
+  // One wave per outermost call, walked with a work list: a handler reached
+  // from inside the wave (the default inputChanged of a sink) is queued, not
+  // entered, so a chain of any length needs no stack. A handler reached again
+  // through another path or around a cycle is already marked, and one whose
+  // outputs were all obsolete before has had its sinks told then: a wave costs
+  // one visit per handler and stream it changes, not one per path.
   static unsigned wave = 0;
-  static int depth = 0;
-  if (depth == 0) ++wave;
-  if (handler.obsoleteWave_ == wave) return;
-  handler.obsoleteWave_ = wave;
-  struct Nested {
-    Nested() { ++depth; }
-    ~Nested() { --depth; }
-  } nested;
-  for (const auto& pin : handler.outputs) {
-    pin->obsolete = true;
-    notifyStreams(*pin);
+  static std::deque<ZarnHandler*>* queued = nullptr;
+  if (queued) {
+    queued->push_back(&handler);
+    return;
+  }
+  std::deque<ZarnHandler*> work{&handler};
+  queued = &work;
+  struct Unqueue {
+    ~Unqueue() { queued = nullptr; }
+  } unqueue;
+  ++wave;
+  while (!work.empty()) {
+    ZarnHandler* next = work.front();
+    work.pop_front();
+    if (next->obsoleteWave_ == wave) continue;
+    next->obsoleteWave_ = wave;
+    const bool allObsolete = std::all_of(next->outputs.begin(), next->outputs.end(),
+                                         [](const auto& pin) { return pin->obsolete; });
+    if (allObsolete && next != &handler) continue;
+    for (const auto& pin : next->outputs) {
+      pin->obsolete = true;
+      notifyStreams(*pin);
+    }
   }
 }
 

@@ -23,8 +23,11 @@ void notifyStreams(HandlerPin& pin);
 void notifyStreamsExcept(HandlerPin& pin, const ZarnHandler& skipped);
 
 // Marks every output pin obsolete and notifies its streams; through the
-// default inputChanged this reaches everything downstream. Each handler is
-// marked once per call, however many paths or cycles lead to it.
+// default inputChanged this reaches everything downstream, handler after
+// handler from a work list (no recursion, however long the chain). Each
+// handler is marked once per call, however many paths or cycles lead to it;
+// downstream of a handler whose outputs were all obsolete already is not
+// visited again (its sinks were told when they became obsolete).
 void markOutputsObsolete(ZarnHandler& handler);
 
 // True when every input pin has a current source on its first stream or is

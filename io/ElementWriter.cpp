@@ -1,5 +1,7 @@
 #include "io/ElementWriter.h"
 
+#include <algorithm>
+
 #include "io/TextFileWriter.h"
 #include "model/Exceptions.h"
 #include "model/TextConversion.h"
@@ -9,7 +11,8 @@ void ElementWriter::write(const std::string& path, const npVectorBase& vector) {
   if (!out.open(path))
     throw ZarnException("Cannot create element file \"" + path + "\": " + out.errorText() + ".");
   out.write("*Elements ");
-  out.writeInt(vector.size());
+  // A hierarchy of no leaves has size -1 and no elements: written as 0, which reads back.
+  out.writeInt(std::max(vector.size(), 0));
   out.write(' ');
   out.write(toNarrow(vector.typeWord()));
   out.write('\n');

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "io/ParseError.h"
 #include "model/Exceptions.h"
 
 namespace {
 constexpr size_t kBlockSize = size_t(1) << 16;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 }
 
 LineReader::LineReader(std::FILE* file) : file_(file), buffer_(new char[kBlockSize]), capacity_(kBlockSize) {}
@@ -21,6 +23,7 @@ bool LineReader::next(const char*& begin, const char*& end) {
       char* stop = feed ? feed : from + available;
       begin = from;
       end = stop > from && stop[-1] == '\r' ? stop - 1 : stop;
+      if (lines_++ == 0 && end - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) begin += 3;
       start_ = feed ? static_cast<size_t>(feed + 1 - buffer_.get()) : size_;
       scanned_ = 0;
       return true;
@@ -42,6 +45,8 @@ bool LineReader::fill() {
     size_ = pending;
   }
   if (size_ == capacity_) {
+    if (capacity_ >= kMaxLineBytes)
+      throwParseError("Line too long: more than 2 MB without a line feed.", lines_ + 1, "Line no:");
     std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
     std::memcpy(larger.get(), buffer_.get(), size_);
     buffer_ = std::move(larger);

@@ -6,10 +6,15 @@
 // Splits an open file into lines: the text up to each line feed, without the
 // line feed and without one carriage return before it. A last line without a
 // line feed is a line too; a file that ends with a line feed has no empty
-// line after it. Reads in large blocks; lines of any length. A read error
-// throws ZarnException.
+// line after it. A UTF-8 byte-order mark at the start of the file is not part
+// of the first line. Reads in large blocks. A line longer than kMaxLineBytes
+// throws ParserException with its line number (so that a file without line
+// feeds cannot take all memory); a read error throws ZarnException.
 class LineReader {
  public:
+  // Twice the longest label of a string pool: room for the numbers around it.
+  static constexpr size_t kMaxLineBytes = size_t(2) << 20;
+
   explicit LineReader(std::FILE* file);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -31,4 +36,5 @@ class LineReader {
   size_t scanned_ = 0;  // bytes from start_ known to hold no line feed
   bool end_ = false;
   uint64_t dropped_ = 0;  // returned bytes moved out of the buffer
+  int64_t lines_ = 0;     // lines returned so far
 };

@@ -17,6 +17,20 @@ uint64_t physicalMemoryBytes() {
   return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
 }
 
+// What the kernel estimates can still be allocated without swapping
+// (MemAvailable of /proc/meminfo); the physical memory where that is unknown.
+uint64_t machineAvailableBytes() {
+  std::FILE* meminfo = std::fopen("/proc/meminfo", "r");
+  if (!meminfo) return physicalMemoryBytes();
+  char line[256];
+  unsigned long long kilobytes = 0;
+  bool found = false;
+  while (!found && std::fgets(line, sizeof line, meminfo))
+    found = std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1;
+  std::fclose(meminfo);
+  return found ? kilobytes * 1024 : physicalMemoryBytes();
+}
+
 // Address space mapped by this process now (first field of /proc/self/statm).
 uint64_t mappedBytes() {
   std::FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -27,14 +41,15 @@ uint64_t mappedBytes() {
   return pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-std::string amount(uint64_t bytes) {
+}  // namespace
+
+std::string memoryAmount(uint64_t bytes) {
   const double b = static_cast<double>(bytes);
   return b < 1e9 ? formatText("%.1f MB", b / 1e6) : formatText("%.1f GB", b / 1e9);
 }
-}  // namespace
 
 uint64_t availableMemoryBytes() {
-  uint64_t available = physicalMemoryBytes();
+  uint64_t available = machineAvailableBytes();
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     const uint64_t mapped = mappedBytes();
@@ -48,7 +63,7 @@ void checkCountFitsMemory(int64_t count, uint64_t bytesPerItem, int64_t lineNumb
   const uint64_t needed = static_cast<uint64_t>(count) * bytesPerItem;
   const uint64_t available = availableMemoryBytes();
   if (needed <= available) return;
-  const std::string message =
-      "Count too large: it needs " + amount(needed) + " of memory, " + amount(available) + " available.";
+  const std::string message = "Count too large: it needs " + memoryAmount(needed) + " of memory, " +
+                              memoryAmount(available) + " available.";
   throwParseError(message.c_str(), lineNumber, "Value:");
 }

@@ -1,6 +1,7 @@
 #include "io/NetworkReader.h"
 
 #include <climits>
+#include <cmath>
 
 #include "io/MemoryBudget.h"
 #include "io/NumberText.h"
@@ -9,8 +10,10 @@
 namespace {
 enum Section { NONE = 0, VERTICES = 1, EDGES = 2, ARCS = 3 };
 
-// What one declared vertex costs: its table entry, x, y, z, size and label slot.
-constexpr uint64_t kBytesPerVertex = sizeof(Graph::VertexEntry) + 4 * sizeof(float) + sizeof(int);
+// What one declared vertex costs: its table entry, x, y, z, size, label slot,
+// and the two node numbers per vertex that linking the lines in needs for a while.
+constexpr uint64_t kBytesPerVertex =
+    sizeof(Graph::VertexEntry) + 4 * sizeof(float) + sizeof(int) + 2 * sizeof(uint32_t);
 }
 
 std::unique_ptr<Network> NetworkReader::read() {
@@ -73,14 +76,18 @@ void NetworkReader::readVertex(const char* begin, const char* end) {
   const int v = digitsToInt(g[1].text());
   if (v < 1 || v > vertexCount_) fail("Vertex number out of range.", "Line no:");
   if (g[6].matched()) {
-    network_->x->element(v) = static_cast<float>(textToDouble(g[6].text()));
-    network_->y->element(v) = static_cast<float>(textToDouble(g[7].text()));
-    network_->z->element(v) = static_cast<float>(textToDouble(g[8].text()));
+    network_->x->element(v) = coordinate(g[6].text());
+    network_->y->element(v) = coordinate(g[7].text());
+    network_->z->element(v) = coordinate(g[8].text());
   }
-  if (g[3].matched())
-    labels_->assign(v, g[4].begin, g[4].end);
-  else
-    labels_->assign(v, begin, begin);
+  try {
+    if (g[3].matched())
+      labels_->assign(v, g[4].begin, g[4].end);
+    else
+      labels_->assign(v, begin, begin);
+  } catch (const StringPoolException& e) {
+    fail(e.what(), "Line no:");  // a label longer than the pool takes, with its line
+  }
 }
 
 void NetworkReader::readLineRecord(const char* begin, const char* end) {
@@ -94,6 +101,7 @@ void NetworkReader::readLineRecord(const char* begin, const char* end) {
   if (from < 1 || from > vertexCount_ || to < 1 || to > vertexCount_)
     fail("Line endpoint out of range.", "Line no:");
   const double weight = g[5].matched() ? textToDouble(g[6].text()) : 1.0;
+  if (!std::isfinite(weight)) fail("Number out of range.", "Line no:");
   network_->appendLine(from, to, section_ == EDGES ? LINE_EDGE : LINE_ARC, relation_, weight);
 }
 
@@ -101,6 +109,12 @@ int NetworkReader::relationNumber(std::string_view digits) const {
   const int relation = digitsToInt(digits);
   if (relation == INT_MAX) fail("Count out of range.", "Value:");
   return relation;
+}
+
+float NetworkReader::coordinate(std::string_view text) const {
+  const auto value = static_cast<float>(textToDouble(text));
+  if (!std::isfinite(value)) fail("Number out of range.", "Line no:");
+  return value;
 }
 
 void NetworkReader::fail(const char* message, const char* detail) const {

@@ -10,7 +10,8 @@
 #include "model/StringPool.h"
 
 // Reads one network file (*Vertices, *Edges and *Arcs sections) into a new
-// Network. Throws ParserException on the first line it cannot accept, and
+// Network. Throws ParserException on the first line it cannot accept (among
+// them numbers beyond the range of their type), and
 // before allocating for a vertex count that the memory cannot hold. Reads at
 // once (read) or in slices (readSlice, then take).
 class NetworkReader : public SlicedLineParser {
@@ -28,6 +29,8 @@ class NetworkReader : public SlicedLineParser {
   void readLineRecord(const char* begin, const char* end);
   // The relation of a header or line prefix; fails when it is beyond int.
   int relationNumber(std::string_view digits) const;
+  // A coordinate as a float; fails when it is beyond float's range.
+  float coordinate(std::string_view text) const;
   [[noreturn]] void fail(const char* message, const char* detail) const;
 
   std::unique_ptr<Network> network_ = std::make_unique<Network>();

@@ -9,5 +9,7 @@ struct FileCloser {
 // An open file, closed when dropped.
 using ReadFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// path opened for reading in binary mode; null when it cannot be opened.
+// path opened for reading in binary mode; null when it cannot be opened or
+// is neither a regular file nor a folder (reading a folder fails): a FIFO or
+// a device, which could block or never end, is not opened.
 ReadFile openForReading(const std::wstring& path);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "io/XmlNodes.h"
@@ -43,7 +44,7 @@ bool isWholeValueText(ObjectType type, const std::string& text) {
   char* end = nullptr;
   switch (type) {
     case ObjectType::DOUBLE:
-      std::strtod(begin, &end);
+      if (!std::isfinite(std::strtod(begin, &end))) return false;
       break;
     case ObjectType::INTEGER:
     case ObjectType::TYPE: {

@@ -22,7 +22,7 @@ std::unique_ptr<ZarnObject> readObject(const xmlNode* objectElement);
 void readContext(const xmlNode* contextElement, ParameterMap& parameters,
                  std::vector<std::wstring>* unreadKeys = nullptr);
 
-// True when text is a whole value of single value type: a decimal number for
-// DOUBLE, an integer for INTEGER and TYPE, "TRUE" or "FALSE" for BOOL; any
+// True when text is a whole value of single value type: a finite decimal
+// number for DOUBLE, an integer for INTEGER and TYPE, "TRUE" or "FALSE" for BOOL; any
 // text for others.
 bool isWholeValueText(ObjectType type, const std::string& text);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "model/TypedVectors.h"
 
 // A merge tree of L leaves as a parent vector over nodes 1..2L-1: leaves are
@@ -43,3 +45,8 @@ class LinkHierarchy : public HierarchyOf<LinkHierarchy, ObjectType::LINK_HIERARC
   using HierarchyOf::HierarchyOf;
   std::wstring typeWord() const override { return L"links"; }
 };
+
+// Why the parent vector is not a forest: a parent outside 0..size, or a node
+// whose parents run in a cycle and never reach a root (parent 0). Empty when
+// every node reaches a root.
+std::string parentForestProblem(const Hierarchy& hierarchy);

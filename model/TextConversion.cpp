@@ -8,12 +8,25 @@
 #include <cwchar>
 #include <vector>
 
+namespace {
+// A byte that is no character of the code page (a Latin-1 letter in a UTF-8
+// locale) is kept in a wide string as one of these 128 reserved code points,
+// so that it is written back as the same byte.
+constexpr wchar_t kEscapedByteBase = 0xDC00;
+
+bool isEscapedByte(wchar_t c) { return c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF; }
+}  // namespace
+
 std::string toNarrow(const std::wstring& text) {
   std::string out;
   out.reserve(text.size());
   std::mbstate_t state{};
   char buffer[MB_LEN_MAX];
   for (wchar_t c : text) {
+    if (isEscapedByte(c)) {
+      out.push_back(static_cast<char>(c - kEscapedByteBase));
+      continue;
+    }
     size_t n = std::wcrtomb(buffer, c, &state);
     if (n == static_cast<size_t>(-1)) {
       out.push_back('?');
@@ -35,7 +48,8 @@ std::wstring toWide(const std::string& text) {
     wchar_t c;
     size_t n = std::mbrtowc(&c, p, left, &state);
     if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2)) {
-      out.push_back(L'?');
+      const auto byte = static_cast<unsigned char>(*p);
+      out.push_back(byte >= 0x80 ? static_cast<wchar_t>(kEscapedByteBase + byte) : L'?');
       state = std::mbstate_t{};
       n = 1;
     } else if (n == 0) {
@@ -56,7 +70,8 @@ std::string toUtf8(const std::wstring& text) {
   std::string out;
   out.reserve(text.size());
   for (wchar_t wc : text) {
-    auto c = static_cast<unsigned long>(wc);
+    // A kept byte is taken as the Latin-1 character of that number.
+    auto c = static_cast<unsigned long>(isEscapedByte(wc) ? wc - kEscapedByteBase : wc);
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {

@@ -3,7 +3,10 @@
 
 // Conversions between the program's wide strings and narrow text in the
 // system's default multibyte code page (the C library's current LC_CTYPE).
-// Characters that cannot be converted become '?'.
+// A byte that is no character of the code page survives toWide and toNarrow
+// unchanged (it is kept as a reserved code point in between, which toUtf8
+// takes as the Latin-1 character of that byte); other characters that cannot
+// be converted become '?'.
 std::string toNarrow(const std::wstring& text);
 std::wstring toWide(const std::string& text);
 std::wstring toWide(const char* text);

@@ -21,6 +21,8 @@ TreeNode::TreeNode(const Hierarchy& hierarchy, const VectorDouble& dissimilariti
     : ZarnObject(ObjectType::TREE_NODE) {
   const int n = hierarchy.size();
   if (n < 1) return;
+  const std::string problem = parentForestProblem(hierarchy);
+  if (!problem.empty()) throw ZarnException("Hierarchy is not a forest: " + problem);
   std::vector<TreeNode*> nodes(static_cast<size_t>(n));
   owned_.reserve(static_cast<size_t>(n) - 1);
   for (int i = 0; i < n - 1; ++i) {
@@ -47,21 +49,17 @@ void TreeNode::build(const Hierarchy& hierarchy, const VectorDouble& dissimilari
     node->firstLeaf = i;
     if (i >= leafTotal) node->height = static_cast<float>(dissimilarities.element(i - leafTotal + 1));
   }
+  // The parents form a forest (checked by the constructor), so every chain ends.
   const int* parent = hierarchy.raw();
-  auto parentIndex = [&](int nodeNumber) {
-    int p = parent[nodeNumber];
-    if (p < 0 || p > n) throw ZarnException(L"TreeNode: parent out of range.");
-    return p;
-  };
   for (int a = 0; a < leafTotal; ++a) {
     TreeNode* c = nodes[a];
-    int p = parentIndex(a + 1);
+    int p = parent[a + 1];
     while (p >= 2) {
       TreeNode* pn = nodes[p - 1];
       if (pn->childSet.count(c)) break;
       pn->addChild(c);
       c = pn;
-      p = parentIndex(p);
+      p = parent[p];
     }
   }
   walk(this, [](const TreeWalkEvent& e) {

@@ -25,7 +25,8 @@ struct TreeWalkEvent {
 class TreeNode : public ZarnObject {
  public:
   TreeNode();
-  // Builds the whole tree; the constructed object is the root.
+  // Builds the whole tree; the constructed object is the root. Throws
+  // ZarnException naming a node when the parents are not a forest.
   TreeNode(const Hierarchy& hierarchy, const VectorDouble& dissimilarities);
   ~TreeNode() override;
 

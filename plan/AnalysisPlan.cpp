@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "framework/HandlerFactory.h"
-#include "framework/ParameterContainer.h"
-#include "framework/ParameterSlider.h"
 #include "framework/Stream.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
@@ -16,8 +14,8 @@
 #include "io/XmlObjectReader.h"
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
-#include "model/SimpleValues.h"
 #include "model/TextConversion.h"
+#include "plan/ParameterWarnings.h"
 
 namespace {
 
@@ -30,26 +28,6 @@ struct ReadHandler {
   std::vector<std::wstring> warnings;     // about its parameters, one line each
   std::vector<std::wstring> unknownKeys;  // keys of its CONTEXT its type does not know
 };
-
-std::wstring parameterWarning(int index, const std::wstring& key, const std::wstring& problem) {
-  return L"Warning: handler " + std::to_wstring(index) + L", key " + key + L": " + problem + L"\n";
-}
-
-// A line for each slider of the handler whose context value lies outside the
-// slider's range.
-void checkSliderRanges(const ZarnHandler& handler, int index, std::vector<std::wstring>& warnings) {
-  for (const auto& container : handler.parameterContainers()) {
-    const auto* slider = dynamic_cast<const ParameterSlider*>(container->widget());
-    if (!slider || slider->contextKey.empty()) continue;
-    const auto* value =
-        handler.context() ? handler.context()->parameter<SimpleDouble>(slider->contextKey) : nullptr;
-    if (!value || (value->value >= slider->minimum() && value->value <= slider->maximum())) continue;
-    warnings.push_back(
-        parameterWarning(index, slider->contextKey,
-                         toWide(formatText("VALUE %g is outside the slider's range %g to %g.", value->value,
-                                           slider->minimum(), slider->maximum()))));
-  }
-}
 
 // One HANDLER element; no handler when it lacks TYPE or DESCRIPTION or has a
 // negative INDEX.
@@ -83,7 +61,7 @@ ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
   read.handler = factory.createHandler(owner, std::move(context), type, 300, 300);
   read.handler->description = fromUtf8(description);
   read.handler->pinParameters = intAttribute(element, "PIN_PARAMETERS", 0) != 0;
-  checkSliderRanges(*read.handler, read.index, read.warnings);
+  for (std::wstring& line : sliderRangeWarnings(*read.handler, read.index)) read.warnings.push_back(line);
   for (const xmlNode* box = nextElement(element->children); box; box = nextElement(box->next)) {
     if (!isElement(box, "BOX")) continue;
     for (const xmlNode* p = nextElement(box->children); p; p = nextElement(p->next)) {

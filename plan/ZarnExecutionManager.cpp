@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
+#include "io/MemoryBudget.h"
 #include "model/TextConversion.h"
+#include "plan/GraphCycle.h"
 #include "plan/StateEvent.h"
 
 ZarnExecutionManager::ZarnExecutionManager() {
@@ -52,6 +55,21 @@ bool ZarnExecutionManager::staticCheck(int* /*event*/) {
   bool passed = true;
   for (ZarnHandler* handler : executionOrder())
     if (!handler->requiredPinsConnected()) passed = false;
+  // Handlers on a cycle of streams wait for each other for ever.
+  std::map<int, std::vector<int>> sinks;
+  for (const auto& entry : handlers_) sinks[entry.first];
+  for (const auto& entry : streams_)
+    sinks[handlerId(&entry.second->sourceList->handler())].push_back(
+        handlerId(&entry.second->sinkList->handler()));
+  const std::vector<int> cycle = findCycle(sinks);
+  if (!cycle.empty()) {
+    std::wstring line = L"Cycle of streams:";
+    for (size_t i = 0; i < cycle.size(); ++i)
+      line += (i ? L" ->" : L"") + std::wstring(L" handler ") + std::to_wstring(cycle[i]) + L" (" +
+              handlers_.at(cycle[i])->description + L")";
+    log(line + L"\n");
+    passed = false;
+  }
   return passed;
 }
 
@@ -242,6 +260,10 @@ long long ZarnExecutionManager::clockMs() const {
 void ZarnExecutionManager::guarded(ZarnHandler& handler, void (ZarnHandler::*operation)()) {
   try {
     (handler.*operation)();
+  } catch (const std::bad_alloc& error) {
+    handler.reportFailure(toWide(error.what()) +
+                          L": the handler needs more memory than the process can obtain (" +
+                          toWide(memoryAmount(availableMemoryBytes())) + L" available)");
   } catch (const std::exception& error) {
     handler.reportFailure(toWide(error.what()));
   } catch (...) {

@@ -1,5 +1,7 @@
 #include "handlers/hierarchy/ZarnReorder.h"
 
+#include <string>
+
 #include "framework/PinOperations.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandlerType.h"
@@ -46,12 +48,20 @@ const wchar_t* labelOf(ObjectType type) {
   }
 }
 
-// Entry i of the copy is entry order[i] of the structure (checked).
+// Entry i of the copy is entry order[i] of the structure (checked: an entry
+// outside the structure throws the vector's exception, which names it).
 template <typename V>
 ZarnObject* reordered(const ZarnObject& structure, const Permutation& order) {
   const auto& source = static_cast<const V&>(structure);
   std::unique_ptr<V> copy(static_cast<V*>(source.clone()));
-  for (int i = 1; i <= source.size(); ++i) (*copy)[i] = source[order[i]];
+  for (int i = 1; i <= source.size(); ++i) {
+    const int from = order[i];
+    if (from < 1 || from > source.size())
+      throw VectorException(L"npVector::operator[]: index out of bounds. Permutation element " +
+                            std::to_wstring(i) + L" is " + std::to_wstring(from) + L", outside 1.." +
+                            std::to_wstring(source.size()) + L".");
+    (*copy)[i] = source[from];
+  }
   return copy.release();
 }
 

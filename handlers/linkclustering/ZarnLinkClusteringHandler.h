@@ -14,7 +14,10 @@
 // engine clusters the inputs, a slice of about kStepBudget per execution step,
 // and both outputs are published at its end; an engine error is the handler's
 // reported failure and nothing is published. A clustering under way is dropped,
-// unpublished, when the run is stopped or an input changes.
+// unpublished, when the run is stopped or an input changes. Before it begins,
+// a clustering whose estimated memory (from the pairs of lines that share a
+// vertex) exceeds what the process can still obtain fails at once with
+// "Link clustering needs N GB, M GB available".
 class ZarnLinkClusteringHandler : public SlicedAlgorithm {
  public:
   ~ZarnLinkClusteringHandler() override;

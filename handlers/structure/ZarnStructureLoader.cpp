@@ -136,7 +136,12 @@ void ZarnStructureLoader::execute() {
 std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
   const std::string resolved = toNarrow(ProgramRoot::resolve(loadingPath_));
   std::error_code error;
-  if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
+  const std::filesystem::file_status status = std::filesystem::status(resolved, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
+      !std::filesystem::is_regular_file(status))
+    throw ZarnException(L"Unable to open file " + loadingPath_ +
+                        L": not a regular file (a FIFO or device cannot be loaded)");
+  if (std::filesystem::is_directory(status) || !std::ifstream(resolved))
     throw ZarnException(L"Unable to open file " + loadingPath_);
   return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_),
                                                StructureLoaderDefinition::kDirected.read(context()));

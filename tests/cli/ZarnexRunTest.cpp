@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,15 +47,37 @@ void copyExamples(const TempDir& dir) {
     if (entry.path().filename().string().rfind("out-", 0) != 0) fs::copy(entry.path(), dir.root());
 }
 
-const char* kLoaderPlan =
-    "<XAP><HANDLERS><HANDLER INDEX=\"1\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT>"
-    "<PATH><OBJECT TYPE=\"18\" VALUE=\"%PATH%\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/></TYPE>"
-    "</CONTEXT></HANDLER></HANDLERS></XAP>";
+// A HANDLER element of a structure loader of the file at path, of object type number type.
+std::string loaderHandler(int index, const std::string& path, int type = 1) {
+  return "<HANDLER INDEX=\"" + std::to_string(index) +
+         "\" TYPE=\"17\" DESCRIPTION=\"in\"><CONTEXT><PATH><OBJECT TYPE=\"18\" VALUE=\"" + path +
+         "\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"" + std::to_string(type) +
+         "\"/></TYPE></CONTEXT></HANDLER>";
+}
+
+// A HANDLER element without context.
+std::string handler(int index, int type) {
+  return "<HANDLER INDEX=\"" + std::to_string(index) + "\" TYPE=\"" + std::to_string(type) +
+         "\" DESCRIPTION=\"h" + std::to_string(index) + "\"/>";
+}
+
+struct StreamEnds {
+  int source, sourcePin, sink, sinkPin;
+};
+
+std::string planOf(const std::vector<std::string>& handlers, const std::vector<StreamEnds>& streams = {}) {
+  std::string plan = "<XAP><HANDLERS>";
+  for (const std::string& h : handlers) plan += h;
+  plan += "</HANDLERS><STREAMS>";
+  for (const StreamEnds& s : streams)
+    plan += "<STREAM SOURCE_INDEX=\"" + std::to_string(s.source) + "\" SOURCE_PIN=\"" +
+            std::to_string(s.sourcePin) + "\" SINK_INDEX=\"" + std::to_string(s.sink) + "\" SINK_PIN=\"" +
+            std::to_string(s.sinkPin) + "\"/>";
+  return plan + "</STREAMS></XAP>";
+}
 
 std::string loaderPlan(const std::string& path, int type = 1) {
-  std::string plan = kLoaderPlan;
-  plan.replace(plan.find("%PATH%"), 6, path);
-  return plan.replace(plan.find("VALUE=\"1\""), 9, "VALUE=\"" + std::to_string(type) + "\"");
+  return planOf({loaderHandler(1, path, type)});
 }
 
 // A plan of one double slider parameter with the context values given as XML.
@@ -248,7 +271,8 @@ TEST(ZarnexRun, ExitStatusAndMessages) {
 }
 
 // Files a new user or a hostile one may hand over: every one ends with a
-// clean message and the right exit status, within a 2 GB address space.
+// clean message and the right exit status, within a 2 GB address space and
+// a minute.
 TEST(ZarnexRun, HostileFiles) {
   TempDir dir;
   dir.write("huge.net", "*Vertices 2000000000\n*Edges\n1 2\n");
@@ -259,25 +283,54 @@ TEST(ZarnexRun, HostileFiles) {
                                        "ELF\x02\x01\x01\0\0\0\xff\xfe*\n\x01",
                                        16));
   dir.write("text.net", "Zachary's karate club\n1 2\n");
-  for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net"})
+  dir.write("min_cycle.hie", "*Elements 3 links\n3\n3\n2\n");
+  dir.write("one.vec", "*Elements 1 double\n0.5\n");
+  dir.write("cycle.xap",
+            planOf({loaderHandler(1, "min_cycle.hie", 14), loaderHandler(2, "one.vec", 3), handler(3, 40)},
+                   {{1, 0, 3, 0}, {2, 0, 3, 1}}));
+  dir.write("no-feed.net", "*Vertices 2\n1 \"" + std::string(3 << 20, 'x'));
+  fs::create_symlink("/dev/zero", dir.path("zero.net"));
+  ASSERT_EQ(mkfifo(dir.path("fifo.net").c_str(), 0600), 0);
+  dir.write("inf.net", "*Vertices 2\n*Edges\n1 2 1e400\n");
+  dir.write("far.net", "*Vertices 2\n1 0 1e39 0\n");
+  dir.write("bom.net", "\xEF\xBB\xBF*Vertices 2\n*Edges\n1 2\n");
+  dir.write("wrap.clu", "*Elements 2\n1\n99999999999999\n");
+  for (const char* name : {"huge.net", "large.net", "empty.net", "garbage.net", "text.net", "no-feed.net",
+                           "zero.net", "fifo.net", "inf.net", "far.net", "bom.net"})
     dir.write(std::string(name) + ".xap", loaderPlan(name));
   dir.write("huge.vec.xap", loaderPlan("huge.vec", 3));
+  dir.write("wrap.clu.xap", loaderPlan("wrap.clu", 2));
   dir.write("examples.zrx", readWholeFile(ZARNEX_SOURCE_DIR "/examples/examples.zrx"));
   dir.write("settings.xml", readWholeFile(ZARNEX_SOURCE_DIR "/resources/settings.xml"));
   const std::string loading = "...Execution error (handler 17): Error loading structure: \"";
-  checkRuns(dir.root(),
-            {
-                {"huge.net.xap", 1, loading + "Count too large: it needs 56.0 GB of memory, ", ""},
-                {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
-                {"large.net.xap", 0, "...Analysis completed in ", ""},
-                {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
-                {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
-                {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
-                {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
-                {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
-                {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
-            },
-            "ulimit -v 2000000; ");
+  checkRuns(
+      dir.root(),
+      {
+          {"huge.net.xap", 1, loading + "Count too large: it needs 72.0 GB of memory, ", ""},
+          {"huge.vec.xap", 1, loading + "Count too large: it needs 16.0 GB of memory, ", ""},
+          {"large.net.xap", 0, "...Analysis completed in ", ""},
+          {"empty.net.xap", 1, loading + "No *Vertices header in empty.net!!\n", ""},
+          {"garbage.net.xap", 1, loading + "No *Vertices header in garbage.net!!\n", ""},
+          {"text.net.xap", 1, loading + "No *Vertices header in text.net!!\n", ""},
+          {"no-feed.net.xap", 1,
+           loading +
+               "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 2'Line no:'.!!",
+           ""},
+          {"zero.net.xap", 1, loading + "Unable to open file zero.net: not a regular file", ""},
+          {"fifo.net.xap", 1, loading + "Unable to open file fifo.net: not a regular file", ""},
+          {"inf.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 3'Line no:'.!!", ""},
+          {"far.net.xap", 1, loading + "Number out of range.\nParsing error in line No. 2'Line no:'.!!", ""},
+          {"bom.net.xap", 0, "...Analysis completed in ", ""},
+          {"wrap.clu.xap", 1, loading + "Count out of range.\nParsing error in line No. 3'Value:'.!!", ""},
+          {"cycle.xap", 1,
+           "...Execution error (handler 40): Hierarchy is not a forest: node 3 lies on a cycle of parents "
+           "and reaches no root!\nAnalysis terminated by error (",
+           ""},
+          {"examples.zrx", 2, "", "not an analysis plan: examples.zrx"},
+          {"settings.xml", 2, "", "not an analysis plan: settings.xml"},
+          {"nothing.xap", 2, "", "the plan file nothing.xap does not exist"},
+      },
+      "ulimit -v 2000000; timeout 60 ");
 }
 
 TEST(ZarnexRun, SetOverridesContextValues) {
@@ -308,6 +361,12 @@ TEST(ZarnexRun, SetOverridesContextValues) {
                 {"--set 1.NOPE=x ok.xap", 2, "", "--set 1.NOPE=x: handler 1 has no context key NOPE"},
                 {"--set 1.TYPE=abc ok.xap", 2, "", "\"abc\" is not an integer (TYPE)"},
                 {"--set 1.VALUE=0.2x slider.xap", 2, "", "\"0.2x\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=nan slider.xap", 2, "", "\"nan\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=-inf slider.xap", 2, "", "\"-inf\" is not a number (DOUBLE)"},
+                {"--set 1.VALUE=1e999 slider.xap", 2, "", "\"1e999\" is not a number (DOUBLE)"},
+                // Kept as the plan reader keeps it, with its warning.
+                {"--set 1.VALUE=5 slider.xap", 0, "...Analysis completed in ",
+                 "Warning: handler 1, key VALUE: VALUE 5 is outside the slider's range 0 to 1.\n"},
                 {"--set 1.TYPE=99 ok.xap", 2, "", "--set 1.TYPE=99: Unknown type!"},
                 {"--set oops ok.xap", 2, "", "--set oops: not of the form INDEX.KEY=VALUE"},
                 // Values the reader takes as the C library reads them, with a warning.
@@ -524,4 +583,53 @@ TEST(ZarnexRun, InterruptStopsTheRunWithinASecondAndASecondInterruptEndsIt) {
     EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
     EXPECT_EQ(readWholeFile(dir.path("out")).find("Analysis terminated"), std::string::npos);
   }
+}
+
+// A stop requested while the last step saves ends the run as stopped, not as
+// completed: the file is written, the status is 1.
+TEST(ZarnexRun, StopDuringTheLastSaveEndsAsStopped) {
+  TempDir dir;
+  size_t lines = 0;
+  {
+    int vertices = 0;
+    const auto edges = lfr::edges(2000000, vertices);
+    lines = edges.size();
+    std::ofstream net(dir.path("big.net"));
+    net << "*Vertices " << vertices << "\n*Edges\n";
+    for (const auto& e : edges) net << e.first << ' ' << e.second << '\n';
+  }
+  dir.write("save.xap",
+            planOf({loaderHandler(1, "big.net"),
+                    "<HANDLER INDEX=\"2\" TYPE=\"18\" DESCRIPTION=\"out\"><CONTEXT><PATH><OBJECT "
+                    "TYPE=\"18\" VALUE=\"out.net\"/></PATH><TYPE><OBJECT TYPE=\"21\" VALUE=\"1\"/>"
+                    "</TYPE></CONTEXT></HANDLER>"},
+                   {{1, 0, 2, 0}}));
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(dir.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || dup2(out, 1) < 0 || chdir(dir.root().c_str()) != 0) _exit(99);
+    execl(ZARNEX_RUN, "zarnex-run", "save.xap", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  ASSERT_NE(child, -1);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (readWholeFile(dir.path("out")).find("Saving structure: out.net\n") == std::string::npos &&
+         std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  kill(child, SIGSTOP);
+  int stopped = 0;
+  ASSERT_EQ(waitpid(child, &stopped, WUNTRACED), child);
+  const bool caughtSaving =
+      WIFSTOPPED(stopped) && readWholeFile(dir.path("out")).find("Analysis completed") == std::string::npos;
+  kill(child, SIGINT);
+  kill(child, SIGCONT);
+  int status = 0;
+  if (WIFSTOPPED(stopped)) waitpid(child, &status, 0);
+  if (!caughtSaving) GTEST_SKIP() << "the save ended before the process was held";
+  const std::string out = readWholeFile(dir.path("out"));
+  ASSERT_TRUE(WIFEXITED(status)) << out;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+  EXPECT_EQ(out.find("Analysis completed"), std::string::npos) << out;
+  EXPECT_NE(out.find("Saving structure: out.net\nAnalysis terminated by user ("), std::string::npos) << out;
+  EXPECT_EQ(readNetwork(toWide(dir.path("out.net")))->lineCount, static_cast<int>(lines));
 }

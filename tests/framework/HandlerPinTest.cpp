@@ -225,10 +225,19 @@ TEST(HandlerPin, ObsoleteMarksReachEachHandlerOnceWhateverThePathsToIt) {
   for (int k = 0; k < 21; ++k) ladder.push_back(std::make_unique<Joiner>(&owner));
   for (int k = 0; k < 20; ++k)
     for (int pin = 0; pin < 2; ++pin) owner.link(*ladder[k], pin, *ladder[k + 1], pin);
+  // Every rung current, from the top down.
+  for (const auto& rung : ladder)
+    for (int pin = 0; pin < 2; ++pin) publish(new SimpleInt(pin), rung->outputs[pin]);
   owner.changed.clear();
   markOutputsObsolete(*ladder[0]);
   EXPECT_EQ(owner.changed.size(), 40u);
   for (const auto& rung : ladder) EXPECT_TRUE(rung->outputs[1].obsolete);
+
+  // Below a rung that was obsolete already, the sinks were told then: a second
+  // wave tells only the first rung's streams.
+  owner.changed.clear();
+  markOutputsObsolete(*ladder[0]);
+  EXPECT_EQ(owner.changed.size(), 2u);
 }
 
 TEST(HandlerPin, ConnectingAnInputMakesTheOutputsObsolete) {

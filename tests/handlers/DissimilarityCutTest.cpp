@@ -64,10 +64,13 @@ TEST(HierarchyTreeWalks, RejectMalformedTrees) {
   struct Case {
     const char* name;
     std::unique_ptr<LinkHierarchy> hierarchy;
+    const char* why;  // after the defined text
   };
   Case cases[] = {
-      {"inner node with one child", linkHierarchy(2, {3, 0, 0})},
-      {"cycle through the root", linkHierarchy(2, {3, 3, 3})},
+      {"inner node with one child", linkHierarchy(2, {3, 0, 0}),
+       "Node 3 has a child -1, outside 1..3: the parents of the hierarchy form no binary tree there."},
+      {"cycle through the root", linkHierarchy(2, {3, 3, 3}),
+       "The walk meets node 1 again: the parents of the hierarchy run in a cycle."},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +84,7 @@ TEST(HierarchyTreeWalks, RejectMalformedTrees) {
           hierarchyLeafOrder(tree);
         ADD_FAILURE() << "no exception, walk " << walk;
       } catch (const ZarnException& e) {
-        EXPECT_STREQ(e.what(), "HierarchyTree: out of bounds exception.");
+        EXPECT_EQ(std::string(e.what()), std::string("HierarchyTree: out of bounds exception. ") + c.why);
       }
     }
   }

@@ -201,7 +201,7 @@ TEST(ZarnReorderFailures, SizeTypeAndRange) {
       {"entry outside the structure",
        vectorOf<VectorInt>(std::vector<int>{1, 2, 3}).release(),
        {1, 4, 2},
-       "npVector::operator[]: index out of bounds."},
+       "npVector::operator[]: index out of bounds. Permutation element 2 is 4, outside 1..3."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

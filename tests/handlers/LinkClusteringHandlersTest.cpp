@@ -98,3 +98,23 @@ TEST_F(LinkClusteringHandlers, RerezavFinishesAtOnce) {
   addHandler<ZarnLinkClusteringRerezav>();
   EXPECT_EQ(run(), kRunStart + kCompleted);
 }
+
+// A star of 200,000 lines has 2 * 10^10 adjacent pairs: far beyond any
+// machine, so the clustering fails before it begins.
+TEST(LinkClusteringHandlerErrors, ClusteringThatCannotFitFailsAtOnce) {
+  EdgeList spokes;
+  for (int v = 2; v <= 200001; ++v) spokes.emplace_back(1, v);
+  RecordingManager plan;
+  auto* clustering = new ZarnLinkClusteringTrivial(&plan, nullptr, 0, 0);
+  plan.registerHandler(clustering);
+  auto* feed = new ObjectSource(&plan, edgeNetwork(200001, spokes));
+  plan.registerHandler(feed);
+  plan.connect(std::make_unique<Stream>(&plan), feed, clustering, 0, 0);
+  plan.postEvent(EVENT_RUN);
+  plan.postEvent(EVENT_TICK);  // the feed publishes after the clustering was asked
+  plan.postEvent(EVENT_TICK);
+  const std::string failure = "Execution error (handler 9): Link clustering needs ";
+  ASSERT_EQ(plan.logged.rfind(kRunStart + failure, 0), 0u) << plan.logged;
+  EXPECT_NE(plan.logged.find(" GB available!\n"), std::string::npos) << plan.logged;
+  EXPECT_EQ(clustering->status(), RunStatus::FAILED);
+}

@@ -32,7 +32,10 @@ EdgeList skewedEdges() {
   for (int v = 2; v <= kVertices; ++v) edges.emplace_back(v, 1 + static_cast<int>(rng() % uint32_t(v - 1)));
   while (edges.size() < 3000) {
     const int u = 1 + static_cast<int>(rng() % kVertices);
-    const int v = 1 + static_cast<int>(rng() % (rng() % kVertices + 1));
+    // Two draws in separate statements: their order is fixed.
+    const uint32_t draw = rng();
+    const uint32_t bound = rng() % kVertices + 1;
+    const int v = 1 + static_cast<int>(draw % bound);
     if (u != v) edges.emplace_back(u, v);
   }
   return edges;

@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string>
 
+#include "io/MemoryBudget.h"
 #include "io/StructureReader.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
@@ -65,11 +68,13 @@ TEST(CountMemory, HugeDeclaredCountsFailBeforeAllocating) {
   } cases[] = {
       // 40 bytes that would need about 56 GB; the others would fit in the machine's memory but not
       // under the limit.
-      {"huge.net", "*Vertices 2000000000\n*Edges\n1 2\n", "Count too large: it needs 56.0 GB of memory, "},
+      {"huge.net", "*Vertices 2000000000\n*Edges\n1 2\n", "Count too large: it needs 72.0 GB of memory, "},
       {"huge.vec", "*Elements 2000000000 double\n", "Count too large: it needs 16.0 GB of memory, "},
       {"huge.clu", "*Elements 2000000000\n1\n", "Count too large: it needs 8.0 GB of memory, "},
       {"huge.hie", "*Elements 2000000000 links\n", "Count too large: it needs 8.0 GB of memory, "},
       {"strings.vec", "*Elements 100000000 string\n", "Count too large: it needs 3.2 GB of memory, "},
+      // The vertex arrays alone would fit; linking the line in needs 8 bytes per vertex more.
+      {"linked.net", "*Vertices 33000000\n*Edges\n1 2\n", "Count too large: it needs 1.2 GB of memory, "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,4 +89,24 @@ TEST(CountMemory, LargeLegitimateCountsStillLoad) {
   // 4 million vertices need about 112 MB, 16 million doubles 128 MB: well within the headroom.
   EXPECT_EQ(readUnderLimit(dir.write("large.net", "*Vertices 4000000\n*Edges\n1 4000000\n")), "loaded");
   EXPECT_EQ(readUnderLimit(dir.write("large.vec", "*Elements 16000000 double\n0.5\n")), "loaded");
+}
+
+// What the machine can still give, not its whole memory (which other
+// processes and earlier loads may have taken).
+TEST(CountMemory, AvailableIsWhatTheMachineCanStillGive) {
+  const auto memAvailable = [] {
+    std::FILE* meminfo = std::fopen("/proc/meminfo", "r");
+    unsigned long long kilobytes = 0;
+    char line[256];
+    while (meminfo && std::fgets(line, sizeof line, meminfo))
+      if (std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1) break;
+    if (meminfo) std::fclose(meminfo);
+    return static_cast<uint64_t>(kilobytes) * 1024;
+  };
+  const uint64_t before = memAvailable();
+  const uint64_t available = availableMemoryBytes();
+  const uint64_t after = memAvailable();
+  ASSERT_GT(before, 0u);
+  // Other processes may free some memory meanwhile.
+  EXPECT_LE(available, std::max(before, after) + (uint64_t(256) << 20));
 }

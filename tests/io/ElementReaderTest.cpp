@@ -25,6 +25,9 @@ TEST(ElementReader, AcceptedFiles) {
       {L".VEC", "*Elements 2 string\n  a b  \n-1\n", "VECTORSTRING 2:   a b   -1"},
       {L".VEC", "*Elements 2bool  \r\n1\r\n0\r\n", "VECTORBOOL 2: 1 0"},
       {L".CLU", "before\n*Elements 3\n1\n\n2\n", "PARTITION 3: 1 0 0"},
+      // A UTF-8 byte-order mark before the header.
+      {L".CLU", "\xEF\xBB\xBF*Elements 2\n1\n2\n", "PARTITION 2: 1 2"},
+      {L".VEC", "*Elements 1 int\n2147483646\n", "VECTORINT 1: 2147483646"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -69,6 +72,24 @@ TEST(ElementReader, RejectedFiles) {
       {L".CLU", "*Elements 1\n1\n\n*Elements 1\n",
        "Second elements header.\nParsing error in line No. 4'Value:'."},
       {L".CLU", "*Elements 99999999999\n", "Count out of range.\nParsing error in line No. 1'Value:'."},
+      // Values beyond their type: no wrapped integers, no infinite numbers.
+      {L".CLU", "*Elements 2\n1\n99999999999999\n",
+       "Count out of range.\nParsing error in line No. 3'Value:'."},
+      {L".VEC", "*Elements 1\n2147483648\n", "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {L".HIE", "*Elements 3 links\n4294967299\n",
+       "Count out of range.\nParsing error in line No. 2'Value:'."},
+      {L".VEC", "*Elements 1 float\n" + std::string(40, '9') + "\n",
+       "Number out of range.\nParsing error in line No. 2'Line no:'."},
+      {L".VEC", "*Elements 1 double\n" + std::string(400, '9') + ".5\n",
+       "Number out of range.\nParsing error in line No. 2'Line no:'."},
+      // A byte-order mark is skipped only at the start of the file.
+      {L".CLU",
+       "*Elements 1\n\xEF\xBB\xBF"
+       "1\n",
+       wrong + "2'Line no:'."},
+      // A line without a line feed cannot take all memory.
+      {L".VEC", "*Elements 1 string\nabc\n" + std::string(3 << 20, 'x'),
+       "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 3'Line no:'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -31,6 +31,9 @@ TEST(NetworkReader, AcceptedFiles) {
        "n=2 | 1\"x\" | E1-2 r0 w3 E2-1 r0 w1"},
       {"lines outside sections ignored", "text\n1 2\n*Vertices 2\n\n1 \"ignored\"\n", "n=2 | |"},
       {"loops and repeated lines", "*Vertices 1\n*Edges\n1 1\n1 1\n", "n=1 | | E1-1 r0 w1 E1-1 r0 w1"},
+      {"byte-order mark", "\xEF\xBB\xBF*Vertices 2\r\n*Edges\r\n1 2\r\n", "n=2 | | E1-2 r0 w1"},
+      {"largest numbers", "*Vertices 1\n1 3e38 -3e38 1e-50\n*Arcs\n1 1 1e308\n",
+       "n=1 | 1(3e+38,-3e+38,0) | A1-1 r0 w1e+308"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +81,17 @@ TEST(NetworkReader, RejectedFiles) {
       {"*Vertices 3\n*Arcs\n1 2\n4294967297: 1 2\n",
        "Count out of range.\nParsing error in line No. 4'Value:'."},
       {"*Vertices 3 4\n", "Two-mode count out of range.\nParsing error in line No. 1'Value:'."},
+      // Numbers that would be infinite: what is read must save and read back.
+      {"*Vertices 3\n*Edges\n1 2 1e400\n", "Number out of range.\nParsing error in line No. 3'Line no:'."},
+      {"*Vertices 3\n*Arcs\n1 2\n1 2 -1e309\n",
+       "Number out of range.\nParsing error in line No. 4'Line no:'."},
+      {"*Vertices 3\n2 \"b\" 0 1e39 0\n", "Number out of range.\nParsing error in line No. 2'Line no:'."},
+      {"*Vertices 3\n2 0 0 -1e400\n", "Number out of range.\nParsing error in line No. 2'Line no:'."},
+      {"*Vertices 3\n1\n2 \"" + std::string(1 << 20, 'x') + "\"\n",
+       "StringPoll::store: Strings longer then 1MB are not allowed - recompile solution with higher "
+       "elementary block size.\nParsing error in line No. 3'Line no:'."},
+      {"*Vertices 3\n1 \"" + std::string(3 << 20, 'x'),
+       "Line too long: more than 2 MB without a line feed.\nParsing error in line No. 2'Line no:'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +61,11 @@ TEST(StructureReader, ChoosesTheFormatByName) {
   std::filesystem::create_directory(folder.path("d.net"));
   EXPECT_EQ(thrownText([&] { readStructure(toWide(folder.path("d.net"))); }),
             "Error reading file: Is a directory.");
+  // A FIFO or a device is not opened: it could block or never end.
+  ASSERT_EQ(mkfifo(folder.path("f.clu").c_str(), 0600), 0);
+  EXPECT_EQ(readStructure(toWide(folder.path("f.clu"))), nullptr);
+  std::filesystem::create_symlink("/dev/zero", folder.path("zero.vec"));
+  EXPECT_EQ(readStructure(toWide(folder.path("zero.vec"))), nullptr);
   EXPECT_EQ(upperExtension(L"x.Net"), L".NET");
   EXPECT_EQ(upperExtension(L"ab"), L"AB");
 }
@@ -212,6 +219,56 @@ TEST(StructureFiles, RoundTrips) {
     EXPECT_EQ(describe(dynamic_cast<npVectorBase&>(*back)),
               c.readBack.empty() ? describe(*c.vector) : c.readBack);
   }
+}
+
+// Load, save, load and save again: the same object and the same file, and a
+// file already in the written form is saved byte for byte.
+TEST(StructureFiles, AwkwardValuesReadBack) {
+  const char* const locale = std::setlocale(LC_CTYPE, nullptr);
+  const std::string previous = locale ? locale : "C";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  TempDir folder;
+  const struct {
+    const char* name;
+    std::string text;
+    bool written;  // already the written form
+  } cases[] = {
+      {"none.hie", "*Elements 0 links\n", true},
+      {"nodes.hie", "*Elements 0 nodes\n", true},
+      {"none.clu", "*Elements 0 \n", true},
+      {"latin1.vec", "*Elements 3 string\ncaf\xe9\n\xff\xfe\nna\xc3\xafve \xe2\x82\xac\n", true},
+      {"latin1.net",
+       "*Vertices 2\n1 \"caf\xe9\" 0 0 0 s_size 1\n2 \"\xc3\xa9t\xe9\" 0 0 0 s_size 1\n*Edges\n*Arcs\n",
+       true},
+      {"bom.clu", "\xEF\xBB\xBF*Elements 2\n3\n1\n", false},
+      {"bom.net", "\xEF\xBB\xBF*Vertices 2\n*Edges\n1 2 0.5\n", false},
+      {"extremes.net", "*Vertices 1\n1 3.4e38 -1e-45 0\n*Arcs\n1 1 1.7e308\n1 1 -4.9e-324\n", false},
+      {"extremes.vec", "*Elements 2 float\n340282346638528859811704183484516925440\n0.00000000001\n", false},
+      {"big.vec", "*Elements 2 double\n1" + std::string(308, '0') + "\n0.0000001\n", false},
+      {"max.clu", "*Elements 1 \n2147483646\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring first = toWide(folder.write(c.name, c.text));
+    const std::wstring saved = toWide(folder.path(std::string("saved-") + c.name));
+    const std::wstring again = toWide(folder.path(std::string("again-") + c.name));
+    auto read = readStructure(first);
+    ASSERT_NE(read, nullptr);
+    ObjectFileWriter::write(saved, *read);
+    std::unique_ptr<ZarnObject> back;
+    ASSERT_EQ(thrownText([&] { back = readStructure(saved); }), "(no exception)");
+    ASSERT_NE(back, nullptr);
+    ObjectFileWriter::write(again, *back);
+    EXPECT_EQ(readWholeFile(toNarrow(again)), readWholeFile(toNarrow(saved)));
+    if (c.written) {
+      EXPECT_EQ(readWholeFile(toNarrow(saved)), c.text);
+    }
+    if (auto* network = dynamic_cast<Network*>(read.get()))
+      EXPECT_EQ(describe(*network), describe(dynamic_cast<Network&>(*back)));
+    else
+      EXPECT_EQ(describe(dynamic_cast<npVectorBase&>(*read)), describe(dynamic_cast<npVectorBase&>(*back)));
+  }
+  std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 TEST(StructureFiles, LimitsOfTheFormats) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/Exceptions.h"
@@ -148,4 +149,45 @@ TEST(TreeNode, DeepTreeNeedsNoRecursion) {
   EXPECT_EQ(TreeNode::leafIds(&root).size(), static_cast<size_t>(leaves));
   HierarchyTree tree(h);
   EXPECT_EQ(tree.node(2 * leaves - 1).right, leaves);
+}
+
+// Parent vectors that are no forest: the tree is never built, and the message names the node.
+TEST(TreeNode, ParentsThatAreNoForestAreRejected) {
+  const struct {
+    const char* name;
+    std::vector<int> parents;  // of nodes 1..size
+    const char* message;       // empty: built
+  } cases[] = {
+      {"two leaves, root 3", {3, 3, 0}, ""},
+      {"two roots", {0, 3, 0}, ""},
+      {"cycle through a leaf",
+       {3, 3, 2},
+       "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
+      {"root is its own parent",
+       {3, 3, 3},
+       "Hierarchy is not a forest: node 3 lies on a cycle of parents and reaches no root"},
+      {"no root at all",
+       {2, 3, 1},
+       "Hierarchy is not a forest: node 1 lies on a cycle of parents and reaches no root"},
+      {"parent beyond the nodes",
+       {3, 4, 0},
+       "Hierarchy is not a forest: the parent of node 2 is 4, outside 0..3"},
+      {"negative parent", {-1, 3, 0}, "Hierarchy is not a forest: the parent of node 1 is -1, outside 0..3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkHierarchy h(2);
+    for (int i = 1; i <= 3; ++i) h[i] = c.parents[static_cast<size_t>(i - 1)];
+    VectorDouble d(1);
+    std::string thrown;
+    try {
+      TreeNode root(h, d);
+    } catch (const ZarnException& e) {
+      thrown = e.what();
+    }
+    if (*c.message == '\0')
+      EXPECT_EQ(thrown, "");
+    else
+      EXPECT_EQ(thrown, c.message);
+  }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Stream.h"
@@ -402,4 +404,84 @@ TEST(ExecutionManagerLifetime, ClosingThePlanDeletesHandlersAndStreams) {
     plan.connect(std::make_unique<Stream>(&plan), source, sink, 0, 0);
   }
   EXPECT_TRUE(deleted);
+}
+
+// Handlers on a cycle of streams would wait for each other for ever: the
+// static check names them.
+TEST_F(ExecutionManager, StaticCheckReportsACycleOfStreams) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> streams;  // between handlers 1..4
+    const char* cycle;                         // null: none
+  } cases[] = {
+      {"self-loop", {{2, 2}}, "Cycle of streams: handler 2 (Pass) -> handler 2 (Pass)\n"},
+      {"three handlers",
+       {{1, 2}, {2, 3}, {3, 1}},
+       "Cycle of streams: handler 1 (Pass) -> handler 2 (Pass) -> handler 3 (Pass) -> handler 1 (Pass)\n"},
+      {"behind a chain",
+       {{1, 2}, {2, 3}, {3, 4}, {4, 3}},
+       "Cycle of streams: handler 3 (Pass) -> handler 4 (Pass) -> handler 3 (Pass)\n"},
+      {"two paths to one handler", {{1, 2}, {1, 3}, {2, 4}, {3, 4}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingManager manager;
+    for (int id = 1; id <= 4; ++id) {
+      auto* pass = new PassThrough(&manager);
+      pass->inputs[0].required = false;
+      manager.registerHandler(pass);
+    }
+    for (const auto& [from, to] : c.streams)
+      manager.connect(std::make_unique<Stream>(&manager), manager.handlers().at(from),
+                      manager.handlers().at(to), 0, 0);
+    manager.postEvent(EVENT_RUN);
+    if (c.cycle) {
+      EXPECT_EQ(manager.logged,
+                std::string("Performing Analysis:\nStatic check...\n") + c.cycle + "Static check failed!\n");
+      EXPECT_EQ(manager.state(), "Idle");
+    } else {
+      EXPECT_EQ(manager.logged.rfind(kRunStart, 0), 0u) << manager.logged;
+    }
+  }
+}
+
+// Publishing at the head of a long chain marks the chain obsolete without a
+// call per handler on the stack, and the chain runs in one step.
+TEST_F(ExecutionManager, LongChainNeedsNoStackPerHandler) {
+  const int length = 300000;
+  Source& source = add<Source>(0);
+  ZarnHandler* previous = &source;
+  for (int i = 0; i < length; ++i) {
+    PassThrough& pass = add<PassThrough>();
+    join(*previous, pass);
+    previous = &pass;
+  }
+  Sink& sink = add<Sink>();
+  join(*previous, sink);
+  EXPECT_EQ(plan.run(), std::string(kRunStart) + "Analysis completed in 0.000 seconds!\n");
+  EXPECT_EQ(sink.received, std::vector<int>{length});
+  // A new value at the head reaches the end of the chain again.
+  source.value = 5;
+  markOutputsObsolete(source);
+  EXPECT_TRUE(previous->outputs[0].obsolete);
+  plan.run();
+  EXPECT_EQ(sink.received, (std::vector<int>{length, length + 5}));
+}
+
+// Running out of memory says so, with what the process could still obtain.
+TEST_F(ExecutionManager, OutOfMemorySaysWhatIsWrong) {
+  class Exhausting : public NeverReady {
+   public:
+    using NeverReady::NeverReady;
+    void execute() override { throw std::bad_alloc(); }
+  };
+  add<Exhausting>();
+  plan.postEvent(EVENT_RUN);
+  plan.postEvent(EVENT_TICK);
+  const std::string failure =
+      "Execution error (handler 105): std::bad_alloc: the handler needs more memory than the process can "
+      "obtain (";
+  ASSERT_EQ(plan.logged.rfind(std::string(kRunStart) + failure, 0), 0u) << plan.logged;
+  EXPECT_NE(plan.logged.find("B available)!\nAnalysis terminated by error ("), std::string::npos)
+      << plan.logged;
 }
