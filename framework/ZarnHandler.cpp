@@ -4,6 +4,7 @@
 #include "framework/PinOperations.h"
 #include "framework/ProgressReporter.h"
 #include "framework/Stream.h"
+#include "io/PlanFolder.h"
 #include "io/XmlObjectWriter.h"
 #include "io/XmlWriterCalls.h"
 #include "model/TextConversion.h"
@@ -112,6 +113,10 @@ void ZarnHandler::reportFailure(const std::wstring& message) {
 ZarnObject* ZarnHandler::inputData(int index) const {
   const HandlerPin* source = inputs.at(index).sourcePin();
   return source ? source->data.get() : nullptr;
+}
+
+std::wstring ZarnHandler::resolvePath(const std::wstring& typed) const {
+  return PlanFolder::resolve(typed, owner_ ? owner_->planFolder() : std::wstring());
 }
 
 void ZarnHandler::log(const std::wstring& message) const {

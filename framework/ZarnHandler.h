@@ -97,6 +97,9 @@ class ZarnHandler {
   T* input(int index) const {
     return dynamic_cast<T*>(inputData(index));
   }
+  // A structure path as typed, as the file system finds it: relative paths
+  // from the folder of the owner's plan file.
+  std::wstring resolvePath(const std::wstring& typed) const;
   // Writes a line to the output through the owner.
   void log(const std::wstring& message) const;
   // Tells the owner's progress listener, if any, what this handler's long work

@@ -10,6 +10,7 @@
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
 #include "framework/Stream.h"
+#include "io/PlanFolder.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
 #include "io/XmlNodes.h"
@@ -283,6 +284,8 @@ void AnalysisPlan::restorePlan(const std::string& text) {
   readHandlersAndStreams(document, true);
   setModified(true);
 }
+
+std::wstring AnalysisPlan::planFolder() const { return PlanFolder::of(path); }
 
 std::wstring AnalysisPlan::tabTitle() const {
   if (path.empty()) return L"Unnamed";

@@ -56,6 +56,9 @@ class AnalysisPlan : public ZarnExecutionManager {
   // The factory that creates the plan's handlers.
   const HandlerFactory& factory() const { return factory_; }
 
+  // The folder of the plan file (empty for a plan not saved yet).
+  std::wstring planFolder() const override;
+
   // The plan's tab title: the file name of its path, or "Unnamed".
   std::wstring tabTitle() const;
 

@@ -16,7 +16,6 @@
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
-#include "io/ProgramRoot.h"
 #include "io/StructureFileReader.h"
 #include "model/Network.h"
 #include "model/Exceptions.h"
@@ -104,7 +103,7 @@ bool ZarnStructureLoader::isDefinitionEditable() const { return outputs[0].strea
 bool ZarnStructureLoader::requiredPinsConnected() const {
   if (!ZarnHandler::requiredPinsConnected()) return false;
   std::error_code error;
-  if (std::filesystem::exists(toNarrow(ProgramRoot::resolve(typedPath())), error)) return true;
+  if (std::filesystem::exists(toNarrow(resolvePath(typedPath())), error)) return true;
   log(L"File not found: \"" + typedPath() + L"\"\n");
   return false;
 }
@@ -131,11 +130,11 @@ void ZarnStructureLoader::execute() {
 }
 
 std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
-  const std::string resolved = toNarrow(ProgramRoot::resolve(loadingPath_));
+  const std::string resolved = toNarrow(resolvePath(loadingPath_));
   std::error_code error;
   if (std::filesystem::is_directory(resolved, error) || !std::ifstream(resolved))
     throw ZarnException(L"Unable to open file " + loadingPath_);
-  return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_));
+  return std::make_unique<StructureFileReader>(resolvePath(loadingPath_));
 }
 
 void ZarnStructureLoader::reportReading() const {

@@ -12,7 +12,6 @@
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
 #include "io/ObjectFileWriter.h"
-#include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 
@@ -107,7 +106,7 @@ void ZarnStructureSaver::execute() {
   try {
     const bool portable = StructureSaverDefinition::kPortable.read(context());
     if (source->data)
-      ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data,
+      ObjectFileWriter::write(resolvePath(typed), *source->data,
                               portable ? NetFileForm::PORTABLE : NetFileForm::STANDARD);
     reportDone();
   } catch (const std::exception& e) {
