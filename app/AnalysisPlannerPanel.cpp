@@ -351,7 +351,6 @@ void AnalysisPlannerPanel::showContextMenu(wxPoint pixel) {
 }
 
 void AnalysisPlannerPanel::handlersReplaced() {
-  failures_.clear();
   working_ = nullptr;
   planner_.planChanged(*this);
 }
