@@ -310,6 +310,8 @@ AnalysisPlan* AnalysisPlanner::createPlan(const std::wstring& path) {
   return panel;
 }
 
+void AnalysisPlanner::showPlan(AnalysisPlan& plan) { activatePlan(dynamic_cast<AnalysisPlannerPanel*>(&plan)); }
+
 void AnalysisPlanner::destroyPlan(AnalysisPlan& plan) {
   auto* panel = dynamic_cast<AnalysisPlannerPanel*>(&plan);
   if (!panel->isIdle()) panel->postEvent(EVENT_STOP);

@@ -66,6 +66,7 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
 
  protected:
   AnalysisPlan* createPlan(const std::wstring& path) override;
+  void showPlan(AnalysisPlan& plan) override;
   void destroyPlan(AnalysisPlan& plan) override;
   UnsavedAnswer askUnsaved(const std::vector<AnalysisPlan*>& modified) override;
   bool savePlan(AnalysisPlan& plan) override;

@@ -20,7 +20,8 @@ class PlanWorkspace {
   virtual ~PlanWorkspace() = default;
 
   // Opens plan files in new plans; a file that fails to read is reported
-  // (showError) and the others still open. The last plan opened, if any.
+  // (showError) and the others still open. A file that is open already is
+  // not read again: its plan is shown. The last plan opened or shown, if any.
   AnalysisPlan* openPlans(const std::vector<std::wstring>& paths);
   // Closes one plan, asking first when it is modified. False when the user
   // cancelled or saving failed: the plan stays open.
@@ -47,6 +48,8 @@ class PlanWorkspace {
   // Creates a plan, reads the file into it (throwing what reading throws)
   // and shows it; empty path: a new plan.
   virtual AnalysisPlan* createPlan(const std::wstring& path) = 0;
+  // Brings an open plan to the front (its tab).
+  virtual void showPlan(AnalysisPlan& plan) = 0;
   // Stops the plan's run and destroys it.
   virtual void destroyPlan(AnalysisPlan& plan) = 0;
   // Asks about the modified plans that are about to close.
@@ -66,6 +69,8 @@ class PlanWorkspace {
   // when they may close.
   bool mayClose(const std::vector<AnalysisPlan*>& closing);
   void forget(AnalysisPlan& plan);
+  // The open plan read from or saved to this file, or null.
+  AnalysisPlan* openPlanOf(const std::wstring& path) const;
   void listProject(ProjectFile project);
 
   std::vector<AnalysisPlan*> plans_;
