@@ -1,7 +1,6 @@
 #include "app/AnalysisPlannerPanel.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/filedlg.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -11,6 +10,7 @@
 
 #include "app/AnalysisPlanner.h"
 #include "app/FileDrop.h"
+#include "app/SaveFileDialog.h"
 #include "app/WorkbenchWindow.h"
 #include "framework/PinOperations.h"
 #include "framework/ProgressText.h"
@@ -103,11 +103,11 @@ bool AnalysisPlannerPanel::save() {
 }
 
 bool AnalysisPlannerPanel::saveAs() {
-  wxFileDialog dialog(this, "Specify a Zarnex Analysis Plan file", "", "", "Analysis Plan (*.xap)|*.xap",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::wstring chosen =
+      chooseSaveFile(this, "Specify a Zarnex Analysis Plan file", "Analysis Plan (*.xap)|*.xap", L".xap");
+  if (chosen.empty()) return false;
   const std::wstring previous = path;
-  path = dialog.GetPath().ToStdWstring();
+  path = chosen;
   if (save()) return true;
   path = previous;
   return false;

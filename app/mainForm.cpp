@@ -20,6 +20,7 @@
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
+#include "app/SaveFileDialog.h"
 #include "app/ToolState.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
@@ -182,11 +183,11 @@ void mainForm::openProjectDialog() {
 }
 
 void mainForm::saveProjectDialog() {
-  wxFileDialog dialog(this, "Specify a zarnex project file", "", "", "Zarnex Project file (*.zrx)|*.zrx",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return;
-  planner_->saveProject(dialog.GetPath().ToStdWstring());
-  appendOutput(L"Project saved: " + dialog.GetPath().ToStdWstring() + L"\n");
+  const std::wstring path =
+      chooseSaveFile(this, "Specify a zarnex project file", "Zarnex Project file (*.zrx)|*.zrx", L".zrx");
+  if (path.empty()) return;
+  planner_->saveProject(path);
+  appendOutput(L"Project saved: " + path + L"\n");
 }
 
 void mainForm::onViewMenu(wxCommandEvent& event) {
