@@ -98,6 +98,14 @@ bool ZarnHandler::requiredPinsConnected() const {
   return true;
 }
 
+std::wstring ZarnHandler::staticCheckFailure() const {
+  for (const PinList* list : {&inputs, &outputs})
+    for (const auto& pin : *list)
+      if (pin->required && pin->streams.empty())
+        return std::wstring(list == &inputs ? L"Input" : L"Output") + L" \"" + pin->name + L"\" is not connected";
+  return std::wstring();
+}
+
 void ZarnHandler::reportDone() {
   if (isFinished()) return;
   if (owner_) owner_->handlerFinished(*this, std::wstring());

@@ -80,6 +80,9 @@ class ZarnHandler {
   virtual bool acceptsInputType(ObjectType /*type*/, int /*inIndex*/) const { return true; }
   // Static check: every required pin has a stream.
   virtual bool requiredPinsConnected() const;
+  // Why the static check failed, for a handler whose requiredPinsConnected()
+  // is false: by default the first required pin that has no stream.
+  virtual std::wstring staticCheckFailure() const;
   // Ends the handler's work in this run; later reports in the same run are ignored.
   virtual void reportDone();
   virtual void reportFailure(const std::wstring& message);

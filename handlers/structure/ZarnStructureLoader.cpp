@@ -102,10 +102,19 @@ bool ZarnStructureLoader::isDefinitionEditable() const { return outputs[0].strea
 
 bool ZarnStructureLoader::requiredPinsConnected() const {
   if (!ZarnHandler::requiredPinsConnected()) return false;
-  std::error_code error;
-  if (std::filesystem::exists(toNarrow(resolvePath(typedPath())), error)) return true;
-  log(L"File not found: \"" + typedPath() + L"\"\n");
+  if (fileExists()) return true;
+  log(staticCheckFailure() + L"\n");
   return false;
+}
+
+std::wstring ZarnStructureLoader::staticCheckFailure() const {
+  if (!ZarnHandler::requiredPinsConnected() || fileExists()) return ZarnHandler::staticCheckFailure();
+  return L"File not found: \"" + typedPath() + L"\"";
+}
+
+bool ZarnStructureLoader::fileExists() const {
+  std::error_code error;
+  return std::filesystem::exists(toNarrow(resolvePath(typedPath())), error);
 }
 
 void ZarnStructureLoader::execute() {

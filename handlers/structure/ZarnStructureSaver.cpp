@@ -98,6 +98,19 @@ void ZarnStructureSaver::pinDisconnected(HandlerPin& pin) {
   if (pin.isInput()) setPinType(ObjectType::UNKNOWN, pin);
 }
 
+bool ZarnStructureSaver::requiredPinsConnected() const {
+  if (!ZarnHandler::requiredPinsConnected()) return false;
+  if (!kStructurePath.read(context()).empty()) return true;
+  log(staticCheckFailure() + L"\n");
+  return false;
+}
+
+std::wstring ZarnStructureSaver::staticCheckFailure() const {
+  if (!ZarnHandler::requiredPinsConnected() || !kStructurePath.read(context()).empty())
+    return ZarnHandler::staticCheckFailure();
+  return L"No file name to save to";
+}
+
 void ZarnStructureSaver::execute() {
   HandlerPin* source = inputs[0].sourcePin();
   if (!source || source->obsolete) return;

@@ -223,6 +223,8 @@ TEST(StructureHandlers, FailuresEndTheRun) {
       {"missing file", 1, dir.path("none.net"), dir.path("o.net"),
        "Performing Analysis:\nStatic check...\nFile not found: \"" + dir.path("none.net") +
            "\"\nStatic check failed!\n"},
+      {"saver without a file name", 1, dir.write("in.net", kNetwork), "",
+       "Performing Analysis:\nStatic check...\nNo file name to save to\nStatic check failed!\n"},
       {"reader error", 1, dir.write("bad.net", "*Vertices 2\nx\n"), dir.path("o.net"),
        runLines("Loading structure: \"" + dir.path("bad.net") +
                 "\"\nExecution error (handler 17): Error loading structure: \"Wrong vertex format.\n"
