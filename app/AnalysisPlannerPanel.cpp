@@ -184,6 +184,12 @@ void AnalysisPlannerPanel::beginAnalysis(int* event) {
   planner_.runStarted();
 }
 
+void AnalysisPlannerPanel::staticCheckFailed(ZarnHandler& handler, const std::wstring& reason) {
+  failures_[&handler] = reason;
+  Refresh();
+  planner_.planChanged(*this);
+}
+
 void AnalysisPlannerPanel::modifiedChanged() { planner_.planChanged(*this); }
 
 void AnalysisPlannerPanel::report(const ZarnHandler& handler, const std::wstring& text,
@@ -197,6 +203,8 @@ void AnalysisPlannerPanel::report(const ZarnHandler& handler, const std::wstring
 }
 
 HandlerRunState AnalysisPlannerPanel::stateOf(const ZarnHandler& handler) const {
+  // A handler that failed the static check has not run: its failure shows until the next run.
+  if (isIdle() && failures_.count(&handler)) return HandlerRunState::FAILED;
   return handlerRunState(handler, !isIdle(), &handler == working_);
 }
 

@@ -59,6 +59,8 @@ class AnalysisPlannerPanel : public ContextPanel,
   void removeHandler(ZarnHandler* handler) override;
   void handlerFinished(ZarnHandler& handler, const std::wstring& message) override;
   void beginAnalysis(int* event) override;
+  // The handler's box turns red with the reason as its tooltip.
+  void staticCheckFailed(ZarnHandler& handler, const std::wstring& reason) override;
   void modifiedChanged() override;
   void report(const ZarnHandler& handler, const std::wstring& text, std::optional<double> fraction) override;
 
@@ -72,6 +74,9 @@ class AnalysisPlannerPanel : public ContextPanel,
   PlannerEditor& editor() { return editor_; }
   void editHandler(ZarnHandler& handler) override;
   void handlersReplaced() override;
+
+  // The state the handler's box shows.
+  HandlerRunState stateOf(const ZarnHandler& handler) const;
 
   // Magnification: the whole plan in the window (Ctrl+0), or 1:1 (Ctrl+1);
   // Ctrl+wheel zooms about the pointer.
@@ -102,7 +107,6 @@ class AnalysisPlannerPanel : public ContextPanel,
   wxSize unzoomedClientSize() const;
   // The failure text or run state of the box under the pointer, as tooltip.
   void updateToolTip(wxPoint pointer);
-  HandlerRunState stateOf(const ZarnHandler& handler) const;
 
   AnalysisPlanner& planner_;
   wxTimer repaintTimer_;

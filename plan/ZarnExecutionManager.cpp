@@ -50,8 +50,11 @@ bool ZarnExecutionManager::allHandlersFinished(int* /*event*/) { return unfinish
 bool ZarnExecutionManager::staticCheck(int* /*event*/) {
   log(L"Static check...\n");
   bool passed = true;
-  for (ZarnHandler* handler : executionOrder())
-    if (!handler->requiredPinsConnected()) passed = false;
+  for (ZarnHandler* handler : executionOrder()) {
+    if (handler->requiredPinsConnected()) continue;
+    passed = false;
+    staticCheckFailed(*handler, handler->staticCheckFailure());
+  }
   return passed;
 }
 

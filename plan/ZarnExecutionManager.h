@@ -53,6 +53,8 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
                           int sourceIndex, int sinkIndex);
   // Unregisters, detaches (pinDisconnected on both ends) and deletes the stream.
   virtual bool disconnect(Stream* stream);
+  // A handler failed the static check, for the reason given; nothing here.
+  virtual void staticCheckFailed(ZarnHandler& /*handler*/, const std::wstring& /*reason*/) {}
   void requestRepaint() override {}
   virtual void repaintNow() {}
   void log(const std::wstring& /*message*/) override {}
