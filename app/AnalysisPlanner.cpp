@@ -167,7 +167,7 @@ void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& def
   frmHandlerDefinition dialog(wxGetTopLevelParent(this), definition);
   if (dialog.ShowModal() != wxID_OK) return;
   if (!panel.isIdle()) {
-    window_.showStatus(L"The plan is running or paused: stop it before defining a handler.");
+    panel.status(L"The plan is running or paused: stop it before defining a handler.");
     return;
   }
   ZarnHandler* defined = nullptr;

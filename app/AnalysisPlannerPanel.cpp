@@ -115,16 +115,7 @@ bool AnalysisPlannerPanel::saveAs() {
 
 wxString AnalysisPlannerPanel::tabLabel() const { return wxString(tabTitle()) + (modified() ? "*" : ""); }
 
-double AnalysisPlannerPanel::elapsedSeconds() const {
-  return isIdle() ? 0.0 : (wxGetLocalTimeMillis().GetValue() - runStartMs_) / 1000.0;
-}
-
-wxString AnalysisPlannerPanel::runStatusText() const {
-  if (isIdle()) return wxEmptyString;
-  wxString text = wxString::Format("%s %.1f s", isRunning() ? "Running" : "Paused", elapsedSeconds());
-  if (!progress_.empty()) text += " - " + wxString(progress_);
-  return text;
-}
+wxString AnalysisPlannerPanel::runStatusText() const { return statusText_.text(*this, progress_); }
 
 void AnalysisPlannerPanel::log(const std::wstring& message) { planner_.appendOutput(message); }
 
@@ -179,7 +170,6 @@ void AnalysisPlannerPanel::beginAnalysis(int* event) {
   failures_.clear();
   working_ = nullptr;
   progress_.clear();
-  runStartMs_ = wxGetLocalTimeMillis().GetValue();
   AnalysisPlan::beginAnalysis(event);
   planner_.runStarted();
 }
@@ -259,6 +249,7 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
   wakeEditor();
   if (type == wxEVT_ENTER_WINDOW) return;
   if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_MOUSEWHEEL) {
+    if (type != wxEVT_MOUSEWHEEL) statusText_.nextAction(*this);
     SetFocus();
     activate();
     planner_.activatePlan(this);
@@ -285,10 +276,12 @@ void AnalysisPlannerPanel::onKey(wxKeyEvent& event) {
   }
   event.Skip();
   wakeEditor();
-  if (event.GetEventType() == wxEVT_KEY_DOWN)
+  if (event.GetEventType() == wxEVT_KEY_DOWN) {
+    statusText_.nextAction(*this);
     editor_.keyDown(event.GetKeyCode());
-  else
+  } else {
     editor_.keyUp(event.GetKeyCode());
+  }
 }
 
 void AnalysisPlannerPanel::wakeEditor() {
@@ -312,7 +305,10 @@ void AnalysisPlannerPanel::hideInfo() {
   if (info_->IsShown()) info_->Hide();
 }
 
-void AnalysisPlannerPanel::status(const std::wstring& text) { planner_.window().showStatus(text); }
+void AnalysisPlannerPanel::status(const std::wstring& text) {
+  statusText_.notice(text, !isIdle());
+  planner_.planChanged(*this);
+}
 
 void AnalysisPlannerPanel::editHandler(ZarnHandler& handler) {
   // After the double click that asked for it has been handled.

@@ -11,6 +11,7 @@
 #include "app/WindowTextMeasure.h"
 #include "framework/ProgressReporter.h"
 #include "plan/AnalysisPlan.h"
+#include "plan/PlanStatusText.h"
 #include "plan/PlannerEditor.h"
 #include "plan/PlannerView.h"
 #include "plan/PlannerZoom.h"
@@ -43,9 +44,8 @@ class AnalysisPlannerPanel : public ContextPanel,
 
   // The tab's title: the plan file's name, or "Unnamed"; "*" when modified.
   wxString tabLabel() const;
-  // Seconds since the run started, while one is under way.
-  double elapsedSeconds() const;
-  // What the status bar shows about this plan's run.
+  // What the status bar shows about this plan: its run, how the last one
+  // ended, a notice.
   wxString runStatusText() const;
 
   // Execution manager notifications.
@@ -119,7 +119,7 @@ class AnalysisPlannerPanel : public ContextPanel,
   std::map<const ZarnHandler*, std::wstring> failures_;
   const ZarnHandler* working_ = nullptr;  // the handler that last reported progress in this run
   std::wstring progress_;
-  long long runStartMs_ = 0;
+  PlanStatusText statusText_;
   long long workStartMs_ = 0;  // when working_ began to report
   wxString toolTip_;
   wxPoint rightPress_;

@@ -21,8 +21,6 @@ class WorkbenchWindow {
   // The plan shown (null: none) or its state changed: streams, port data,
   // status bar.
   virtual void showPlanState(AnalysisPlannerPanel* shown) = 0;
-  // Tells the user about an edit in the status bar.
-  virtual void showStatus(const std::wstring& text) = 0;
   // Opens plan (.xap) and project (.zrx) files.
   virtual void openFiles(const std::vector<std::wstring>& paths) = 0;
   // A plan file was opened or saved: the recent-files list.

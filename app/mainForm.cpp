@@ -250,15 +250,13 @@ void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
   showPlanControls(*controls_, shown);
   fillStreams(shown);
   fillPortData(shown);
-  wxString status;
-  for (AnalysisPlannerPanel* panel : planner_->panels()) {
-    if (panel->isIdle()) continue;
-    if (panel == shown || status.empty()) status = panel->tabLabel() + ": " + panel->runStatusText();
-  }
+  // The shown plan's status; else that of another plan under way.
+  wxString status = shown ? shown->runStatusText() : wxString();
+  if (!status.empty()) status = shown->tabLabel() + ": " + status;
+  for (AnalysisPlannerPanel* panel : planner_->panels())
+    if (status.empty() && !panel->isIdle()) status = panel->tabLabel() + ": " + panel->runStatusText();
   SetStatusText(status, 2);
 }
-
-void mainForm::showStatus(const std::wstring& text) { SetStatusText(text, 0); }
 
 void mainForm::fillStreams(AnalysisPlannerPanel* shown) {
   const int rows = shown ? static_cast<int>(shown->streams().size()) : 0;

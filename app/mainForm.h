@@ -45,7 +45,6 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void showError(const std::wstring& message) override;
   void showProject(const std::vector<ProjectPlan>& listed) override;
   void showPlanState(AnalysisPlannerPanel* shown) override;
-  void showStatus(const std::wstring& text) override;
   void noteRecentFile(const std::wstring& path) override;
   void popupBelowTool(wxMenu& menu, int toolId) override;
 

@@ -52,8 +52,10 @@ bool ZarnExecutionManager::staticCheck(int* /*event*/) {
   bool passed = true;
   for (ZarnHandler* handler : executionOrder()) {
     if (handler->requiredPinsConnected()) continue;
+    const std::wstring reason = handler->staticCheckFailure();
+    if (passed) outcome_ = {RunOutcome::Kind::NOT_STARTED, 0.0, handlerLabel(*handler), reason};
     passed = false;
-    staticCheckFailed(*handler, handler->staticCheckFailure());
+    staticCheckFailed(*handler, reason);
   }
   return passed;
 }
@@ -110,6 +112,7 @@ void ZarnExecutionManager::resumeAnalysis(int* /*event*/) {
 }
 
 void ZarnExecutionManager::beginAnalysis(int* /*event*/) {
+  forgetOutcome();
   runStart_ = clockMs();
   runTime_ = 0;
   clockRunning_ = true;
@@ -118,6 +121,7 @@ void ZarnExecutionManager::beginAnalysis(int* /*event*/) {
 
 void ZarnExecutionManager::completeAnalysis(int* /*event*/) {
   stopClock();
+  outcome_ = {RunOutcome::Kind::COMPLETED, runTime_ / 1000.0, L"", L""};
   repaintNow();
   log(L"Analysis completed in " + runSeconds() + L" seconds!\n");
 }
@@ -125,6 +129,7 @@ void ZarnExecutionManager::completeAnalysis(int* /*event*/) {
 void ZarnExecutionManager::terminateByUser(int* /*event*/) {
   forEachHandler(&ZarnHandler::terminateRun);
   stopClock();
+  outcome_ = {RunOutcome::Kind::STOPPED, 0.0, L"", L""};
   repaintNow();
   log(L"Analysis terminated by user (" + runSeconds() + L" seconds)!\n");
 }
@@ -132,6 +137,7 @@ void ZarnExecutionManager::terminateByUser(int* /*event*/) {
 void ZarnExecutionManager::terminateByError(int* /*event*/) {
   forEachHandler(&ZarnHandler::terminateRun);
   stopClock();
+  outcome_.kind = RunOutcome::Kind::FAILED;  // the handler and its message came with its report
   repaintNow();
   log(L"Analysis terminated by error (" + runSeconds() + L" seconds)!\n");
 }
@@ -213,6 +219,11 @@ void ZarnExecutionManager::registerHandler(ZarnHandler* handler, int id) {
 
 void ZarnExecutionManager::handlerFinished(ZarnHandler& handler, const std::wstring& message) {
   --unfinished_;
+  // The first failure of a run is the one the run ends with.
+  if (!message.empty() && outcome_.handler.empty()) {
+    outcome_.handler = handlerLabel(handler);
+    outcome_.reason = message;
+  }
   if (!message.empty())
     log(L"Execution error (handler " + std::to_wstring(handler.handlerType()) + L"): " + message + L"!\n");
 }
@@ -250,6 +261,14 @@ void ZarnExecutionManager::guarded(ZarnHandler& handler, void (ZarnHandler::*ope
   } catch (...) {
     handler.reportFailure(L"Unknown exception");
   }
+}
+
+long long ZarnExecutionManager::runningMs() const {
+  return runTime_ + (clockRunning_ ? clockMs() - runStart_ : 0);
+}
+
+std::wstring ZarnExecutionManager::handlerLabel(const ZarnHandler& handler) const {
+  return L"handler " + std::to_wstring(handlerId(&handler)) + L" \"" + handler.description + L"\"";
 }
 
 void ZarnExecutionManager::stopClock() {
