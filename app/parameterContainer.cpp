@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/AnalysisPlannerPanel.h"
 #include "app/Artwork.h"
 #include "app/Highlight.h"
 #include "app/UserPaneManager.h"
@@ -143,10 +144,22 @@ std::wstring parameterContainer::handlerDescription() const { return owner() ? o
 
 std::wstring parameterContainer::paneCaption() const { return planTitle() + L": " + handlerDescription(); }
 
+void parameterContainer::endGesture() {
+  if (PlanHistory* history = planHistory()) history->endGesture();
+}
+
+PlanHistory* parameterContainer::planHistory() const {
+  auto* panel = dynamic_cast<AnalysisPlannerPanel*>(plan_);
+  return panel ? &panel->editor().history() : nullptr;
+}
+
 void parameterContainer::runChange(const std::function<void()>& change) {
   wxString failure;
   try {
-    change();
+    if (PlanHistory* history = planHistory())
+      history->recordParameter(this, change);
+    else
+      change();
   } catch (const std::exception& error) {
     failure = toWide(error.what());
   }

@@ -8,6 +8,8 @@
 
 #include "framework/HandlerCatalogue.h"
 #include "framework/HandlerContext.h"
+#include "framework/HeadlessSlider.h"
+#include "framework/ParameterContainer.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "framework/definitions/DoubleSliderDefinition.h"
@@ -171,6 +173,35 @@ TEST_F(PlanEditingTest, EditingADefinitionIsUndone) {
   EXPECT_EQ(handler(4).context()->parameter<SimpleInt>(L"STEPS")->value, 10);
   editor.undo();
   EXPECT_EQ(plan.planText(), original);
+}
+
+// Parameter changes are edits to undo; the changes of one gesture on one
+// widget are one edit.
+TEST_F(PlanEditingTest, ParameterChangesAreUndoneGestureByGesture) {
+  // The slider of the threshold as it is now: an undo gives the handler new widgets.
+  auto move = [&](int position) {
+    auto& slider = dynamic_cast<HeadlessSlider&>(*handler(4).parameterContainers().front()->widget());
+    editor.history().recordParameter(&handler(4), [&] { slider.moveTo(position); });
+  };
+  const std::string original = plan.planText();
+  move(100);
+  move(200);  // the same drag
+  const std::string dragged = plan.planText();
+  editor.history().endGesture();
+  move(300);  // a second drag
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.3);
+
+  editor.undo();
+  EXPECT_EQ(plan.planText(), dragged);
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.2);
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original);
+  editor.redo();
+  EXPECT_EQ(plan.planText(), dragged);
+  drag(handler(1), 10, 10);
+  move(400);  // after another edit: an edit of its own
+  editor.undo();
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.2);
 }
 
 TEST_F(PlanEditingTest, CopiedHandlersKeepTheStreamsAmongThem) {
