@@ -212,8 +212,6 @@ void AnalysisPlanner::closeCurrent() {
   if (current_) closePlan(*current_);
 }
 
-void AnalysisPlanner::appendOutput(const std::wstring& text) { window_.appendOutput(text); }
-
 void AnalysisPlanner::showError(const std::wstring& message) { window_.showError(message); }
 
 void AnalysisPlanner::planChanged(AnalysisPlannerPanel& panel) {

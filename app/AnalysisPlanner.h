@@ -53,7 +53,6 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
 
   // Services of the plan panels.
   ContextRegistry& registry() { return registry_; }
-  void appendOutput(const std::wstring& text);
   WorkbenchWindow& window() { return window_; }
   // The editor machine shared by every plan panel.
   const StateMachine& editorMachine() const { return *editorMachine_; }

@@ -117,7 +117,9 @@ wxString AnalysisPlannerPanel::tabLabel() const { return wxString(tabTitle()) + 
 
 wxString AnalysisPlannerPanel::runStatusText() const { return statusText_.text(*this, progress_); }
 
-void AnalysisPlannerPanel::log(const std::wstring& message) { planner_.appendOutput(message); }
+void AnalysisPlannerPanel::log(const std::wstring& message) {
+  planner_.window().appendPlanOutput(this, tabTitle(), message);
+}
 
 void AnalysisPlannerPanel::requestRepaint() { repaintTimer_.StartOnce(500); }
 

@@ -232,7 +232,16 @@ void mainForm::popupBelowTool(wxMenu& menu, int toolId) {
   bar->SetToolSticky(toolId, false);
 }
 
-void mainForm::appendOutput(const std::wstring& text) { output_->append(text); }
+void mainForm::appendOutput(const std::wstring& text) {
+  outputBlocks_.heading(nullptr, L"");
+  output_->append(text);
+}
+
+void mainForm::appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) {
+  const std::wstring heading = outputBlocks_.heading(plan, name);
+  if (!heading.empty()) output_->AppendText(heading);
+  output_->append(text);
+}
 
 void mainForm::showError(const std::wstring& message) {
   appendOutput(message + L"\n");

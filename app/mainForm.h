@@ -11,6 +11,7 @@
 #include "app/_mainForm.h"
 #include "framework/HandlerCatalogue.h"
 #include "plan/ContextRegistry.h"
+#include "plan/OutputBlocks.h"
 #include "plan/StateMachine.h"
 
 class AnalysisPlanner;
@@ -42,6 +43,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void guarded(Command command);
 
   void appendOutput(const std::wstring& text) override;
+  void appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) override;
   void showError(const std::wstring& message) override;
   void showProject(const std::vector<ProjectPlan>& listed) override;
   void showPlanState(AnalysisPlannerPanel* shown) override;
@@ -71,6 +73,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   UserPaneManager userPanes_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
+  OutputBlocks outputBlocks_;
   // Shared by every network view.
   std::unique_ptr<StateMachine> viewMachine_;
 };
