@@ -140,7 +140,7 @@ void parameterContainer::reattach(bool forgetPane) {
 
 std::wstring parameterContainer::planTitle() const { return plan_ ? plan_->tabTitle() : L"Unnamed"; }
 
-std::wstring parameterContainer::handlerDescription() const { return owner() ? owner()->description : L""; }
+std::wstring parameterContainer::handlerDescription() const { return caption(); }
 
 std::wstring parameterContainer::paneCaption() const { return planTitle() + L": " + handlerDescription(); }
 
