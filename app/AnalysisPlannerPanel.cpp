@@ -367,8 +367,8 @@ void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
   const wxPoint at = unzoomed(pointer);
   if (const ZarnHandler* handler = boxAt(handlers(), at.x, at.y, offsetX, offsetY)) {
     auto failure = failures_.find(handler);
-    text = failure != failures_.end() ? wxString(failure->second)
-                                      : wxString(handler->description) + ": " + runStateName(stateOf(*handler));
+    text = wxString(handlerLabel(*handler)) + ": " +
+           (failure != failures_.end() ? wxString(failure->second) : wxString(runStateName(stateOf(*handler))));
   }
   if (text == toolTip_) return;
   toolTip_ = text;
