@@ -154,6 +154,7 @@ void AnalysisPlannerPanel::removeHandler(ZarnHandler* handler) {
       for (const Stream* stream : pin->streams) editor_.forget(stream);
   editor_.forget(handler);
   failures_.erase(handler);
+  forgetHoverTexts();
   if (working_ == handler) working_ = nullptr;
   AnalysisPlan::removeHandler(handler);
   planner_.planChanged(*this);
@@ -358,7 +359,14 @@ void AnalysisPlannerPanel::showContextMenu(wxPoint pixel) {
 
 void AnalysisPlannerPanel::handlersReplaced() {
   working_ = nullptr;
+  forgetHoverTexts();
   planner_.planChanged(*this);
+}
+
+void AnalysisPlannerPanel::forgetHoverTexts() {
+  hideInfo();
+  toolTip_.clear();
+  UnsetToolTip();
 }
 
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {

@@ -105,8 +105,11 @@ class AnalysisPlannerPanel : public ContextPanel,
   wxPoint unzoomed(wxPoint pixel) const;
   // The client size in those coordinates.
   wxSize unzoomedClientSize() const;
-  // The failure text or run state of the box under the pointer, as tooltip.
+  // "handler N \"TITLE\": " and the failure text or run state of the box
+  // under the pointer, as tooltip.
   void updateToolTip(wxPoint pointer);
+  // Hides the Info window and the tooltip: what they told may be gone.
+  void forgetHoverTexts();
 
   AnalysisPlanner& planner_;
   wxTimer repaintTimer_;
