@@ -11,13 +11,7 @@
 #include "app/Artwork.h"
 #include "app/HierarchyEditor.h"
 #include "app/OutputPane.h"
-
-const ViewMenuPane kViewMenuPanes[8] = {
-    {1043, "paneProperties", "Properties Window"},   {1044, "paneOutput", "Output Window"},
-    {1045, "panePortData", "Port Data Window"},      {1046, "paneProject", "Project Window"},
-    {1047, "paneStreams", "Streams Window"},         {1048, "paneStructureEditor", "Structure Editing Window"},
-    {1049, "paneTexPreview", "Texture Preview Window"}, {1050, "paneTextures", "Texture Window"},
-};
+#include "app/ViewMenu.h"
 
 namespace {
 
@@ -214,7 +208,7 @@ void _mainForm::buildMenus() {
   edit->Append(wxID_PASTE, "&Paste\tCtrl+V");
 
   auto* view = new wxMenu;
-  for (const ViewMenuPane& pane : kViewMenuPanes) view->AppendCheckItem(pane.id, pane.label);
+  ViewMenu::fill(*view);
 
   auto* help = new wxMenu;
   help->Append(wxID_ABOUT, "About");

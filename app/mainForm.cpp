@@ -73,6 +73,7 @@ mainForm::mainForm(const HandlerFactory& factory)
     : catalogue_(buildCatalogue(factory)),
       userPanes_(*this, aui()),
       recent_(9, ID_RECENT_FIRST),
+      viewMenu_(*this, aui()),
       viewMachine_(NetworkViewMachine::build()) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN);
@@ -84,8 +85,6 @@ mainForm::mainForm(const HandlerFactory& factory)
   }
   Bind(wxEVT_COMBOBOX, &mainForm::OnCommand, this, 1017);
   Bind(wxEVT_BUTTON, &mainForm::OnCommand, this, 1051, 1052);
-  Bind(wxEVT_MENU, &mainForm::onViewMenu, this, ID_VIEW_FIRST, ID_VIEW_LAST);
-  Bind(wxEVT_MENU_OPEN, &mainForm::onMenuOpen, this);
   Bind(wxEVT_MENU, &mainForm::onRecentFile, this, ID_RECENT_FIRST, ID_RECENT_FIRST + 8);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, wxID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { showAbout(); }, wxID_ABOUT);
@@ -114,6 +113,7 @@ mainForm::mainForm(const HandlerFactory& factory)
     return true;
   }));
   aui().Update();
+  viewMenu_.rememberLayout();
 }
 
 // The plans go first: their handlers' parameter containers leave the
@@ -188,21 +188,6 @@ void mainForm::saveProjectDialog() {
   if (path.empty()) return;
   planner_->saveProject(path);
   appendOutput(L"Project saved: " + path + L"\n");
-}
-
-void mainForm::onViewMenu(wxCommandEvent& event) {
-  for (const ViewMenuPane& pane : kViewMenuPanes) {
-    if (pane.id != event.GetId()) continue;
-    wxAuiPaneInfo& info = aui().GetPane(pane.paneName);
-    info.Show(!info.IsShown());
-    aui().Update();
-  }
-}
-
-void mainForm::onMenuOpen(wxMenuEvent& event) {
-  for (const ViewMenuPane& pane : kViewMenuPanes)
-    if (wxMenuItem* item = GetMenuBar()->FindItem(pane.id)) item->Check(aui().GetPane(pane.paneName).IsShown());
-  event.Skip();
 }
 
 void mainForm::onClose(wxCloseEvent& event) {

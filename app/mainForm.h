@@ -7,6 +7,7 @@
 
 #include "app/GLCanvasIntermediatePanel.h"
 #include "app/UserPaneManager.h"
+#include "app/ViewMenu.h"
 #include "app/WorkbenchWindow.h"
 #include "app/_mainForm.h"
 #include "framework/HandlerCatalogue.h"
@@ -52,8 +53,6 @@ class mainForm : public _mainForm, public WorkbenchWindow {
 
  private:
   void OnCommand(wxCommandEvent& event);
-  void onViewMenu(wxCommandEvent& event);
-  void onMenuOpen(wxMenuEvent& event);
   void onClose(wxCloseEvent& event);
   void onRecentFile(wxCommandEvent& event);
   void onTextureButton(wxCommandEvent& event);
@@ -73,6 +72,7 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   UserPaneManager userPanes_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
+  ViewMenu viewMenu_;
   OutputBlocks outputBlocks_;
   // Shared by every network view.
   std::unique_ptr<StateMachine> viewMachine_;
