@@ -1,5 +1,6 @@
 #include "app/mainForm.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -20,6 +21,8 @@
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
+#include "app/ProjectTree.h"
+#include "app/RunCommands.h"
 #include "app/SaveFileDialog.h"
 #include "app/ToolState.h"
 #include "framework/Stream.h"
@@ -98,6 +101,7 @@ mainForm::mainForm(const HandlerFactory& factory)
   planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory, catalogue_);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
   planner_->activatePlan(nullptr);
+  openListedPlansOnActivation(*project_, *planner_);
   recent_.UseMenu(recentMenu());
 
   for (const char* shape : {"/Textures/P1.jp2", "/Textures/O1.jp2", "/Textures/N1.jp2", "/Textures/C1.jp2",
@@ -241,6 +245,7 @@ void mainForm::showProject(const std::vector<ProjectPlan>& listed) {
 }
 
 void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
+  enableRunCommands(*this, shown);
   showPlanControls(*controls_, shown);
   fillStreams(shown);
   fillPortData(shown);
@@ -370,7 +375,8 @@ void mainForm::applyTextures() {
 }
 
 void mainForm::showAbout() {
-  auto* about = new wxDialog(this, wxID_ANY, "About", wxDefaultPosition, wxSize(300, 200));
+  auto* about = new wxDialog(this, wxID_ANY, "About", wxDefaultPosition, wxSize(300, 200),
+                             wxDEFAULT_DIALOG_STYLE);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticBitmap(about, wxID_ANY, graphicsBitmap("netZarnex.png")), 0, wxALIGN_CENTER | wxTOP, 8);
   auto* name = new wxStaticText(about, wxID_ANY, "net.Zarnex");
@@ -378,6 +384,13 @@ void mainForm::showAbout() {
   sizer->Add(name, 0, wxALIGN_CENTER | wxTOP, 4);
   sizer->Add(new wxStaticText(about, wxID_ANY, "Version 1.1"), 0, wxALIGN_CENTER | wxTOP, 2);
   sizer->Add(new wxStaticText(about, wxID_ANY, "A workbench for network analysis"), 0, wxALIGN_CENTER | wxALL, 6);
+  sizer->Add(new wxButton(about, wxID_CLOSE, "Close"), 0, wxALIGN_CENTER | wxBOTTOM, 8);
+  // Esc presses Close; both end the window.
+  about->SetEscapeId(wxID_CLOSE);
+  about->Bind(wxEVT_BUTTON, [about](wxCommandEvent&) { about->Destroy(); }, wxID_CLOSE);
+  about->Bind(wxEVT_CLOSE_WINDOW, [about](wxCloseEvent&) { about->Destroy(); });
   about->SetSizer(sizer);
+  about->SetMinSize(wxSize(300, 200));
+  about->Fit();
   about->Show();
 }

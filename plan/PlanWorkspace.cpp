@@ -73,6 +73,11 @@ AnalysisPlan* PlanWorkspace::openPlanOf(const std::wstring& path) const {
   return nullptr;
 }
 
+AnalysisPlan* PlanWorkspace::openListedPlan(size_t index) {
+  if (index >= listed_.plans.size()) return nullptr;
+  return openPlans({listed_.planPath(listed_.plans[index])});
+}
+
 bool PlanWorkspace::closePlan(AnalysisPlan& plan) {
   if (!mayClose({&plan})) return false;
   forget(plan);

@@ -40,6 +40,10 @@ class PlanWorkspace {
   // open plans are marked opened. Throws ZarnException when it cannot write.
   void saveProject(const std::wstring& path);
 
+  // Opens the project's plan listed at index (as openPlans; shown when it is
+  // open already); null when there is none or it does not read.
+  AnalysisPlan* openListedPlan(size_t index);
+
   const std::vector<AnalysisPlan*>& plans() const { return plans_; }
   // The project's plans as listed (FILE relative to listedFolder()).
   const std::vector<ProjectPlan>& listed() const { return listed_.plans; }

@@ -139,6 +139,16 @@ TEST_F(PlanWorkspaceTest, AFileThatIsOpenAlreadyIsShownNotReadAgain) {
   EXPECT_EQ(workspace.log, std::vector<std::string>{"show b.xap"});
 }
 
+TEST_F(PlanWorkspaceTest, AListedPlanOpensFromTheProjectsList) {
+  workspace.answer = UnsavedAnswer::DISCARD;
+  ASSERT_TRUE(workspace.openProject(toWide(project)));
+  workspace.log.clear();
+  ASSERT_NE(workspace.openListedPlan(1), nullptr);  // b.xap, listed but not opened
+  EXPECT_NE(workspace.openListedPlan(0), nullptr);  // a.xap, open already
+  EXPECT_EQ(workspace.openListedPlan(4), nullptr);
+  EXPECT_EQ(workspace.log, (std::vector<std::string>{"open b.xap", "show a.xap"}));
+}
+
 TEST_F(PlanWorkspaceTest, ASavedProjectListsTheSamePlansWithTheirOpenedFlags) {
   workspace.answer = UnsavedAnswer::DISCARD;
   ASSERT_TRUE(workspace.openProject(toWide(project)));
