@@ -20,7 +20,6 @@ class PlanStatusBarTest : public ::testing::Test {
  protected:
   PlanStatusBarTest() : frame(new mainForm(handlerRegistry())) { frame->Show(); }
   ~PlanStatusBarTest() override {
-    for (AnalysisPlannerPanel* panel : frame->planner().panels()) panel->setModified(false);
     frame->Destroy();
     wxTheApp->ProcessIdle();
   }
