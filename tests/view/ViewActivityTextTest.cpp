@@ -30,7 +30,7 @@ TEST(ViewActivityText, NoStateNameReachesTheStatusBar) {
     SCOPED_TRACE(toNarrow(name));
     const std::wstring text = viewActivityText(name);
     if (!text.empty()) ++named;
-    EXPECT_TRUE(text.empty() || text != name);
+    EXPECT_EQ(text.find(L'_'), std::wstring::npos);
   }
   EXPECT_EQ(named, 10);
   EXPECT_EQ(viewActivityText(L"Stop Waiting"), L"");
