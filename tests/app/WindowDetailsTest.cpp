@@ -85,7 +85,9 @@ bool checkSubmenus(const wxMenu& menu) {
   bool any = false;
   for (const wxMenuItem* item : menu.GetMenuItems()) {
     const bool usable = item->IsSubMenu() ? checkSubmenus(*item->GetSubMenu()) : item->IsEnabled();
-    if (item->IsSubMenu()) EXPECT_EQ(item->IsEnabled(), usable) << item->GetItemLabelText();
+    if (item->IsSubMenu()) {
+      EXPECT_EQ(item->IsEnabled(), usable) << item->GetItemLabelText();
+    }
     any = any || usable;
   }
   return any;
