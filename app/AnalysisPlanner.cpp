@@ -169,7 +169,7 @@ void AnalysisPlanner::define(AnalysisPlannerPanel& panel, HandlerDefinition& def
   frmHandlerDefinition dialog(wxGetTopLevelParent(this), definition);
   if (dialog.ShowModal() != wxID_OK) return;
   if (!panel.isIdle()) {
-    window_.showStatus(L"The plan is running or paused: stop it before defining a handler.");
+    panel.status(L"The plan is running or paused: stop it before defining a handler.");
     return;
   }
   ZarnHandler* defined = nullptr;
@@ -216,8 +216,6 @@ void AnalysisPlanner::activatePlan(AnalysisPlannerPanel* panel) {
 void AnalysisPlanner::closeCurrent() {
   if (current_) closePlan(*current_);
 }
-
-void AnalysisPlanner::appendOutput(const std::wstring& text) { window_.appendOutput(text); }
 
 void AnalysisPlanner::showError(const std::wstring& message) { window_.showError(message); }
 
@@ -323,6 +321,8 @@ AnalysisPlan* AnalysisPlanner::createPlan(const std::wstring& path) {
   activatePlan(panel);
   return panel;
 }
+
+void AnalysisPlanner::showPlan(AnalysisPlan& plan) { activatePlan(dynamic_cast<AnalysisPlannerPanel*>(&plan)); }
 
 void AnalysisPlanner::destroyPlan(AnalysisPlan& plan) {
   auto* panel = dynamic_cast<AnalysisPlannerPanel*>(&plan);

@@ -58,7 +58,6 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
 
   // Services of the plan panels.
   ContextRegistry& registry() { return registry_; }
-  void appendOutput(const std::wstring& text);
   WorkbenchWindow& window() { return window_; }
   // The editor machine shared by every plan panel.
   const StateMachine& editorMachine() const { return *editorMachine_; }
@@ -71,6 +70,7 @@ class AnalysisPlanner : public wxPanel, public PlanWorkspace {
 
  protected:
   AnalysisPlan* createPlan(const std::wstring& path) override;
+  void showPlan(AnalysisPlan& plan) override;
   void destroyPlan(AnalysisPlan& plan) override;
   UnsavedAnswer askUnsaved(const std::vector<AnalysisPlan*>& modified) override;
   bool savePlan(AnalysisPlan& plan) override;

@@ -1,7 +1,6 @@
 #include "app/AnalysisPlannerPanel.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/filedlg.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -11,6 +10,7 @@
 
 #include "app/AnalysisPlanner.h"
 #include "app/FileDrop.h"
+#include "app/SaveFileDialog.h"
 #include "app/WorkbenchWindow.h"
 #include "framework/PinOperations.h"
 #include "framework/ProgressText.h"
@@ -104,11 +104,11 @@ bool AnalysisPlannerPanel::save() {
 }
 
 bool AnalysisPlannerPanel::saveAs() {
-  wxFileDialog dialog(this, "Specify a Zarnex Analysis Plan file", "", "", "Analysis Plan (*.xap)|*.xap",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::wstring chosen =
+      chooseSaveFile(this, "Specify a Zarnex Analysis Plan file", "Analysis Plan (*.xap)|*.xap", L".xap");
+  if (chosen.empty()) return false;
   const std::wstring previous = path;
-  path = dialog.GetPath().ToStdWstring();
+  path = chosen;
   if (save()) return true;
   path = previous;
   return false;
@@ -116,18 +116,11 @@ bool AnalysisPlannerPanel::saveAs() {
 
 wxString AnalysisPlannerPanel::tabLabel() const { return wxString(tabTitle()) + (modified() ? "*" : ""); }
 
-double AnalysisPlannerPanel::elapsedSeconds() const {
-  return isIdle() ? 0.0 : (wxGetLocalTimeMillis().GetValue() - runStartMs_) / 1000.0;
-}
+wxString AnalysisPlannerPanel::runStatusText() const { return statusText_.text(*this, progress_); }
 
-wxString AnalysisPlannerPanel::runStatusText() const {
-  if (isIdle()) return wxEmptyString;
-  wxString text = wxString::Format("%s %.1f s", isRunning() ? "Running" : "Paused", elapsedSeconds());
-  if (!progress_.empty()) text += " - " + wxString(progress_);
-  return text;
+void AnalysisPlannerPanel::log(const std::wstring& message) {
+  planner_.window().appendPlanOutput(this, tabTitle(), message);
 }
-
-void AnalysisPlannerPanel::log(const std::wstring& message) { planner_.appendOutput(message); }
 
 void AnalysisPlannerPanel::placeAtFreeSpot(ZarnHandler& handler) {
   layoutBox(handler, measure_);
@@ -174,6 +167,7 @@ void AnalysisPlannerPanel::removeHandler(ZarnHandler* handler) {
       for (const Stream* stream : pin->streams) editor_.forget(stream);
   editor_.forget(handler);
   failures_.erase(handler);
+  forgetHoverTexts();
   if (working_ == handler) working_ = nullptr;
   AnalysisPlan::removeHandler(handler);
   planner_.planChanged(*this);
@@ -192,9 +186,14 @@ void AnalysisPlannerPanel::beginAnalysis(int* event) {
   failures_.clear();
   working_ = nullptr;
   progress_.clear();
-  runStartMs_ = wxGetLocalTimeMillis().GetValue();
   AnalysisPlan::beginAnalysis(event);
   planner_.runStarted();
+}
+
+void AnalysisPlannerPanel::staticCheckFailed(ZarnHandler& handler, const std::wstring& reason) {
+  failures_[&handler] = reason;
+  Refresh();
+  planner_.planChanged(*this);
 }
 
 void AnalysisPlannerPanel::modifiedChanged() { planner_.planChanged(*this); }
@@ -210,6 +209,8 @@ void AnalysisPlannerPanel::report(const ZarnHandler& handler, const std::wstring
 }
 
 HandlerRunState AnalysisPlannerPanel::stateOf(const ZarnHandler& handler) const {
+  // A handler that failed the static check has not run: its failure shows until the next run.
+  if (isIdle() && failures_.count(&handler)) return HandlerRunState::FAILED;
   return handlerRunState(handler, !isIdle(), &handler == working_);
 }
 
@@ -272,6 +273,7 @@ void AnalysisPlannerPanel::onMouse(wxMouseEvent& event) {
   wakeEditor();
   if (type == wxEVT_ENTER_WINDOW) return;
   if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_MOUSEWHEEL) {
+    if (type != wxEVT_MOUSEWHEEL) statusText_.nextAction(*this);
     SetFocus();
     activate();
     planner_.activatePlan(this);
@@ -298,10 +300,12 @@ void AnalysisPlannerPanel::onKey(wxKeyEvent& event) {
   }
   event.Skip();
   wakeEditor();
-  if (event.GetEventType() == wxEVT_KEY_DOWN)
+  if (event.GetEventType() == wxEVT_KEY_DOWN) {
+    statusText_.nextAction(*this);
     editor_.keyDown(event.GetKeyCode());
-  else
+  } else {
     editor_.keyUp(event.GetKeyCode());
+  }
 }
 
 void AnalysisPlannerPanel::wakeEditor() {
@@ -325,7 +329,10 @@ void AnalysisPlannerPanel::hideInfo() {
   if (info_->IsShown()) info_->Hide();
 }
 
-void AnalysisPlannerPanel::status(const std::wstring& text) { planner_.window().showStatus(text); }
+void AnalysisPlannerPanel::status(const std::wstring& text) {
+  statusText_.notice(text, !isIdle());
+  planner_.planChanged(*this);
+}
 
 void AnalysisPlannerPanel::editHandler(ZarnHandler& handler) {
   // After the double click that asked for it has been handled.
@@ -372,9 +379,15 @@ void AnalysisPlannerPanel::showContextMenu(wxPoint pixel) {
 }
 
 void AnalysisPlannerPanel::handlersReplaced() {
-  failures_.clear();
   working_ = nullptr;
+  forgetHoverTexts();
   planner_.planChanged(*this);
+}
+
+void AnalysisPlannerPanel::forgetHoverTexts() {
+  hideInfo();
+  toolTip_.clear();
+  UnsetToolTip();
 }
 
 void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
@@ -383,8 +396,8 @@ void AnalysisPlannerPanel::updateToolTip(wxPoint pointer) {
   const wxPoint at = unzoomed(pointer);
   if (const ZarnHandler* handler = boxAt(handlers(), at.x, at.y, offsetX, offsetY)) {
     auto failure = failures_.find(handler);
-    text = failure != failures_.end() ? wxString(failure->second)
-                                      : wxString(handler->description) + ": " + runStateName(stateOf(*handler));
+    text = wxString(handlerLabel(*handler)) + ": " +
+           (failure != failures_.end() ? wxString(failure->second) : wxString(runStateName(stateOf(*handler))));
   }
   if (text == toolTip_) return;
   toolTip_ = text;

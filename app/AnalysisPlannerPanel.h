@@ -11,6 +11,7 @@
 #include "app/WindowTextMeasure.h"
 #include "framework/ProgressReporter.h"
 #include "plan/AnalysisPlan.h"
+#include "plan/PlanStatusText.h"
 #include "plan/PlannerEditor.h"
 #include "plan/PlannerView.h"
 #include "plan/PlannerZoom.h"
@@ -44,9 +45,8 @@ class AnalysisPlannerPanel : public ContextPanel,
 
   // The tab's title: the plan file's name, or "Unnamed"; "*" when modified.
   wxString tabLabel() const;
-  // Seconds since the run started, while one is under way.
-  double elapsedSeconds() const;
-  // What the status bar shows about this plan's run.
+  // What the status bar shows about this plan: its run, how the last one
+  // ended, a notice.
   wxString runStatusText() const;
 
   // Execution manager notifications. A parameter the user changed repaints
@@ -61,6 +61,8 @@ class AnalysisPlannerPanel : public ContextPanel,
   void removeHandler(ZarnHandler* handler) override;
   void handlerFinished(ZarnHandler& handler, const std::wstring& message) override;
   void beginAnalysis(int* event) override;
+  // The handler's box turns red with the reason as its tooltip.
+  void staticCheckFailed(ZarnHandler& handler, const std::wstring& reason) override;
   void modifiedChanged() override;
   void report(const ZarnHandler& handler, const std::wstring& text, std::optional<double> fraction) override;
 
@@ -77,6 +79,8 @@ class AnalysisPlannerPanel : public ContextPanel,
 
   // Moves a new handler's box to a free spot of the visible canvas.
   void placeAtFreeSpot(ZarnHandler& handler);
+  // The state the handler's box shows.
+  HandlerRunState stateOf(const ZarnHandler& handler) const;
 
   // Magnification: the whole plan in the window (Ctrl+0), or 1:1 (Ctrl+1);
   // Ctrl+wheel zooms about the pointer.
@@ -109,9 +113,11 @@ class AnalysisPlannerPanel : public ContextPanel,
   wxPoint unzoomed(wxPoint pixel) const;
   // The client size in those coordinates.
   wxSize unzoomedClientSize() const;
-  // The failure text or run state of the box under the pointer, as tooltip.
+  // "handler N \"TITLE\": " and the failure text or run state of the box
+  // under the pointer, as tooltip.
   void updateToolTip(wxPoint pointer);
-  HandlerRunState stateOf(const ZarnHandler& handler) const;
+  // Hides the Info window and the tooltip: what they told may be gone.
+  void forgetHoverTexts();
 
   AnalysisPlanner& planner_;
   wxTimer repaintTimer_;
@@ -124,7 +130,7 @@ class AnalysisPlannerPanel : public ContextPanel,
   std::map<const ZarnHandler*, std::wstring> failures_;
   const ZarnHandler* working_ = nullptr;  // the handler that last reported progress in this run
   std::wstring progress_;
-  long long runStartMs_ = 0;
+  PlanStatusText statusText_;
   long long workStartMs_ = 0;  // when working_ began to report
   wxString toolTip_;
   wxPoint rightPress_;

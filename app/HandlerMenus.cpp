@@ -5,17 +5,23 @@
 
 namespace {
 
-void appendEntries(wxMenu& menu, const CatalogueNode& node, const HandlerFactory& factory) {
+// Appends the node's entries; true when one of them can be chosen. A folder
+// without such an entry is a disabled submenu.
+bool appendEntries(wxMenu& menu, const CatalogueNode& node, const HandlerFactory& factory) {
+  bool any = false;
   for (const auto& child : node.children) {
     if (child->isFolder()) {
       auto* submenu = new wxMenu;
-      appendEntries(*submenu, *child, factory);
-      menu.AppendSubMenu(submenu, child->name, child->description);
+      const bool usable = appendEntries(*submenu, *child, factory);
+      menu.AppendSubMenu(submenu, child->name, child->description)->Enable(usable);
+      any = any || usable;
     } else {
-      wxMenuItem* item = menu.Append(child->type, child->name, child->description);
-      item->Enable(factory.description(child->type) != nullptr);
+      const bool usable = factory.description(child->type) != nullptr;
+      menu.Append(child->type, child->name, child->description)->Enable(usable);
+      any = any || usable;
     }
   }
+  return any;
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ HoverInfo::HoverInfo(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_SIMPLE) 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(text_, 0, wxALL, 4);
   SetSizer(sizer);
+  // The pointer reaching the window means the user goes on: it makes way, so
+  // that it never takes a press meant for what lies under it.
+  for (wxWindow* window : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(text_)})
+    window->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent&) { Hide(); });
 }
 
 void HoverInfo::showAt(const std::wstring& text, wxPoint screen) {

@@ -5,7 +5,8 @@
 #include <string>
 
 // The "Info" window the planner shows beside the pointer: a borderless
-// popup with a text, which never takes the keyboard.
+// popup with a text, which never takes the keyboard and hides as soon as the
+// pointer reaches it.
 class HoverInfo : public wxPopupWindow {
  public:
   explicit HoverInfo(wxWindow* parent);

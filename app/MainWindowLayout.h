@@ -8,6 +8,3 @@
 // (the views area keeps its visibility: it shows while the plan has views).
 // The canvas and the views area get most of the window.
 void applyDefaultLayout(wxAuiManager& aui, wxSize client);
-
-// The panes shown by the default layout, by AUI pane name.
-bool shownByDefault(const wxString& paneName);

@@ -14,6 +14,7 @@
 #include "view/CameraKeys.h"
 #include "view/GLErrors.h"
 #include "view/NetworkScene.h"
+#include "view/ViewActivityText.h"
 
 namespace {
 long long monotonicMs() {
@@ -124,7 +125,7 @@ void NetworkViewInteraction::reportState() {
   const std::wstring& name = machine_->stateName();
   if (name == reportedState_) return;
   reportedState_ = name;
-  status(1, name);
+  status(1, viewActivityText(name));
 }
 
 void NetworkViewInteraction::status(int field, const std::wstring& text) const {

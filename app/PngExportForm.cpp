@@ -40,8 +40,8 @@ void PngExportForm::start() {
   poll_.Start(50);
 }
 
-void PngExportForm::appendOutput(const std::wstring& text) {
-  mainForm::appendOutput(text);
+void PngExportForm::appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) {
+  mainForm::appendPlanOutput(plan, name, text);
   if (text.rfind(L"Performing Analysis:", 0) == 0) completed_ = false;
   if (text.rfind(L"Analysis completed in ", 0) == 0) completed_ = true;
 }

@@ -22,7 +22,7 @@ class PngExportForm : public mainForm {
   // Opens the plan and starts its run (call once the window is shown).
   void start();
 
-  void appendOutput(const std::wstring& text) override;
+  void appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) override;
   void showError(const std::wstring& message) override;
 
  private:

@@ -39,8 +39,7 @@ enum MainCommand {
   ID_RUN = 1040,
   ID_PAUSE = 1041,
   ID_STOP = 1042,
-  ID_VIEW_FIRST = 1043,  // 1043..1050: the View menu's pane items
-  ID_VIEW_LAST = 1050,
+  // 1043..1050: the View menu's first pane items (ViewMenu)
   ID_VECTOR_FROM_PROPERTIES = 1051,
   ID_PROPERTIES_FROM_VECTOR = 1052,
   ID_TEXTURE_ADD = 1055,
@@ -49,6 +48,11 @@ enum MainCommand {
   ID_TEXTURE_DOWN = 1058,
   ID_TEXTURE_APPLY = 1059,
   ID_CLOSE_PLAN = 1100,  // the Plan menu's own
-  ID_RUN_ON_CHANGE = 1101,
+  ID_VIEW_PLANNER = 1101,  // the View menu's items for the panes after 1043..1050
+  ID_VIEW_CONTROLS = 1102,
+  ID_VIEW_HIERARCHY_EDITOR = 1103,
+  ID_RESET_LAYOUT = 1104,
+  ID_RUN_ON_CHANGE = 1105,
+  ID_VIEW_VIEWS = 1106,
   ID_RECENT_FIRST = 1110,
 };

@@ -18,11 +18,25 @@
 
 namespace {
 
+// Ends the container's gesture when the user lets go of the window or one inside it.
+void endGestureOnLettingGo(wxWindow& window, parameterContainer& container) {
+  window.Bind(wxEVT_LEFT_UP, [&container](wxMouseEvent& event) {
+    event.Skip();
+    container.endGesture();
+  });
+  window.Bind(wxEVT_KILL_FOCUS, [&container](wxFocusEvent& event) {
+    event.Skip();
+    container.endGesture();
+  });
+  for (wxWindow* child : window.GetChildren()) endGestureOnLettingGo(*child, container);
+}
+
 // Creates the widget W in the container and puts its window in place.
 template <typename W, typename... Args>
 W& placeWidget(ParameterContainer& container, Args&&... args) {
   W& widget = container.emplaceWidget<W>(std::forward<Args>(args)...);
   parameterContainer::of(container).setWidget(widget);
+  endGestureOnLettingGo(widget, parameterContainer::of(container));
   return widget;
 }
 

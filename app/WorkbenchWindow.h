@@ -14,6 +14,10 @@ class WorkbenchWindow {
 
   // Appends text (with its own line feeds) to the Output pane.
   virtual void appendOutput(const std::wstring& text) = 0;
+  // Appends text from a plan (named name) to the Output pane, after a heading
+  // naming the plan when another plan or none wrote last; standard output
+  // gets the text alone.
+  virtual void appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) = 0;
   // Shows an error in a dialog and the Output pane; the program goes on.
   virtual void showError(const std::wstring& message) = 0;
   // Shows the project's plans in the Project pane.
@@ -21,8 +25,6 @@ class WorkbenchWindow {
   // The plan shown (null: none) or its state changed: streams, port data,
   // status bar.
   virtual void showPlanState(AnalysisPlannerPanel* shown) = 0;
-  // Tells the user about an edit in the status bar.
-  virtual void showStatus(const std::wstring& text) = 0;
   // Opens plan (.xap) and project (.zrx) files.
   virtual void openFiles(const std::vector<std::wstring>& paths) = 0;
   // A plan file was opened or saved: the recent-files list.

@@ -13,13 +13,7 @@
 #include "app/MainWindowLayout.h"
 #include "app/OutputPane.h"
 #include "app/ViewsArea.h"
-
-const ViewMenuPane kViewMenuPanes[8] = {
-    {1043, "paneProperties", "Properties Window"},   {1044, "paneOutput", "Output Window"},
-    {1045, "panePortData", "Port Data Window"},      {1046, "paneProject", "Project Window"},
-    {1047, "paneStreams", "Streams Window"},         {1048, "paneStructureEditor", "Structure Editing Window"},
-    {1049, "paneTexPreview", "Texture Preview Window"}, {1050, "paneTextures", "Texture Window"},
-};
+#include "app/ViewMenu.h"
 
 namespace {
 
@@ -33,10 +27,8 @@ wxGrid* newGrid(wxWindow* parent, std::initializer_list<const char*> columns) {
   return grid;
 }
 
-// A pane of the right column, at a position from the top.
-wxAuiPaneInfo side(int position) {
-  return wxAuiPaneInfo().Right().Layer(1).Position(position).BestSize(250, 180).MinSize(120, 60).CloseButton(true);
-}
+// A docking pane; applyDefaultLayout places it.
+wxAuiPaneInfo docked() { return wxAuiPaneInfo().BestSize(250, 180).MinSize(120, 60).CloseButton(true); }
 
 }  // namespace
 
@@ -119,23 +111,22 @@ void _mainForm::buildPanes() {
   addPane(plannerHost_, "paneAnalysisPlanner", "Analysis Planner",
           wxAuiPaneInfo().CenterPane().PaneBorder(true).CaptionVisible(true));
   views_ = new ViewsArea(this);
-  addPane(views_, "paneViews", "Views",
-          wxAuiPaneInfo().Bottom().Layer(0).BestSize(600, 400).MinSize(200, 150).CloseButton(true).Hide());
+  addPane(views_, "paneViews", "Views", docked().MinSize(200, 150).Hide());
 
   controls_ = new wxScrolledWindow(this);
   controls_->SetScrollRate(0, 10);
   controls_->SetSizer(new wxBoxSizer(wxVERTICAL));
-  addPane(controls_, "paneControls", "Controls", side(0));
+  addPane(controls_, "paneControls", "Controls", docked());
   output_ = new OutputPane(this);
-  addPane(output_, "paneOutput", "Output", side(1));
+  addPane(output_, "paneOutput", "Output", docked());
   project_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_DEFAULT_STYLE | wxTR_SINGLE);
   project_->AddRoot("Project");
-  addPane(project_, "paneProject", "Project", side(2));
+  addPane(project_, "paneProject", "Project", docked());
   streams_ = newGrid(this, {"Name", "Type", "Data"});
-  addPane(streams_, "paneStreams", "Streams", side(3));
+  addPane(streams_, "paneStreams", "Streams", docked());
   portData_ = newGrid(this, {"Handler", "Port", "Type", "State", "Info"});
-  addPane(portData_, "panePortData", "Output Port Data", side(4));
+  addPane(portData_, "panePortData", "Output Port Data", docked());
 
   auto* propertiesPanel = new wxPanel(this);
   properties_ = new wxPropertyGridManager(propertiesPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -145,7 +136,7 @@ void _mainForm::buildPanes() {
   propertiesSizer->Add(new wxButton(propertiesPanel, 1051, "Create Vector from Property Values"), 0, wxEXPAND);
   propertiesSizer->Add(new wxButton(propertiesPanel, 1052, "Use Vector as Property Values"), 0, wxEXPAND);
   propertiesPanel->SetSizer(propertiesSizer);
-  addPane(propertiesPanel, "paneProperties", "Properties", side(5));
+  addPane(propertiesPanel, "paneProperties", "Properties", docked());
 
   auto* previewPanel = new wxPanel(this);
   auto* previewSizer = new wxBoxSizer(wxVERTICAL);
@@ -153,7 +144,7 @@ void _mainForm::buildPanes() {
                     wxALIGN_CENTER | wxALL, 4);
   previewSizer->Add(new wxButton(previewPanel, wxID_ANY, "CL Test"), 0, wxEXPAND);
   previewPanel->SetSizer(previewSizer);
-  addPane(previewPanel, "paneTexPreview", "Texture Preview", side(6).BestSize(260, 120));
+  addPane(previewPanel, "paneTexPreview", "Texture Preview", docked().BestSize(260, 120));
 
   auto* texturesPanel = new wxPanel(this);
   textures_ = newGrid(texturesPanel, {"Name", "File"});
@@ -170,15 +161,13 @@ void _mainForm::buildPanes() {
   texturesSizer->Add(textureGauge_, 0, wxEXPAND);
   texturesSizer->Add(buttons, 0, wxEXPAND);
   texturesPanel->SetSizer(texturesSizer);
-  addPane(texturesPanel, "paneTextures", "Textures", side(7));
+  addPane(texturesPanel, "paneTextures", "Textures", docked());
 
   structureEditor_ = newGrid(this, {"Value"});
   structureEditor_->EnableEditing(true);
-  addPane(structureEditor_, "paneStructureEditor", "Structure Editor",
-          wxAuiPaneInfo().Bottom().Layer(2).Position(0).BestSize(200, 180).CloseButton(true));
+  addPane(structureEditor_, "paneStructureEditor", "Structure Editor", docked());
   hierarchyEditor_ = new HierarchyEditor(this);
-  addPane(hierarchyEditor_, "paneHierarchyEditor", "Hierarchy Editor",
-          wxAuiPaneInfo().Bottom().Layer(2).Position(1).BestSize(300, 180).CloseButton(true));
+  addPane(hierarchyEditor_, "paneHierarchyEditor", "Hierarchy Editor", docked());
   applyDefaultLayout(aui_, GetClientSize());
 }
 
@@ -213,7 +202,7 @@ void _mainForm::buildMenus() {
   edit->Append(wxID_PASTE, "&Paste\tCtrl+V");
 
   auto* view = new wxMenu;
-  for (const ViewMenuPane& pane : kViewMenuPanes) view->AppendCheckItem(pane.id, pane.label);
+  ViewMenu::fill(*view);
 
   auto* help = new wxMenu;
   help->Append(wxID_ABOUT, "About");

@@ -56,10 +56,3 @@ class _mainForm : public wxFrame {
   wxMenu* recentMenu_ = nullptr;
 };
 
-// The eight panes of the View menu (1043..1050), in menu order.
-struct ViewMenuPane {
-  int id;
-  const char* paneName;
-  const char* label;
-};
-extern const ViewMenuPane kViewMenuPanes[8];

@@ -1,5 +1,6 @@
 #include "app/mainForm.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -21,6 +22,9 @@
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
+#include "app/ProjectTree.h"
+#include "app/RunCommands.h"
+#include "app/SaveFileDialog.h"
 #include "app/ToolState.h"
 #include "app/ViewsArea.h"
 #include "app/WindowWidgetFactory.h"
@@ -75,9 +79,10 @@ mainForm::mainForm(const HandlerFactory& factory)
     : catalogue_(buildCatalogue(factory)),
       userPanes_(*this, aui()),
       recent_(9, ID_RECENT_FIRST),
+      viewMenu_(*this, aui(), [this] { resetLayout(); }),
       viewMachine_(NetworkViewMachine::build()) {
   Bind(wxEVT_MENU, &mainForm::OnCommand, this, 1000, 1042);
-  Bind(wxEVT_MENU, &mainForm::OnCommand, this, ID_CLOSE_PLAN, ID_RUN_ON_CHANGE);
+  for (int id : {ID_CLOSE_PLAN, ID_RUN_ON_CHANGE}) Bind(wxEVT_MENU, &mainForm::OnCommand, this, id);
   for (int id : {wxID_UNDO, wxID_REDO, wxID_CUT, wxID_COPY, wxID_PASTE})
     Bind(wxEVT_MENU, &mainForm::OnCommand, this, id);
   for (int id : {1011, 1013, 1015}) {
@@ -86,8 +91,6 @@ mainForm::mainForm(const HandlerFactory& factory)
   }
   Bind(wxEVT_COMBOBOX, &mainForm::OnCommand, this, 1017);
   Bind(wxEVT_BUTTON, &mainForm::OnCommand, this, 1051, 1052);
-  Bind(wxEVT_MENU, &mainForm::onViewMenu, this, ID_VIEW_FIRST, ID_VIEW_LAST);
-  Bind(wxEVT_MENU_OPEN, &mainForm::onMenuOpen, this);
   Bind(wxEVT_MENU, &mainForm::onRecentFile, this, ID_RECENT_FIRST, ID_RECENT_FIRST + 8);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, wxID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { showAbout(); }, wxID_ABOUT);
@@ -107,6 +110,7 @@ mainForm::mainForm(const HandlerFactory& factory)
   planner_ = new AnalysisPlanner(plannerHost_, *this, registry_, factory, catalogue_);
   plannerHost_->GetSizer()->Add(planner_, 1, wxEXPAND);
   planner_->activatePlan(nullptr);
+  openListedPlansOnActivation(*project_, *planner_);
   recent_.UseMenu(recentMenu());
 
   for (const char* shape : {"/Textures/P1.jp2", "/Textures/O1.jp2", "/Textures/N1.jp2", "/Textures/C1.jp2",
@@ -216,26 +220,11 @@ void mainForm::openProjectDialog() {
 }
 
 void mainForm::saveProjectDialog() {
-  wxFileDialog dialog(this, "Specify a zarnex project file", "", "", "Zarnex Project file (*.zrx)|*.zrx",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return;
-  planner_->saveProject(dialog.GetPath().ToStdWstring());
-  appendOutput(L"Project saved: " + dialog.GetPath().ToStdWstring() + L"\n");
-}
-
-void mainForm::onViewMenu(wxCommandEvent& event) {
-  for (const ViewMenuPane& pane : kViewMenuPanes) {
-    if (pane.id != event.GetId()) continue;
-    wxAuiPaneInfo& info = aui().GetPane(pane.paneName);
-    info.Show(!info.IsShown());
-    aui().Update();
-  }
-}
-
-void mainForm::onMenuOpen(wxMenuEvent& event) {
-  for (const ViewMenuPane& pane : kViewMenuPanes)
-    if (wxMenuItem* item = GetMenuBar()->FindItem(pane.id)) item->Check(aui().GetPane(pane.paneName).IsShown());
-  event.Skip();
+  const std::wstring path =
+      chooseSaveFile(this, "Specify a zarnex project file", "Zarnex Project file (*.zrx)|*.zrx", L".zrx");
+  if (path.empty()) return;
+  planner_->saveProject(path);
+  appendOutput(L"Project saved: " + path + L"\n");
 }
 
 void mainForm::onClose(wxCloseEvent& event) {
@@ -265,7 +254,16 @@ void mainForm::popupBelowTool(wxMenu& menu, int toolId) {
   bar->SetToolSticky(toolId, false);
 }
 
-void mainForm::appendOutput(const std::wstring& text) { output_->append(text); }
+void mainForm::appendOutput(const std::wstring& text) {
+  outputBlocks_.heading(nullptr, L"");
+  output_->append(text);
+}
+
+void mainForm::appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) {
+  const std::wstring heading = outputBlocks_.heading(plan, name);
+  if (!heading.empty()) output_->AppendText(heading);
+  output_->append(text);
+}
 
 void mainForm::showError(const std::wstring& message) {
   appendOutput(message + L"\n");
@@ -280,19 +278,18 @@ void mainForm::showProject(const std::vector<ProjectPlan>& listed) {
 }
 
 void mainForm::showPlanState(AnalysisPlannerPanel* shown) {
+  enableRunCommands(*this, shown);
   showPlanControls(*controls_, shown);
   views_->showPlan(shown);
   fillStreams(shown);
   fillPortData(shown);
-  wxString status;
-  for (AnalysisPlannerPanel* panel : planner_->panels()) {
-    if (panel->isIdle()) continue;
-    if (panel == shown || status.empty()) status = panel->tabLabel() + ": " + panel->runStatusText();
-  }
+  // The shown plan's status; else that of another plan under way.
+  wxString status = shown ? shown->runStatusText() : wxString();
+  if (!status.empty()) status = shown->tabLabel() + ": " + status;
+  for (AnalysisPlannerPanel* panel : planner_->panels())
+    if (status.empty() && !panel->isIdle()) status = panel->tabLabel() + ": " + panel->runStatusText();
   SetStatusText(status, 2);
 }
-
-void mainForm::showStatus(const std::wstring& text) { SetStatusText(text, 0); }
 
 void mainForm::fillStreams(AnalysisPlannerPanel* shown) {
   const int rows = shown ? static_cast<int>(shown->streams().size()) : 0;
@@ -412,7 +409,8 @@ void mainForm::applyTextures() {
 }
 
 void mainForm::showAbout() {
-  auto* about = new wxDialog(this, wxID_ANY, "About", wxDefaultPosition, wxSize(300, 200));
+  auto* about = new wxDialog(this, wxID_ANY, "About", wxDefaultPosition, wxSize(300, 200),
+                             wxDEFAULT_DIALOG_STYLE);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticBitmap(about, wxID_ANY, graphicsBitmap("netZarnex.png")), 0, wxALIGN_CENTER | wxTOP, 8);
   auto* name = new wxStaticText(about, wxID_ANY, "net.Zarnex");
@@ -420,6 +418,13 @@ void mainForm::showAbout() {
   sizer->Add(name, 0, wxALIGN_CENTER | wxTOP, 4);
   sizer->Add(new wxStaticText(about, wxID_ANY, "Version 1.1"), 0, wxALIGN_CENTER | wxTOP, 2);
   sizer->Add(new wxStaticText(about, wxID_ANY, "A workbench for network analysis"), 0, wxALIGN_CENTER | wxALL, 6);
+  sizer->Add(new wxButton(about, wxID_CLOSE, "Close"), 0, wxALIGN_CENTER | wxBOTTOM, 8);
+  // Esc presses Close; both end the window.
+  about->SetEscapeId(wxID_CLOSE);
+  about->Bind(wxEVT_BUTTON, [about](wxCommandEvent&) { about->Destroy(); }, wxID_CLOSE);
+  about->Bind(wxEVT_CLOSE_WINDOW, [about](wxCloseEvent&) { about->Destroy(); });
   about->SetSizer(sizer);
+  about->SetMinSize(wxSize(300, 200));
+  about->Fit();
   about->Show();
 }

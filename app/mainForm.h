@@ -7,10 +7,12 @@
 
 #include "app/GLCanvasIntermediatePanel.h"
 #include "app/UserPaneManager.h"
+#include "app/ViewMenu.h"
 #include "app/WorkbenchWindow.h"
 #include "app/_mainForm.h"
 #include "framework/HandlerCatalogue.h"
 #include "plan/ContextRegistry.h"
+#include "plan/OutputBlocks.h"
 #include "plan/StateMachine.h"
 
 class AnalysisPlanner;
@@ -51,17 +53,15 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void guarded(Command command);
 
   void appendOutput(const std::wstring& text) override;
+  void appendPlanOutput(const void* plan, const std::wstring& name, const std::wstring& text) override;
   void showError(const std::wstring& message) override;
   void showProject(const std::vector<ProjectPlan>& listed) override;
   void showPlanState(AnalysisPlannerPanel* shown) override;
-  void showStatus(const std::wstring& text) override;
   void noteRecentFile(const std::wstring& path) override;
   void popupBelowTool(wxMenu& menu, int toolId) override;
 
  private:
   void OnCommand(wxCommandEvent& event);
-  void onViewMenu(wxCommandEvent& event);
-  void onMenuOpen(wxMenuEvent& event);
   void onClose(wxCloseEvent& event);
   void onRecentFile(wxCommandEvent& event);
   void onTextureButton(wxCommandEvent& event);
@@ -83,6 +83,8 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   UserPaneManager userPanes_;
   AnalysisPlanner* planner_;
   wxFileHistory recent_;
+  ViewMenu viewMenu_;
+  OutputBlocks outputBlocks_;
   // Shared by every network view.
   std::unique_ptr<StateMachine> viewMachine_;
 };

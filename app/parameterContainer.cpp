@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/AnalysisPlannerPanel.h"
 #include "app/Artwork.h"
 #include "app/Highlight.h"
 #include "app/UserPaneManager.h"
@@ -164,14 +165,26 @@ void parameterContainer::reattach(bool forgetPane) {
 
 std::wstring parameterContainer::planTitle() const { return plan_ ? plan_->tabTitle() : L"Unnamed"; }
 
-std::wstring parameterContainer::handlerDescription() const { return owner() ? owner()->description : L""; }
+std::wstring parameterContainer::handlerDescription() const { return caption(); }
 
 std::wstring parameterContainer::paneCaption() const { return planTitle() + L": " + handlerDescription(); }
+
+void parameterContainer::endGesture() {
+  if (PlanHistory* history = planHistory()) history->endGesture();
+}
+
+PlanHistory* parameterContainer::planHistory() const {
+  auto* panel = dynamic_cast<AnalysisPlannerPanel*>(plan_);
+  return panel ? &panel->editor().history() : nullptr;
+}
 
 void parameterContainer::runChange(const std::function<void()>& change) {
   wxString failure;
   try {
-    change();
+    if (PlanHistory* history = planHistory())
+      history->recordParameter(this, change);
+    else
+      change();
   } catch (const std::exception& error) {
     failure = toWide(error.what());
   }

@@ -9,6 +9,7 @@
 #include "framework/ParameterContainer.h"
 
 class AnalysisPlan;
+class PlanHistory;
 class UserPaneManager;
 class UserPanel;
 class ViewsArea;
@@ -70,9 +71,13 @@ class parameterContainer : public wxPanel, public ParameterContainer {
 
   // Runs a change made by the user; what it throws is shown in the container
   // until a change succeeds. A change that succeeds marks the plan modified,
-  // as the plan file holds the parameters.
+  // as the plan file holds the parameters, and is an edit of the plan to
+  // undo: the changes of one drag or one spell of typing are one edit.
   void runChange(const std::function<void()>& change);
   std::wstring failure() const { return failure_->GetLabel().ToStdWstring(); }
+  // The user let go of the widget (button released, focus gone): its next
+  // change is an edit of its own.
+  void endGesture();
 
   AnalysisPlan* plan() const { return plan_; }
   bool detached() const { return detached_; }
@@ -81,6 +86,8 @@ class parameterContainer : public wxPanel, public ParameterContainer {
 
  private:
   std::wstring planTitle() const;
+  // The undo history of the plan's tab; null outside a plan tab.
+  PlanHistory* planHistory() const;
   std::wstring handlerDescription() const;
   // Lays the Controls pane, or a viewer's page, out again.
   void layoutPane();

@@ -31,5 +31,5 @@ parameterPath::parameterPath(ParameterContainer& container, const std::wstring& 
 void parameterPath::choose() {
   const long style = dialog_ == PathDialog::OPEN_EXISTING ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE;
   wxFileDialog dialog(this, message_, "", "", wildcard_, style);
-  if (dialog.ShowModal() == wxID_OK) field_->SetValue(dialog.GetPath());
+  if (dialog.ShowModal() == wxID_OK) field_->SetValue(storedForm(dialog.GetPath().ToStdWstring()));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/WheelAfterClick.h"
 #include "app/parameterContainer.h"
 #include "framework/DefinitionRules.h"
 
@@ -28,6 +29,7 @@ parameterSlider::parameterSlider(ParameterContainer& container, const std::wstri
   SetSizerAndFit(sizer);
   SetMinSize(wxSize(290, GetBestSize().GetHeight()));
 
+  wheelAfterClick(*slider_);
   slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { onScroll(); });
   valueText_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { takeTypedValue(); });
   valueText_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "app/WheelAfterClick.h"
 #include "app/parameterContainer.h"
 
 parameterSpinner::parameterSpinner(ParameterContainer& container, const std::wstring& caption)
@@ -17,6 +18,7 @@ parameterSpinner::parameterSpinner(ParameterContainer& container, const std::wst
   sizer->Add(text_, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
   SetSizerAndFit(sizer);
   SetMinSize(wxSize(290, GetBestSize().GetHeight()));
+  wheelAfterClick(*spin_);
   spin_->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) {
     parameterContainer::of(this->container()).runChange([this] { notifyChanged(); });
   });

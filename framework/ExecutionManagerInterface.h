@@ -19,6 +19,8 @@ class ExecutionManagerInterface {
   virtual void streamChanged(Stream& stream) = 0;
   // A parameter changed; the plan should be repainted soon.
   virtual void requestRepaint() = 0;
+  // The folder the plan's relative paths are read from; empty: the current folder.
+  virtual std::wstring planFolder() const { return std::wstring(); }
   // Who listens to the progress of long work; null when nobody does.
   virtual ProgressReporter* progressReporter() const { return nullptr; }
 };

@@ -1,5 +1,12 @@
 #include "framework/ParameterContainer.h"
 
+#include "framework/ZarnHandler.h"
+
+std::wstring ParameterContainer::caption() const {
+  const std::wstring handler = owner_ ? owner_->description : std::wstring();
+  return group_.empty() ? handler : handler + L": " + group_;
+}
+
 void ParameterContainer::setShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "framework/ParameterWidget.h"
@@ -21,6 +22,14 @@ class ParameterContainer {
   // The handler that owns the container (set by addParameterContainer).
   ZarnHandler* owner() const { return owner_; }
   void setOwner(ZarnHandler* owner) { owner_ = owner; }
+
+  // Which of its handler's parameters the container holds, for a handler with
+  // several ("step factor"); empty for the only one.
+  const std::wstring& group() const { return group_; }
+  void setGroup(std::wstring group) { group_ = std::move(group); }
+  // The container's caption: the owner's description, then ": " and the group
+  // when there is one ("Spring embedder: step factor").
+  std::wstring caption() const;
 
   ParameterWidget* widget() const { return widget_.get(); }
   // Creates the widget W(container, args...) and holds it.
@@ -51,6 +60,7 @@ class ParameterContainer {
 
  private:
   ZarnHandler* owner_ = nullptr;
+  std::wstring group_;
   std::unique_ptr<ParameterWidget> widget_;
   bool highlighted_ = false;
   bool shown_ = true;

@@ -22,4 +22,9 @@ class ParameterPath : public ParameterWidget {
   virtual void setWildcard(const std::wstring& wildcard) = 0;
   // A disabled field takes no input.
   virtual void setEnabled(bool enabled) = 0;
+
+ protected:
+  // A file chosen in the dialog as the plan stores it: relative to the folder
+  // of the owner's plan file when it lies there.
+  std::wstring storedForm(const std::wstring& chosen) const;
 };

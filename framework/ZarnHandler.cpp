@@ -4,6 +4,7 @@
 #include "framework/PinOperations.h"
 #include "framework/ProgressReporter.h"
 #include "framework/Stream.h"
+#include "io/PlanFolder.h"
 #include "io/XmlObjectWriter.h"
 #include "io/XmlWriterCalls.h"
 #include "model/TextConversion.h"
@@ -97,6 +98,14 @@ bool ZarnHandler::requiredPinsConnected() const {
   return true;
 }
 
+std::wstring ZarnHandler::staticCheckFailure() const {
+  for (const PinList* list : {&inputs, &outputs})
+    for (const auto& pin : *list)
+      if (pin->required && pin->streams.empty())
+        return std::wstring(list == &inputs ? L"Input" : L"Output") + L" \"" + pin->name + L"\" is not connected";
+  return std::wstring();
+}
+
 void ZarnHandler::reportDone() {
   if (isFinished()) return;
   if (owner_) owner_->handlerFinished(*this, std::wstring());
@@ -112,6 +121,10 @@ void ZarnHandler::reportFailure(const std::wstring& message) {
 ZarnObject* ZarnHandler::inputData(int index) const {
   const HandlerPin* source = inputs.at(index).sourcePin();
   return source ? source->data.get() : nullptr;
+}
+
+std::wstring ZarnHandler::resolvePath(const std::wstring& typed) const {
+  return PlanFolder::resolve(typed, owner_ ? owner_->planFolder() : std::wstring());
 }
 
 void ZarnHandler::log(const std::wstring& message) const {

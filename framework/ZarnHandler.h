@@ -80,6 +80,9 @@ class ZarnHandler {
   virtual bool acceptsInputType(ObjectType /*type*/, int /*inIndex*/) const { return true; }
   // Static check: every required pin has a stream.
   virtual bool requiredPinsConnected() const;
+  // Why the static check failed, for a handler whose requiredPinsConnected()
+  // is false: by default the first required pin that has no stream.
+  virtual std::wstring staticCheckFailure() const;
   // Ends the handler's work in this run; later reports in the same run are ignored.
   virtual void reportDone();
   virtual void reportFailure(const std::wstring& message);
@@ -97,6 +100,9 @@ class ZarnHandler {
   T* input(int index) const {
     return dynamic_cast<T*>(inputData(index));
   }
+  // A structure path as typed, as the file system finds it: relative paths
+  // from the folder of the owner's plan file.
+  std::wstring resolvePath(const std::wstring& typed) const;
   // Writes a line to the output through the owner.
   void log(const std::wstring& message) const;
   // Tells the owner's progress listener, if any, what this handler's long work

@@ -2,12 +2,15 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
 #include "framework/HandlerFactory.h"
 #include "framework/Stream.h"
+#include "io/PlanFolder.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
 #include "io/XmlNodes.h"
@@ -28,6 +31,18 @@ struct ReadHandler {
   std::vector<std::wstring> warnings;     // about its parameters, one line each
   std::vector<std::wstring> unknownKeys;  // keys of its CONTEXT its type does not know
 };
+
+// The POSITION of a HANDLER element given to its handler.
+void readPosition(const xmlNode* element, ZarnHandler& handler) {
+  for (const xmlNode* box = nextElement(element->children); box; box = nextElement(box->next)) {
+    if (!isElement(box, "BOX")) continue;
+    for (const xmlNode* p = nextElement(box->children); p; p = nextElement(p->next)) {
+      if (!isElement(p, "POSITION")) continue;
+      handler.x = intAttribute(p, "X", handler.x);
+      handler.y = intAttribute(p, "Y", handler.y);
+    }
+  }
+}
 
 // One HANDLER element; no handler when it lacks TYPE or DESCRIPTION or has a
 // negative INDEX.
@@ -62,14 +77,7 @@ ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
   read.handler->description = fromUtf8(description);
   read.handler->pinParameters = intAttribute(element, "PIN_PARAMETERS", 0) != 0;
   for (std::wstring& line : sliderRangeWarnings(*read.handler, read.index)) read.warnings.push_back(line);
-  for (const xmlNode* box = nextElement(element->children); box; box = nextElement(box->next)) {
-    if (!isElement(box, "BOX")) continue;
-    for (const xmlNode* p = nextElement(box->children); p; p = nextElement(p->next)) {
-      if (!isElement(p, "POSITION")) continue;
-      read.handler->x = intAttribute(p, "X", read.handler->x);
-      read.handler->y = intAttribute(p, "Y", read.handler->y);
-    }
-  }
+  readPosition(element, *read.handler);
   return read;
 }
 
@@ -78,12 +86,47 @@ ReadHandler readHandler(const xmlNode* element, const HandlerFactory& factory,
 struct StreamRecord {
   int sourceIndex, sourcePin, sinkIndex, sinkPin;
   bool valid() const { return sourceIndex >= 0 && sourcePin >= 0 && sinkIndex >= 0 && sinkPin >= 0; }
+  auto key() const { return std::tie(sourceIndex, sourcePin, sinkIndex, sinkPin); }
+  bool operator==(const StreamRecord& other) const { return key() == other.key(); }
+  bool operator<(const StreamRecord& other) const { return key() < other.key(); }
 };
 
 StreamRecord readStream(const xmlNode* element) {
   return {intAttribute(element, "SOURCE_INDEX", -1), intAttribute(element, "SOURCE_PIN", -1),
           intAttribute(element, "SINK_INDEX", -1), intAttribute(element, "SINK_PIN", -1)};
 }
+
+// The valid STREAM records of a plan text, in document order.
+std::vector<StreamRecord> streamRecords(const XmlDocument& document) {
+  std::vector<StreamRecord> records;
+  for (const xmlNode* element : selectNodes(document, "/XAP/STREAMS/STREAM"))
+    if (StreamRecord record = readStream(element); record.valid()) records.push_back(record);
+  return records;
+}
+
+// Each HANDLER element of a plan text without its BOX (the position), as
+// text, by its INDEX.
+std::map<int, std::string> handlerElements(const XmlDocument& document) {
+  std::map<int, std::string> elements;
+  for (const xmlNode* element : selectNodes(document, "/XAP/HANDLERS/HANDLER")) {
+    xmlNode* copy = xmlCopyNode(const_cast<xmlNode*>(element), 1);
+    for (xmlNode* child = copy->children; child;) {
+      xmlNode* next = child->next;
+      if (isElement(child, "BOX")) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+      }
+      child = next;
+    }
+    xmlBuffer* buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, element->doc, copy, 0, 0);
+    elements[intAttribute(element, "INDEX", 0)] = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+    xmlBufferFree(buffer);
+    xmlFreeNode(copy);
+  }
+  return elements;
+}
+
 
 std::string documentText(xmlDoc* doc) {
   xmlChar* bytes = nullptr;
@@ -255,12 +298,64 @@ std::vector<ZarnHandler*> AnalysisPlan::pasteHandlers(const std::string& text, i
 }
 
 void AnalysisPlan::restorePlan(const std::string& text) {
-  XmlDocument document = parsePlanText(text);
-  while (!handlers().empty()) removeHandler(handlers().rbegin()->second);
+  const XmlDocument target = parsePlanText(text);
+  const XmlDocument present = parsePlanText(planText());
+  const std::map<int, std::string> wanted = handlerElements(target);
+  const std::map<int, std::string> had = handlerElements(present);
+
+  // A handler whose element is the same in both texts stays, with its results;
+  // the others go, and with them their streams.
+  std::vector<ZarnHandler*> leaving;
+  for (const auto& [id, handler] : handlers()) {
+    auto element = wanted.find(id);
+    if (element == wanted.end() || element->second != had.at(id)) leaving.push_back(handler);
+  }
+  for (ZarnHandler* handler : leaving) removeHandler(handler);
+  const std::vector<StreamRecord> records = streamRecords(target);
+  std::map<StreamRecord, Stream*> staying;
+  std::vector<Stream*> unwanted;
+  for (const auto& entry : streams()) {
+    const Stream& stream = *entry.second;
+    const StreamRecord record{handlerId(&stream.sourceList->handler()), stream.sourceIndex,
+                              handlerId(&stream.sinkList->handler()), stream.sinkIndex};
+    if (std::find(records.begin(), records.end(), record) != records.end())
+      staying[record] = entry.second;
+    else
+      unwanted.push_back(entry.second);
+  }
+  for (Stream* stream : unwanted) disconnect(stream);
+
+  // Everything registered again in the order of the text, so that ids and
+  // the order of the plan file are those of the text.
+  std::map<int, ZarnHandler*> kept = handlers();
   clear();
-  readHandlersAndStreams(document, true);
+  std::map<int, ZarnHandler*> byIndex;
+  for (const xmlNode* element : selectNodes(target, "/XAP/HANDLERS/HANDLER")) {
+    const int index = intAttribute(element, "INDEX", 0);
+    if (kept.count(index)) {
+      byIndex[index] = kept[index];
+      readPosition(element, *kept[index]);
+    } else if (ReadHandler read = readHandler(element, factory_, this); read.handler) {
+      byIndex[index] = read.handler.release();
+    }
+  }
+  for (const auto& [index, handler] : byIndex) registerHandler(handler, index);
+  for (const StreamRecord& r : records) {
+    if (auto stream = staying.find(r); stream != staying.end()) {
+      registerStream(stream->second);
+      continue;
+    }
+    auto source = byIndex.find(r.sourceIndex);
+    auto sink = byIndex.find(r.sinkIndex);
+    if (source == byIndex.end() || sink == byIndex.end() || r.sourcePin >= source->second->outputs.size() ||
+        r.sinkPin >= sink->second->inputs.size())
+      continue;
+    connect(std::make_unique<Stream>(this), source->second, sink->second, r.sourcePin, r.sinkPin);
+  }
   setModified(true);
 }
+
+std::wstring AnalysisPlan::planFolder() const { return PlanFolder::of(path); }
 
 std::wstring AnalysisPlan::tabTitle() const {
   if (path.empty()) return L"Unnamed";

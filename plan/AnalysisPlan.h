@@ -38,9 +38,11 @@ class AnalysisPlan : public ZarnExecutionManager {
   // The plan file's text, as writePlan would write it (path and modified
   // mark untouched).
   std::string planText() const;
-  // Replaces the handlers and streams by those of a text planText gave, each
+  // Makes the handlers and streams those of a text planText gave, each
   // handler under its INDEX as id; name, description, offset and path stay.
-  // Marks the plan modified.
+  // A handler whose element in the text differs from its own only in its
+  // position stays, with its results; the others are created again. Marks
+  // the plan modified.
   void restorePlan(const std::string& text);
   // The plan text of the given handlers and the streams among them.
   std::string handlersText(const std::set<const ZarnHandler*>& chosen) const;
@@ -55,6 +57,9 @@ class AnalysisPlan : public ZarnExecutionManager {
 
   // The factory that creates the plan's handlers.
   const HandlerFactory& factory() const { return factory_; }
+
+  // The folder of the plan file (empty for a plan not saved yet).
+  std::wstring planFolder() const override;
 
   // The plan's tab title: the file name of its path, or "Unnamed".
   std::wstring tabTitle() const;

@@ -4,9 +4,15 @@
 
 namespace {
 
-bool anyOutputObsolete(const ZarnHandler& handler) {
+// An output to compute again, or an input whose source changed since: a
+// handler without outputs (a saver, a viewer) is out of date through its inputs.
+bool outOfDate(const ZarnHandler& handler) {
   for (int i = 0; i < handler.outputs.size(); ++i)
     if (handler.outputs[i].obsolete) return true;
+  for (int i = 0; i < handler.inputs.size(); ++i) {
+    const HandlerPin* source = handler.inputs[i].sourcePin();
+    if (source && source->obsolete) return true;
+  }
   return false;
 }
 
@@ -17,12 +23,12 @@ HandlerRunState handlerRunState(const ZarnHandler& handler, bool planRunning, bo
     case RunStatus::FAILED:
       return HandlerRunState::FAILED;
     case RunStatus::DONE:
-      return anyOutputObsolete(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::DONE;
+      return outOfDate(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::DONE;
     case RunStatus::PENDING:
       break;
   }
   if (planRunning) return working ? HandlerRunState::RUNNING : HandlerRunState::WAITING;
-  return anyOutputObsolete(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::WAITING;
+  return outOfDate(handler) ? HandlerRunState::OBSOLETE : HandlerRunState::WAITING;
 }
 
 const wchar_t* runStateName(HandlerRunState state) {

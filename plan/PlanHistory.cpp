@@ -10,12 +10,27 @@ void PlanHistory::record(const std::function<void()>& edit) {
   if (after != before) push({std::move(before), std::move(after), {}});
 }
 
+void PlanHistory::recordParameter(const void* source, const std::function<void()>& change) {
+  const bool gathering = source == gesture_ && done_ == entries_.size() && done_ > 0;
+  std::string before = plan_.planText();
+  change();
+  std::string after = plan_.planText();
+  if (after == before) return;
+  if (gathering && entries_.back().after == before) {
+    entries_.back().after = std::move(after);
+    return;
+  }
+  push({std::move(before), std::move(after), {}});
+  gesture_ = source;
+}
+
 void PlanHistory::recordMoves(std::vector<Move> moves) {
   for (const Move& move : moves)
     if (move.from.x != move.to.x || move.from.y != move.to.y) return push({{}, {}, std::move(moves)});
 }
 
 void PlanHistory::push(Entry entry) {
+  gesture_ = nullptr;
   entries_.resize(done_);
   entries_.push_back(std::move(entry));
   done_ = entries_.size();
@@ -23,12 +38,14 @@ void PlanHistory::push(Entry entry) {
 
 bool PlanHistory::undo() {
   if (!canUndo()) return false;
+  gesture_ = nullptr;
   apply(entries_[--done_], false);
   return true;
 }
 
 bool PlanHistory::redo() {
   if (!canRedo()) return false;
+  gesture_ = nullptr;
   apply(entries_[done_++], true);
   return true;
 }

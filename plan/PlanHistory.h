@@ -18,6 +18,12 @@ class PlanHistory {
 
   // Runs the edit; when it changed the plan's text, it is the edit to undo.
   void record(const std::function<void()>& edit);
+  // Runs a change of a parameter widget (source: the widget) as record does;
+  // changes from one source that follow each other, with no other edit and
+  // no endGesture() between them, are one edit (a slider dragged, a path typed).
+  void recordParameter(const void* source, const std::function<void()>& change);
+  // The user let go of a widget: its next change is an edit of its own.
+  void endGesture() { gesture_ = nullptr; }
   // Boxes dragged together: each handler id from one position to another.
   struct Move {
     int handlerId;
@@ -41,6 +47,7 @@ class PlanHistory {
   void push(Entry entry);
 
   AnalysisPlan& plan_;
+  const void* gesture_ = nullptr;  // the source whose changes the last entry gathers
   std::vector<Entry> entries_;
   size_t done_ = 0;  // entries_[0, done_) are done, the rest undone
 };

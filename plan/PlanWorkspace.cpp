@@ -27,6 +27,11 @@ std::wstring messageOf(const std::exception& error) { return toWide(error.what()
 AnalysisPlan* PlanWorkspace::openPlans(const std::vector<std::wstring>& paths) {
   AnalysisPlan* last = nullptr;
   for (const std::wstring& path : paths) {
+    if (AnalysisPlan* open = openPlanOf(path)) {
+      showPlan(*open);
+      last = open;
+      continue;
+    }
     try {
       last = createPlan(path);
       plans_.push_back(last);
@@ -58,6 +63,19 @@ bool PlanWorkspace::mayClose(const std::vector<AnalysisPlan*>& closing) {
 void PlanWorkspace::forget(AnalysisPlan& plan) {
   plans_.erase(std::remove(plans_.begin(), plans_.end(), &plan), plans_.end());
   destroyPlan(plan);
+}
+
+AnalysisPlan* PlanWorkspace::openPlanOf(const std::wstring& path) const {
+  for (AnalysisPlan* plan : plans_) {
+    std::error_code error;
+    if (!plan->path.empty() && fs::equivalent(fs::path(path), fs::path(plan->path), error)) return plan;
+  }
+  return nullptr;
+}
+
+AnalysisPlan* PlanWorkspace::openListedPlan(size_t index) {
+  if (index >= listed_.plans.size()) return nullptr;
+  return openPlans({listed_.planPath(listed_.plans[index])});
 }
 
 bool PlanWorkspace::closePlan(AnalysisPlan& plan) {

@@ -20,7 +20,8 @@ class PlanWorkspace {
   virtual ~PlanWorkspace() = default;
 
   // Opens plan files in new plans; a file that fails to read is reported
-  // (showError) and the others still open. The last plan opened, if any.
+  // (showError) and the others still open. A file that is open already is
+  // not read again: its plan is shown. The last plan opened or shown, if any.
   AnalysisPlan* openPlans(const std::vector<std::wstring>& paths);
   // Closes one plan, asking first when it is modified. False when the user
   // cancelled or saving failed: the plan stays open.
@@ -39,6 +40,10 @@ class PlanWorkspace {
   // open plans are marked opened. Throws ZarnException when it cannot write.
   void saveProject(const std::wstring& path);
 
+  // Opens the project's plan listed at index (as openPlans; shown when it is
+  // open already); null when there is none or it does not read.
+  AnalysisPlan* openListedPlan(size_t index);
+
   const std::vector<AnalysisPlan*>& plans() const { return plans_; }
   // The project's plans as listed (FILE relative to listedFolder()).
   const std::vector<ProjectPlan>& listed() const { return listed_.plans; }
@@ -47,6 +52,8 @@ class PlanWorkspace {
   // Creates a plan, reads the file into it (throwing what reading throws)
   // and shows it; empty path: a new plan.
   virtual AnalysisPlan* createPlan(const std::wstring& path) = 0;
+  // Brings an open plan to the front (its tab).
+  virtual void showPlan(AnalysisPlan& plan) = 0;
   // Stops the plan's run and destroys it.
   virtual void destroyPlan(AnalysisPlan& plan) = 0;
   // Asks about the modified plans that are about to close.
@@ -66,6 +73,8 @@ class PlanWorkspace {
   // when they may close.
   bool mayClose(const std::vector<AnalysisPlan*>& closing);
   void forget(AnalysisPlan& plan);
+  // The open plan read from or saved to this file, or null.
+  AnalysisPlan* openPlanOf(const std::wstring& path) const;
   void listProject(ProjectFile project);
 
   std::vector<AnalysisPlan*> plans_;

@@ -53,8 +53,13 @@ bool ZarnExecutionManager::allHandlersFinished(int* /*event*/) { return unfinish
 bool ZarnExecutionManager::staticCheck(int* /*event*/) {
   log(L"Static check...\n");
   bool passed = true;
-  for (ZarnHandler* handler : executionOrder())
-    if (!handler->requiredPinsConnected()) passed = false;
+  for (ZarnHandler* handler : executionOrder()) {
+    if (handler->requiredPinsConnected()) continue;
+    const std::wstring reason = handler->staticCheckFailure();
+    if (passed) outcome_ = {RunOutcome::Kind::NOT_STARTED, 0.0, handlerLabel(*handler), reason};
+    passed = false;
+    staticCheckFailed(*handler, reason);
+  }
   // Handlers on a cycle of streams wait for each other for ever.
   std::map<int, std::vector<int>> sinks;
   for (const auto& entry : handlers_) sinks[entry.first];
@@ -68,6 +73,8 @@ bool ZarnExecutionManager::staticCheck(int* /*event*/) {
       line += (i ? L" ->" : L"") + std::wstring(L" handler ") + std::to_wstring(cycle[i]) + L" (" +
               handlers_.at(cycle[i])->description + L")";
     log(line + L"\n");
+    if (passed) outcome_ = {RunOutcome::Kind::NOT_STARTED, 0.0, handlerLabel(*handlers_.at(cycle.front())),
+                            L"a cycle of streams"};
     passed = false;
   }
   return passed;
@@ -125,6 +132,7 @@ void ZarnExecutionManager::resumeAnalysis(int* /*event*/) {
 }
 
 void ZarnExecutionManager::beginAnalysis(int* /*event*/) {
+  forgetOutcome();
   runStart_ = clockMs();
   runTime_ = 0;
   clockRunning_ = true;
@@ -133,6 +141,7 @@ void ZarnExecutionManager::beginAnalysis(int* /*event*/) {
 
 void ZarnExecutionManager::completeAnalysis(int* /*event*/) {
   stopClock();
+  outcome_ = {RunOutcome::Kind::COMPLETED, runTime_ / 1000.0, L"", L""};
   repaintNow();
   log(L"Analysis completed in " + runSeconds() + L" seconds!\n");
 }
@@ -140,6 +149,7 @@ void ZarnExecutionManager::completeAnalysis(int* /*event*/) {
 void ZarnExecutionManager::terminateByUser(int* /*event*/) {
   forEachHandler(&ZarnHandler::terminateRun);
   stopClock();
+  outcome_ = {RunOutcome::Kind::STOPPED, 0.0, L"", L""};
   repaintNow();
   log(L"Analysis terminated by user (" + runSeconds() + L" seconds)!\n");
 }
@@ -147,6 +157,7 @@ void ZarnExecutionManager::terminateByUser(int* /*event*/) {
 void ZarnExecutionManager::terminateByError(int* /*event*/) {
   forEachHandler(&ZarnHandler::terminateRun);
   stopClock();
+  outcome_.kind = RunOutcome::Kind::FAILED;  // the handler and its message came with its report
   repaintNow();
   log(L"Analysis terminated by error (" + runSeconds() + L" seconds)!\n");
 }
@@ -228,6 +239,11 @@ void ZarnExecutionManager::registerHandler(ZarnHandler* handler, int id) {
 
 void ZarnExecutionManager::handlerFinished(ZarnHandler& handler, const std::wstring& message) {
   --unfinished_;
+  // The first failure of a run is the one the run ends with.
+  if (!message.empty() && outcome_.handler.empty()) {
+    outcome_.handler = handlerLabel(handler);
+    outcome_.reason = message;
+  }
   if (!message.empty())
     log(L"Execution error (handler " + std::to_wstring(handler.handlerType()) + L"): " + message + L"!\n");
 }
@@ -269,6 +285,14 @@ void ZarnExecutionManager::guarded(ZarnHandler& handler, void (ZarnHandler::*ope
   } catch (...) {
     handler.reportFailure(L"Unknown exception");
   }
+}
+
+long long ZarnExecutionManager::runningMs() const {
+  return runTime_ + (clockRunning_ ? clockMs() - runStart_ : 0);
+}
+
+std::wstring ZarnExecutionManager::handlerLabel(const ZarnHandler& handler) const {
+  return L"handler " + std::to_wstring(handlerId(&handler)) + L" \"" + handler.description + L"\"";
 }
 
 void ZarnExecutionManager::stopClock() {

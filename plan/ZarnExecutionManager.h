@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ExecutionManagerInterface.h"
+#include "plan/RunOutcome.h"
 #include "plan/StateMachine.h"
 #include "plan/TransitionContext.h"
 
@@ -53,6 +54,8 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
                           int sourceIndex, int sinkIndex);
   // Unregisters, detaches (pinDisconnected on both ends) and deletes the stream.
   virtual bool disconnect(Stream* stream);
+  // A handler failed the static check, for the reason given; nothing here.
+  virtual void staticCheckFailed(ZarnHandler& /*handler*/, const std::wstring& /*reason*/) {}
   void requestRepaint() override {}
   virtual void repaintNow() {}
   void log(const std::wstring& /*message*/) override {}
@@ -89,6 +92,13 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
   int handlerId(const ZarnHandler* handler) const;
   int streamId(const Stream* stream) const;
   int unfinished() const { return unfinished_; }
+  // Milliseconds the current or last run has been running, paused time left out.
+  long long runningMs() const;
+  // How the last run ended; NONE while one is under way or after forgetOutcome().
+  const RunOutcome& outcome() const { return outcome_; }
+  void forgetOutcome() { outcome_ = RunOutcome(); }
+  // A handler as the user finds it: handler ID "TITLE".
+  std::wstring handlerLabel(const ZarnHandler& handler) const;
 
  protected:
   // Milliseconds of a monotonic clock.
@@ -119,4 +129,5 @@ class ZarnExecutionManager : public TransitionContext, public ExecutionManagerIn
   std::vector<ZarnHandler*> order_;  // handlers_ in id order, for the step loop
   bool orderValid_ = false;
   ProgressReporter* progressReporter_ = nullptr;
+  RunOutcome outcome_;
 };

@@ -50,9 +50,11 @@ ZarnHierarchyView::ZarnHierarchyView(ExecutionManagerInterface* owner, std::uniq
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto pictureContainer = widgets.createContainer(owner);
   picture_ = &widgets.createHierarchy(*pictureContainer);
+  pictureContainer->setGroup(L"picture");
   addParameterContainer(std::move(pictureContainer));
   auto selectionContainer = widgets.createContainer(owner);
   selection_ = &widgets.createHierarchySelection(*selectionContainer);
+  selectionContainer->setGroup(L"selection");
   addParameterContainer(std::move(selectionContainer));
   readContext();
 }

@@ -30,6 +30,7 @@ using Definition = SpringEmbedderDefinition;
 struct SliderSpec {
   const ContextKey<SimpleDouble>& key;
   const wchar_t* caption;
+  const wchar_t* group;  // of its container
   int decimals;
   int steps;
   double min;
@@ -38,11 +39,11 @@ struct SliderSpec {
 };
 
 const SliderSpec kSliders[SpringEmbedder::kSliderCount] = {
-    {SpringEmbedder::kTemperature, L"Init. temp.:", 3, 1000, 0.0, 50.0, 10.0},
-    {SpringEmbedder::kAttraction, L"Attract fact.:", 3, 1000, 0.0, 100.0, 1.0},
-    {SpringEmbedder::kRepulsion, L"Repulse fact.:", 3, 1000, 0.0, 100.0, 100.0},
-    {SpringEmbedder::kStepFactor, L"Step fact.:", 5, 1000, 0.0, 1.0, 0.05},
-    {SpringEmbedder::kMinMaxDisplacement, L"Min. Max. disp.:", 5, 10000, 0.0, 100.0, 10.0},
+    {SpringEmbedder::kTemperature, L"Init. temp.:", L"initial temperature", 3, 1000, 0.0, 50.0, 10.0},
+    {SpringEmbedder::kAttraction, L"Attract fact.:", L"attraction", 3, 1000, 0.0, 100.0, 1.0},
+    {SpringEmbedder::kRepulsion, L"Repulse fact.:", L"repulsion", 3, 1000, 0.0, 100.0, 100.0},
+    {SpringEmbedder::kStepFactor, L"Step fact.:", L"step factor", 5, 1000, 0.0, 1.0, 0.05},
+    {SpringEmbedder::kMinMaxDisplacement, L"Min. Max. disp.:", L"least largest move", 5, 10000, 0.0, 100.0, 10.0},
 };
 constexpr int kTemperatureSlider = 0;
 
@@ -89,10 +90,12 @@ SpringEmbedder::SpringEmbedder(ExecutionManagerInterface* owner, std::unique_ptr
   const ParameterWidgetFactory& widgets = ParameterWidgetFactory::instance();
   auto previewContainer = widgets.createContainer(owner);
   preview_ = &widgets.createSpringEmbedPreview(*previewContainer);
+  previewContainer->setGroup(L"preview");
   addParameterContainer(std::move(previewContainer));
   for (int i = 0; i < kSliderCount; ++i) {
     auto container = widgets.createContainer(owner);
     sliders_[i] = &widgets.createSlider(*container, kSliders[i].caption);
+    container->setGroup(kSliders[i].group);
     sliders_[i]->contextKey = kSliders[i].key.name;
     addParameterContainer(std::move(container));
     kSliders[i].key.ensure(*this->context());

@@ -65,6 +65,8 @@ ZarnHandler* addLoaderForFile(AnalysisPlan& plan, const HandlerFactory& factory,
   definition.storeContext(*context);
   context->setParameter(kStructurePath.name, std::make_unique<SimpleString>(path));
   ZarnHandler* loader = factory.createHandler(&plan, std::move(context), HT_STRUCTURE_LOADER, x, y).release();
+  const size_t slash = path.find_last_of(L"/\\");
+  loader->description = slash == std::wstring::npos ? path : path.substr(slash + 1);
   plan.registerHandler(loader);
   plan.setModified(true);
   return loader;

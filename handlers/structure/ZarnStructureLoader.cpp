@@ -16,7 +16,6 @@
 #include "handlers/ContextAccess.h"
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
-#include "io/ProgramRoot.h"
 #include "io/StructureFileReader.h"
 #include "model/Exceptions.h"
 #include "model/Network.h"
@@ -106,10 +105,19 @@ bool ZarnStructureLoader::isDefinitionEditable() const { return outputs[0].strea
 
 bool ZarnStructureLoader::requiredPinsConnected() const {
   if (!ZarnHandler::requiredPinsConnected()) return false;
-  std::error_code error;
-  if (std::filesystem::exists(toNarrow(ProgramRoot::resolve(typedPath())), error)) return true;
-  log(L"File not found: \"" + typedPath() + L"\"\n");
+  if (fileExists()) return true;
+  log(staticCheckFailure() + L"\n");
   return false;
+}
+
+std::wstring ZarnStructureLoader::staticCheckFailure() const {
+  if (!ZarnHandler::requiredPinsConnected() || fileExists()) return ZarnHandler::staticCheckFailure();
+  return L"File not found: \"" + typedPath() + L"\"";
+}
+
+bool ZarnStructureLoader::fileExists() const {
+  std::error_code error;
+  return std::filesystem::exists(toNarrow(resolvePath(typedPath())), error);
 }
 
 void ZarnStructureLoader::execute() {
@@ -134,7 +142,7 @@ void ZarnStructureLoader::execute() {
 }
 
 std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
-  const std::string resolved = toNarrow(ProgramRoot::resolve(loadingPath_));
+  const std::string resolved = toNarrow(resolvePath(loadingPath_));
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(resolved, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
@@ -143,7 +151,7 @@ std::unique_ptr<StructureFileReader> ZarnStructureLoader::openReader() const {
                         L": not a regular file (a FIFO or device cannot be loaded)");
   if (std::filesystem::is_directory(status) || !std::ifstream(resolved))
     throw ZarnException(L"Unable to open file " + loadingPath_);
-  return std::make_unique<StructureFileReader>(ProgramRoot::resolve(loadingPath_),
+  return std::make_unique<StructureFileReader>(resolvePath(loadingPath_),
                                                StructureLoaderDefinition::kDirected.read(context()));
 }
 

@@ -32,6 +32,7 @@ class ZarnStructureLoader : public ZarnHandler {
   bool isDefinitionEditable() const override;
   // Also requires the file to exist; logs "File not found: ..." when not.
   bool requiredPinsConnected() const override;
+  std::wstring staticCheckFailure() const override;
   void execute() override;
   // Drops the reading under way.
   void abandonWork() override;
@@ -40,6 +41,7 @@ class ZarnStructureLoader : public ZarnHandler {
 
  private:
   std::wstring typedPath() const;
+  bool fileExists() const;
   // A reader of loadingPath_; throws ZarnException when it cannot be opened.
   std::unique_ptr<StructureFileReader> openReader() const;
   // "Loading structure: <bytes read> of <file size> bytes", with the fraction

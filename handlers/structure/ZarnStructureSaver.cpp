@@ -12,7 +12,6 @@
 #include "handlers/structure/StructureFileFilter.h"
 #include "handlers/structure/StructurePathKey.h"
 #include "io/ObjectFileWriter.h"
-#include "io/ProgramRoot.h"
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 
@@ -99,6 +98,19 @@ void ZarnStructureSaver::pinDisconnected(HandlerPin& pin) {
   if (pin.isInput()) setPinType(ObjectType::UNKNOWN, pin);
 }
 
+bool ZarnStructureSaver::requiredPinsConnected() const {
+  if (!ZarnHandler::requiredPinsConnected()) return false;
+  if (!kStructurePath.read(context()).empty()) return true;
+  log(staticCheckFailure() + L"\n");
+  return false;
+}
+
+std::wstring ZarnStructureSaver::staticCheckFailure() const {
+  if (!ZarnHandler::requiredPinsConnected() || !kStructurePath.read(context()).empty())
+    return ZarnHandler::staticCheckFailure();
+  return L"No file name to save to";
+}
+
 void ZarnStructureSaver::execute() {
   HandlerPin* source = inputs[0].sourcePin();
   if (!source || source->obsolete) return;
@@ -107,7 +119,7 @@ void ZarnStructureSaver::execute() {
   try {
     const bool portable = StructureSaverDefinition::kPortable.read(context());
     if (source->data)
-      ObjectFileWriter::write(ProgramRoot::resolve(typed), *source->data,
+      ObjectFileWriter::write(resolvePath(typed), *source->data,
                               portable ? NetFileForm::PORTABLE : NetFileForm::STANDARD);
     reportDone();
   } catch (const std::exception& e) {

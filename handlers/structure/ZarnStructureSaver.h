@@ -25,6 +25,9 @@ class ZarnStructureSaver : public ZarnHandler {
   void pinTypeChanged(HandlerPin& pin, ObjectType oldType) override;
   // Disconnecting the input resets its type to UNKNOWN.
   void pinDisconnected(HandlerPin& pin) override;
+  // Also requires a file name; logs "No file name to save to" when there is none.
+  bool requiredPinsConnected() const override;
+  std::wstring staticCheckFailure() const override;
   // Saves once the input is current; a writer error fails the handler.
   void execute() override;
 

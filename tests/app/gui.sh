@@ -21,10 +21,21 @@ fail() {
   exit 1
 }
 
+# Lines on the workbench's standard error that fail a test that passed
+# otherwise: a wx assertion or a GTK critical warning.
+NOISE='wx assertion|Gtk-CRITICAL'
+
 cleanup() {
+  local status=$?
   [ -n "$APP" ] && kill "$APP" 2>/dev/null || true
   [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+  if [ "$status" -eq 0 ] && grep -Eq "$NOISE" "$WORK/err.log" 2>/dev/null; then
+    echo "FAIL: wx assertions or GTK critical warnings on standard error:" >&2
+    grep -E "$NOISE" "$WORK/err.log" | sort | uniq -c | head -20 >&2
+    status=1
+  fi
   rm -rf "$WORK"
+  exit "$status"
 }
 trap cleanup EXIT
 

@@ -197,6 +197,28 @@ TEST(ZarnexRun, ShippedExamplePlansRun) {
       0u);
 }
 
+// Relative paths in a plan are read from the plan file's folder, whatever the current folder is.
+TEST(ZarnexRun, PlansRunFromAnyFolder) {
+  TempDir dir;
+  fs::create_directories(dir.path("examples"));
+  fs::create_directories(dir.path("elsewhere"));
+  for (const auto& entry : fs::directory_iterator(ZARNEX_SOURCE_DIR "/examples"))
+    if (entry.path().filename().string().rfind("out-", 0) != 0) fs::copy(entry.path(), dir.path("examples"));
+  const struct {
+    std::string folder;
+    std::string plan;
+  } rows[] = {{dir.root(), "examples/karate.xap"}, {dir.path("elsewhere"), "'" + dir.path("examples/karate.xap") + "'"},
+              {dir.path("elsewhere"), "../examples/karate.xap"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.folder + " " + row.plan);
+    fs::remove(dir.path("examples/out-karate.clu"));
+    Result r = run(row.folder, row.plan);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(readWholeFile(dir.path("examples/out-karate.clu")), readWholeFile(dir.path("examples/karate.clu")));
+    EXPECT_FALSE(fs::exists(row.folder + "/out-karate.clu"));
+  }
+}
+
 TEST(ZarnexRun, ExitStatusAndMessages) {
   TempDir dir;
   dir.write("a.net", "*Vertices 2\n*Edges\n1 2\n");

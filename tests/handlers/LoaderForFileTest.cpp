@@ -44,6 +44,7 @@ TEST(LoaderForFile, ADroppedNetworkBecomesALoaderThatReadsIt) {
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(plan.modified());
   EXPECT_EQ(loader->x, 40);
+  EXPECT_EQ(loader->description, L"two.net") << "titled with the file's name";
   EXPECT_EQ(plan.handlerId(loader), 1);
   plan.postEvent(EVENT_RUN);
   while (!plan.isIdle()) plan.postEvent(EVENT_TICK);

@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "framework/HandlerCatalogue.h"
 #include "framework/HandlerContext.h"
+#include "framework/HeadlessSlider.h"
+#include "framework/ParameterContainer.h"
 #include "framework/Stream.h"
 #include "framework/ZarnHandler.h"
 #include "framework/definitions/DoubleSliderDefinition.h"
 #include "handlers/HandlerRegistry.h"
 #include "model/Exceptions.h"
 #include "model/SimpleValues.h"
+#include "model/TextConversion.h"
 #include "plan/AnalysisPlan.h"
 #include "plan/HandlerDefinition.h"
 #include "plan/PlannerEditor.h"
 #include "plan/PlannerView.h"
 #include "plan/StateEvent.h"
+#include "tests/TempDir.h"
 
 namespace {
 
@@ -168,6 +175,35 @@ TEST_F(PlanEditingTest, EditingADefinitionIsUndone) {
   EXPECT_EQ(plan.planText(), original);
 }
 
+// Parameter changes are edits to undo; the changes of one gesture on one
+// widget are one edit.
+TEST_F(PlanEditingTest, ParameterChangesAreUndoneGestureByGesture) {
+  // The slider of the threshold as it is now: an undo gives the handler new widgets.
+  auto move = [&](int position) {
+    auto& slider = dynamic_cast<HeadlessSlider&>(*handler(4).parameterContainers().front()->widget());
+    editor.history().recordParameter(&handler(4), [&] { slider.moveTo(position); });
+  };
+  const std::string original = plan.planText();
+  move(100);
+  move(200);  // the same drag
+  const std::string dragged = plan.planText();
+  editor.history().endGesture();
+  move(300);  // a second drag
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.3);
+
+  editor.undo();
+  EXPECT_EQ(plan.planText(), dragged);
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.2);
+  editor.undo();
+  EXPECT_EQ(plan.planText(), original);
+  editor.redo();
+  EXPECT_EQ(plan.planText(), dragged);
+  drag(handler(1), 10, 10);
+  move(400);  // after another edit: an edit of its own
+  editor.undo();
+  EXPECT_EQ(handler(4).context()->parameter<SimpleDouble>(L"VALUE")->value, 0.2);
+}
+
 TEST_F(PlanEditingTest, CopiedHandlersKeepTheStreamsAmongThem) {
   const std::string text = plan.handlersText({&handler(2), &handler(3), &handler(7)});
   const std::vector<ZarnHandler*> pasted = plan.pasteHandlers(text, 20, 20);
@@ -200,6 +236,61 @@ TEST_F(PlanEditingTest, PasteIntoAnotherPlanIsOneEditToUndo) {
   EXPECT_TRUE(other.handlers().empty());
   otherEditor.paste("not a plan");
   EXPECT_TRUE(other.handlers().empty());
+}
+
+// An undone delete or paste touches only the handlers it brings back or takes
+// away: the others keep the data they published and their current marks.
+TEST(PlanUndo, KeepsTheResultsOfTheHandlersItDoesNotTouch) {
+  TempDir dir;
+  for (const char* file : {"karate-link-communities.xap", "karate.net"})
+    std::filesystem::copy(std::string(ZARNEX_SOURCE_DIR "/examples/") + file, dir.path(file));
+  AnalysisPlan plan{handlerRegistry()};
+  plan.readPlan(std::wstring(toWide(dir.path("karate-link-communities.xap"))));
+  std::unique_ptr<StateMachine> machine = PlannerEditor::buildMachine();
+  FixedMeasure measure;
+  CountingView view;
+  PlannerEditor editor{plan, *machine, measure, view, [] { return 0LL; }};
+  auto run = [&] {
+    plan.postEvent(EVENT_RUN);
+    for (int i = 0; i < 100000 && !plan.isIdle(); ++i) plan.postEvent(EVENT_TICK);
+    ASSERT_TRUE(plan.isIdle());
+  };
+  const struct {
+    const char* edit;
+    std::function<void()> apply;
+  } rows[] = {
+      {"delete", [&] {
+         ZarnHandler& saver = *plan.handlers().at(9);
+         editor.mouse(EVENT_LEFT_DOWN, saver.x + 30, saver.y + 8);
+         editor.mouse(EVENT_LEFT_UP, saver.x + 30, saver.y + 8);
+         editor.keyDown(PlannerEditor::kDeleteKey);
+         editor.tick(true);
+         editor.keyUp(PlannerEditor::kDeleteKey);
+         editor.tick(true);
+         ASSERT_EQ(plan.handlers().count(9), 0u);
+       }},
+      {"paste", [&] { editor.paste(plan.handlersText({plan.handlers().at(2), plan.handlers().at(3)})); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edit);
+    run();
+    std::map<int, const ZarnObject*> published;
+    for (int id = 1; id <= 6; ++id) {
+      const HandlerPin& out = plan.handlers().at(id)->outputs[0];
+      ASSERT_FALSE(out.obsolete) << id;
+      published[id] = out.data.get();
+    }
+    const std::string before = plan.planText();
+    row.apply();
+    editor.undo();
+    EXPECT_EQ(plan.planText(), before);
+    for (const auto& [id, data] : published) {
+      SCOPED_TRACE(id);
+      const HandlerPin& out = plan.handlers().at(id)->outputs[0];
+      EXPECT_FALSE(out.obsolete);
+      EXPECT_EQ(out.data.get(), data);
+    }
+  }
 }
 
 }  // namespace

@@ -107,23 +107,27 @@ TEST_F(SpringEmbedderPlan, SlidersAndContextDefaults) {
   EXPECT_EQ(e.parameterContainers().size(), 6u);
   EXPECT_EQ(e.parameterContainers()[0]->widget(), &e.preview());
 
+  e.description = L"Layout";
+  EXPECT_EQ(e.parameterContainers()[0]->caption(), L"Layout: preview");
   const struct {
     const wchar_t* caption;
     double value, min, max, sliderDefault;
     int steps;
     std::wstring text;
+    const wchar_t* containerCaption;  // tells the five sliders' containers apart
   } sliders[] = {
-      {L"Init. temp.:", 10, 0, 50, 10, 1000, L"10.000"},
-      {L"Attract fact.:", 1, 0, 100, 1, 1000, L"1.000"},
-      {L"Repulse fact.:", 10, 0, 100, 100, 1000, L"10.000"},
-      {L"Step fact.:", 0.05, 0, 1, 0.05, 1000, L"0.05000"},
-      {L"Min. Max. disp.:", 50, 0, 100, 10, 10000, L"50.00000"},
+      {L"Init. temp.:", 10, 0, 50, 10, 1000, L"10.000", L"Layout: initial temperature"},
+      {L"Attract fact.:", 1, 0, 100, 1, 1000, L"1.000", L"Layout: attraction"},
+      {L"Repulse fact.:", 10, 0, 100, 100, 1000, L"10.000", L"Layout: repulsion"},
+      {L"Step fact.:", 0.05, 0, 1, 0.05, 1000, L"0.05000", L"Layout: step factor"},
+      {L"Min. Max. disp.:", 50, 0, 100, 10, 10000, L"50.00000", L"Layout: least largest move"},
   };
   for (int i = 0; i < SpringEmbedder::kSliderCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_DOUBLE_EQ(contextDouble(e, kKeys[i]->name), sliders[i].value);
     HeadlessSlider& s = slider(e, i);
     EXPECT_EQ(s.caption(), sliders[i].caption);
+    EXPECT_EQ(e.parameterContainers()[i + 1]->caption(), sliders[i].containerCaption);
     EXPECT_DOUBLE_EQ(s.value(), sliders[i].value);
     EXPECT_EQ(s.valueText(), sliders[i].text);
     EXPECT_FALSE(s.statusShown());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/HeadlessPath.h"
 #include "framework/PinOperations.h"
@@ -227,6 +228,8 @@ TEST(StructureHandlers, FailuresEndTheRun) {
       {"missing file", 1, dir.path("none.net"), dir.path("o.net"),
        "Performing Analysis:\nStatic check...\nFile not found: \"" + dir.path("none.net") +
            "\"\nStatic check failed!\n"},
+      {"saver without a file name", 1, dir.write("in.net", kNetwork), "",
+       "Performing Analysis:\nStatic check...\nNo file name to save to\nStatic check failed!\n"},
       {"reader error", 1, dir.write("bad.net", "*Vertices 2\nx\n"), dir.path("o.net"),
        runLines("Loading structure: \"" + dir.path("bad.net") +
                 "\"\nExecution error (handler 17): Error loading structure: \"Wrong vertex format.\n"
@@ -294,6 +297,33 @@ TEST(StructureHandlers, EdgeListInGraphmlOut) {
               std::string::npos);
     EXPECT_NE(written.find(">c</data>"), std::string::npos);
   }
+}
+
+// The static check tells which handler failed it and why.
+TEST(StructureHandlers, StaticCheckFailuresNameTheirReason) {
+  struct FailureRecordingManager : RecordingManager {
+    void staticCheckFailed(ZarnHandler& handler, const std::wstring& reason) override {
+      failures.push_back(std::to_string(handlerId(&handler)) + " " + toNarrow(reason));
+    }
+    std::vector<std::string> failures;
+  };
+  TempDir dir;
+  const std::string in = dir.write("in.net", kNetwork);
+  FailureRecordingManager plan;
+  auto* missing = new ZarnStructureLoader(&plan, loaderContext(1, dir.path("none.net")), 0, 0);
+  auto* loader = new ZarnStructureLoader(&plan, loaderContext(1, in), 0, 0);
+  auto* nameless = new ZarnStructureSaver(&plan, nullptr, 0, 0);
+  auto* unconnected = new ZarnStructureSaver(&plan, nullptr, 0, 0);
+  for (ZarnHandler* h : std::initializer_list<ZarnHandler*>{missing, loader, nameless, unconnected})
+    plan.registerHandler(h);
+  plan.connect(std::make_unique<Stream>(&plan), loader, nameless, 0, 0);
+  setPinType(ObjectType::NETWORK, nameless->inputs[0]);
+  plan.run();
+  EXPECT_EQ(plan.failures, (std::vector<std::string>{"1 File not found: \"" + dir.path("none.net") + "\"",
+                                                     "3 No file name to save to",
+                                                     "4 Input \"" + toNarrow(unconnected->inputs[0].name) +
+                                                         "\" is not connected"}));
+  EXPECT_EQ(plan.logged.find("Loading structure"), std::string::npos) << "no work before the check";
 }
 
 TEST(StructureHandlers, SavingAnObjectWithoutFileFormWritesNothing) {

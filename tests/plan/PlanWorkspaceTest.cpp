@@ -37,6 +37,7 @@ class RecordingWorkspace : public PlanWorkspace {
     owned_.push_back(std::move(plan));
     return owned_.back().get();
   }
+  void showPlan(AnalysisPlan& plan) override { log.push_back("show " + toNarrow(plan.tabTitle())); }
   void destroyPlan(AnalysisPlan& plan) override { log.push_back("close " + toNarrow(plan.tabTitle())); }
   UnsavedAnswer askUnsaved(const std::vector<AnalysisPlan*>& modified) override {
     log.push_back("ask " + std::to_string(modified.size()));
@@ -124,6 +125,28 @@ TEST_F(PlanWorkspaceTest, UnmodifiedPlansCloseWithoutAQuestion) {
   workspace.log.clear();
   EXPECT_TRUE(workspace.newProject());
   EXPECT_EQ(workspace.log, (std::vector<std::string>{"close b.xap", "close a.xap", "project"}));
+}
+
+TEST_F(PlanWorkspaceTest, AFileThatIsOpenAlreadyIsShownNotReadAgain) {
+  workspace.openPlans({toWide(dir.path("a.xap")), toWide(dir.path("b.xap"))});
+  workspace.log.clear();
+  AnalysisPlan* shown = workspace.openPlans({toWide(dir.root() + "/./a.xap"), toWide(dir.path("c.xap"))});
+  EXPECT_EQ(workspace.log, (std::vector<std::string>{"show a.xap", "open c.xap"}));
+  EXPECT_EQ(workspace.plans().size(), 3u);
+  EXPECT_EQ(shown, workspace.plans().back());
+  workspace.log.clear();
+  EXPECT_EQ(workspace.openPlans({toWide(dir.path("b.xap"))}), workspace.plans()[1]);
+  EXPECT_EQ(workspace.log, std::vector<std::string>{"show b.xap"});
+}
+
+TEST_F(PlanWorkspaceTest, AListedPlanOpensFromTheProjectsList) {
+  workspace.answer = UnsavedAnswer::DISCARD;
+  ASSERT_TRUE(workspace.openProject(toWide(project)));
+  workspace.log.clear();
+  ASSERT_NE(workspace.openListedPlan(1), nullptr);  // b.xap, listed but not opened
+  EXPECT_NE(workspace.openListedPlan(0), nullptr);  // a.xap, open already
+  EXPECT_EQ(workspace.openListedPlan(4), nullptr);
+  EXPECT_EQ(workspace.log, (std::vector<std::string>{"open b.xap", "show a.xap"}));
 }
 
 TEST_F(PlanWorkspaceTest, ASavedProjectListsTheSamePlansWithTheirOpenedFlags) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Stream.h"
+#include "model/TextConversion.h"
 #include "plan/HandlerRunState.h"
 #include "plan/StateEvent.h"
 #include "plan/StepDriver.h"
@@ -71,6 +72,39 @@ TEST(HandlerRunState, FollowsTheRunStatusTheOutputsAndTheRun) {
   ok->outputs[0].obsolete = true;
   EXPECT_EQ(handlerRunState(*ok, false, false), HandlerRunState::OBSOLETE);
   EXPECT_STREQ(runStateName(HandlerRunState::RUNNING), L"running");
+}
+
+// A change upstream shows on everything below it, down to handlers without
+// outputs; the next run brings all of it up to date.
+TEST(HandlerRunState, ObsoleteMarksReachEveryHandlerDownstream) {
+  ZarnExecutionManager plan;
+  auto* source = new Source(&plan);
+  auto* pass = new PassThrough(&plan);
+  auto* sink = new Sink(&plan);
+  auto* other = new Source(&plan);
+  for (ZarnHandler* h : std::initializer_list<ZarnHandler*>{source, pass, sink, other}) plan.registerHandler(h);
+  plan.connect(std::make_unique<Stream>(&plan), source, pass, 0, 0);
+  plan.connect(std::make_unique<Stream>(&plan), pass, sink, 0, 0);
+  plan.postEvent(EVENT_RUN);
+  while (!plan.isIdle()) plan.postEvent(EVENT_TICK);
+
+  source->value = 5;
+  markOutputsObsolete(*source);  // as a parameter change does
+  const struct {
+    const ZarnHandler* handler;
+    HandlerRunState state;
+  } rows[] = {{source, HandlerRunState::OBSOLETE},
+              {pass, HandlerRunState::OBSOLETE},
+              {sink, HandlerRunState::OBSOLETE},
+              {other, HandlerRunState::DONE}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(toNarrow(row.handler->description));
+    EXPECT_EQ(handlerRunState(*row.handler, false, false), row.state);
+  }
+  plan.postEvent(EVENT_RUN);
+  while (!plan.isIdle()) plan.postEvent(EVENT_TICK);
+  for (const auto& row : rows) EXPECT_EQ(handlerRunState(*row.handler, false, false), HandlerRunState::DONE);
+  EXPECT_EQ(sink->received, (std::vector<int>{2, 6}));
 }
 
 }  // namespace
