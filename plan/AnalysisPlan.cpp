@@ -10,6 +10,7 @@
 #include "framework/ParameterContainer.h"
 #include "framework/ParameterSlider.h"
 #include "framework/Stream.h"
+#include "io/AtomicFileWriter.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
 #include "io/XmlNodes.h"
@@ -107,15 +108,7 @@ StreamRecord readStream(const xmlNode* element) {
           intAttribute(element, "SINK_INDEX", -1), intAttribute(element, "SINK_PIN", -1)};
 }
 
-std::string documentText(xmlDoc* doc) {
-  xmlChar* bytes = nullptr;
-  int size = 0;
-  xmlDocDumpMemoryEnc(doc, &bytes, &size, "ISO-8859-1");
-  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
-  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-  xmlFree(bytes);
-  return text;
-}
+std::string documentText(xmlDoc* doc) { return xmlDocumentBytes(doc, "ISO-8859-1"); }
 
 }  // namespace
 
@@ -161,8 +154,8 @@ OwnedXmlDoc AnalysisPlan::planDocument(const std::set<const ZarnHandler*>* chose
 }
 
 void AnalysisPlan::writePlan(const std::wstring& file) {
-  if (xmlSaveFileEnc(toNarrow(file).c_str(), planDocument().get(), "ISO-8859-1") < 0)
-    throw ZarnException(L"Error reading/writing XML...");
+  std::string error;
+  if (!AtomicFileWriter::writeFile(toNarrow(file), planText(), error)) throw ZarnException(error);
   path = file;
   setModified(false);
 }
