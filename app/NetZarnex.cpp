@@ -16,6 +16,7 @@
 #include "io/ColourScheme.h"
 #include "io/ProgramRoot.h"
 #include "model/TextConversion.h"
+#include "plan/PlanRecovery.h"
 
 namespace {
 
@@ -103,10 +104,12 @@ bool NetZarnex::OnInit() {
   window_->SetSize(wxGetClientDisplayRect());  // where no window manager maximises
   window_->Show();
   window_->Maximize();
-  if (auto* exporter = dynamic_cast<PngExportForm*>(window_))
+  if (auto* exporter = dynamic_cast<PngExportForm*>(window_)) {
     CallAfter([exporter] { exporter->start(); });
-  else if (!files.empty())
-    CallAfter([this, files] { window_->openFiles(files); });
+  } else {
+    window_->keepRecoveryCopies(PlanRecovery::defaultFolder());
+    if (!files.empty()) CallAfter([this, files] { window_->openFiles(files); });
+  }
   return true;
 }
 

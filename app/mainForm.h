@@ -15,6 +15,7 @@
 
 class AnalysisPlanner;
 class HandlerFactory;
+class PlanRecoveryKeeper;
 
 // The main window: routes every tool and menu command to the part of the
 // program that owns it (project commands here, plan commands to the planner,
@@ -37,6 +38,9 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   // Where the views of handler widgets go: the Controls pane, with the
   // toolbar's commands and state.
   ViewHost viewHost();
+  // Keeps copies of the modified plans in folder (PlanRecovery) and offers
+  // those that a program which did not end left there.
+  void keepRecoveryCopies(const std::string& folder);
   // Runs a command; what it throws is shown and the program goes on.
   template <typename Command>
   void guarded(Command command);
@@ -74,4 +78,5 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   wxFileHistory recent_;
   // Shared by every network view.
   std::unique_ptr<StateMachine> viewMachine_;
+  std::unique_ptr<PlanRecoveryKeeper> recovery_;
 };
