@@ -15,7 +15,6 @@ defParameterBase::defParameterBase(wxWindow* parent, DefinitionModel& model, Def
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, size), model_(model), host_(host) {
   grid_ = new wxFlexGridSizer(2, 4, 6);
   grid_->AddGrowableCol(1);
-  grid_->AddGrowableCol(1);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(grid_, 0, wxEXPAND | wxALL, 6);
   SetSizer(sizer);
