@@ -119,7 +119,12 @@ start
 until [ "$SECONDS" -ge "$SECONDS_WANTED" ]; do
   act
   check_alive
-  [ $((actions % 20)) -eq 0 ] && check_hang
+  if [ $((actions % 20)) -eq 0 ]; then
+    check_hang
+    # Without a window manager nothing keeps the window in place: back to
+    # the corner, so that the input keeps landing on it.
+    xdotool windowmove "$WINDOW" 0 0 2>/dev/null
+  fi
 done
 import -window root "$OUT/end.png"
 kill "$APP" 2>/dev/null
