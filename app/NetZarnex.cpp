@@ -15,6 +15,7 @@
 #include "io/ColourScheme.h"
 #include "io/ProgramRoot.h"
 #include "model/TextConversion.h"
+#include "plan/PlanRecovery.h"
 
 namespace {
 
@@ -104,13 +105,16 @@ bool NetZarnex::OnInit() {
   window_->Show();
   window_->Maximize();
   window_->resetLayout();
-  if (auto* exporter = dynamic_cast<PngExportForm*>(window_))
+  if (auto* exporter = dynamic_cast<PngExportForm*>(window_)) {
     CallAfter([exporter] { exporter->start(); });
-  else if (!files.empty())
-    CallAfter([this, files] {
-      window_->openFiles(files);
-      if (runOpened_) window_->runCurrentPlan();
-    });
+  } else {
+    window_->keepRecoveryCopies(PlanRecovery::defaultFolder());
+    if (!files.empty())
+      CallAfter([this, files] {
+        window_->openFiles(files);
+        if (runOpened_) window_->runCurrentPlan();
+      });
+  }
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "app/NetworkViewCanvas.h"
 
 #include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
@@ -12,6 +11,7 @@
 #include "app/NetworkViewCommands.h"
 #include "app/NetworkViewDrag.h"
 #include "app/NodeShapes.h"
+#include "app/PngFile.h"
 #include "app/SelectionPropertiesPage.h"
 #include "app/WxLabelPainter.h"
 #include "io/ProgramRoot.h"
@@ -206,9 +206,7 @@ wxImage NetworkViewCanvas::capture(wxSize size) {
 }
 
 bool NetworkViewCanvas::exportPng(const wxString& path, wxSize size) {
-  const wxImage image = capture(size);
-  wxLogNull quiet;  // the caller reports a failure
-  return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
+  return writePngFile(capture(size), path);
 }
 
 void NetworkViewCanvas::exportSvg(const std::string& path) {

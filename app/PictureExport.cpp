@@ -3,18 +3,21 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
-#include <fstream>
+#include <string>
 
 #include "app/HierarchyPicturePainter.h"
+#include "app/PngFile.h"
 #include "handlers/hierarchy/engine/PictureSvg.h"
+#include "io/AtomicFileWriter.h"
 
 bool exportPicture(const HierarchyPicture& picture, const wxFont& font, const wxString& path) {
   if (path.Lower().EndsWith(".svg")) {
-    std::ofstream file(path.fn_str(), std::ios::binary);
-    file << pictureSvg(picture, font.GetFaceName().utf8_string(), font.GetPointSize());
-    return static_cast<bool>(file.flush());
+    std::string error;
+    return AtomicFileWriter::writeFile(std::string(path.fn_str()),
+                                       pictureSvg(picture, font.GetFaceName().utf8_string(), font.GetPointSize()),
+                                       error);
   }
-  return pictureBitmap(picture, font).SaveFile(path, wxBITMAP_TYPE_PNG);
+  return writePngFile(pictureBitmap(picture, font).ConvertToImage(), path);
 }
 
 wxString askAndExportPicture(wxWindow* parent, const HierarchyPicture& picture, const wxFont& font) {

@@ -22,6 +22,7 @@
 #include "app/NodeShapes.h"
 #include "app/OutputPane.h"
 #include "app/PlanControls.h"
+#include "app/PlanRecoveryKeeper.h"
 #include "app/ProjectTree.h"
 #include "app/RunCommands.h"
 #include "app/SaveFileDialog.h"
@@ -131,8 +132,14 @@ mainForm::mainForm(const HandlerFactory& factory)
 // The plans go first: their handlers' parameter containers leave the
 // Controls pane and their floating panes while both still exist.
 mainForm::~mainForm() {
+  recovery_.reset();
   planner_->Destroy();
   recent_.RemoveMenu(recentMenu());
+}
+
+void mainForm::keepRecoveryCopies(const std::string& folder) {
+  recovery_ = std::make_unique<PlanRecoveryKeeper>(*planner_, this, folder);
+  CallAfter([this] { recovery_->offerLeftovers(); });
 }
 
 ViewHost mainForm::viewHost() {

@@ -18,6 +18,7 @@
 class AnalysisPlanner;
 class HandlerFactory;
 class ParameterWidgetFactory;
+class PlanRecoveryKeeper;
 
 // The main window: routes every tool and menu command to the part of the
 // program that owns it (project commands here, plan commands to the planner,
@@ -48,6 +49,9 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   void runCurrentPlan();
   // The panes as they are at the start, for the window's present size.
   void resetLayout();
+  // Keeps copies of the modified plans in folder (PlanRecovery) and offers
+  // those that a program which did not end left there.
+  void keepRecoveryCopies(const std::string& folder);
   // Runs a command; what it throws is shown and the program goes on.
   template <typename Command>
   void guarded(Command command);
@@ -87,4 +91,5 @@ class mainForm : public _mainForm, public WorkbenchWindow {
   OutputBlocks outputBlocks_;
   // Shared by every network view.
   std::unique_ptr<StateMachine> viewMachine_;
+  std::unique_ptr<PlanRecoveryKeeper> recovery_;
 };

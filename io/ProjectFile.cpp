@@ -3,11 +3,12 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "io/AtomicFileWriter.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
 #include "io/XmlNodes.h"
+#include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
 #include "model/TextConversion.h"
 
@@ -20,10 +21,6 @@ std::wstring folderOf(const std::wstring& path) {
   if (slash == std::wstring::npos) return L"";
   return slash == 0 ? L"/" : path.substr(0, slash);
 }
-
-struct DocDeleter {
-  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
-};
 
 }  // namespace
 
@@ -43,7 +40,7 @@ ProjectFile ProjectFile::read(const std::wstring& path) {
 }
 
 void ProjectFile::write(const std::wstring& path) const {
-  std::unique_ptr<xmlDoc, DocDeleter> doc(xmlNewDoc(xml("1.0")));
+  OwnedXmlDoc doc(xmlNewDoc(xml("1.0")));
   xmlNodePtr root = xmlNewDocNode(doc.get(), nullptr, xml("ZRX"), nullptr);
   xmlDocSetRootElement(doc.get(), root);
   for (const ProjectPlan& plan : plans) {
@@ -51,8 +48,9 @@ void ProjectFile::write(const std::wstring& path) const {
     xmlNewProp(element, xml("FILE"), xml(toUtf8(plan.file).c_str()));
     xmlNewProp(element, xml("IS_OPENED"), xml(plan.opened ? "1" : "0"));
   }
-  if (xmlSaveFormatFileEnc(toNarrow(path).c_str(), doc.get(), "ISO-8859-1", 1) < 0)
-    throw ZarnException(L"Error: unable to write file \"" + path + L"\"");
+  std::string error;
+  if (!AtomicFileWriter::writeFile(toNarrow(path), xmlDocumentBytes(doc.get(), "ISO-8859-1", true), error))
+    throw ZarnException(L"Error: unable to write file \"" + path + L"\": " + toWide(error));
 }
 
 std::wstring ProjectFile::planPath(const ProjectPlan& plan) const {

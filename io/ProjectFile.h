@@ -18,7 +18,9 @@ class ProjectFile {
   // context" or "Error: unable to evaluate xpath expression".
   static ProjectFile read(const std::wstring& path);
 
-  // Writes the plans; throws ZarnException when the file cannot be written.
+  // Writes the plans, replacing the file only once all is written; throws
+  // ZarnException "Error: unable to write file \"PATH\": " and the system's
+  // reason when the file cannot be written.
   void write(const std::wstring& path) const;
 
   // The path of a listed plan: the project's folder joined with the plan's

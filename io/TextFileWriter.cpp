@@ -1,6 +1,5 @@
 #include "io/TextFileWriter.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,13 +7,8 @@
 #include "model/ExactNumberText.h"
 
 bool TextFileWriter::open(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) error_ = errno;
-  return file_ != nullptr;
-}
-
-TextFileWriter::~TextFileWriter() {
-  if (file_) close();
+  used_ = 0;
+  return file_.open(path);
 }
 
 void TextFileWriter::write(std::string_view text) {
@@ -55,15 +49,13 @@ void TextFileWriter::writeGeneral(float value) {
 }
 
 void TextFileWriter::flush() {
-  if (used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_ && error_ == 0) error_ = errno;
+  file_.write(std::string_view(buffer_.get(), used_));
   used_ = 0;
 }
 
 bool TextFileWriter::close() {
   flush();
-  if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
-  file_ = nullptr;
-  return error_ == 0;
+  return file_.commit();
 }
 
-std::string TextFileWriter::errorText() const { return std::strerror(error_); }
+std::string TextFileWriter::errorText() const { return file_.errorText(); }

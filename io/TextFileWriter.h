@@ -1,16 +1,18 @@
 #pragma once
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
-// Buffered output to a new text file (an existing one is replaced). Numbers
-// are formatted without the C++ stream machinery.
+#include "io/AtomicFileWriter.h"
+
+// Buffered output to a new text file, which replaces an existing one only
+// when close() succeeds (AtomicFileWriter): a writer that fails or is left
+// without close(), by an exception for instance, leaves the old file as it
+// was. Numbers are formatted without the C++ stream machinery.
 class TextFileWriter {
  public:
   // Opens path; false when the file cannot be created (see errorText).
   bool open(const std::string& path);
-  ~TextFileWriter();
 
   void write(std::string_view text);
   void write(char c) {
@@ -23,7 +25,8 @@ class TextFileWriter {
   void writeGeneral(double value);
   void writeGeneral(float value);
 
-  // Flushes and closes; false when any write failed (see errorText).
+  // Flushes and puts the file under its name; false when any write failed
+  // (see errorText), and then the old file stays.
   bool close();
   // The system's text for the first failure.
   std::string errorText() const;
@@ -32,8 +35,7 @@ class TextFileWriter {
   static constexpr size_t kBufferSize = size_t(1) << 20;
   void flush();
 
-  std::FILE* file_ = nullptr;
+  AtomicFileWriter file_;
   std::unique_ptr<char[]> buffer_{new char[kBufferSize]};
   size_t used_ = 0;
-  int error_ = 0;
 };

@@ -23,6 +23,16 @@ void writeXmlAttribute(xmlTextWriterPtr writer, const char* name, int value) {
   writeXmlAttribute(writer, name, std::to_string(value));
 }
 
+std::string xmlDocumentBytes(xmlDoc* doc, const char* encoding, bool indent) {
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(doc, &bytes, &size, encoding, indent ? 1 : 0);
+  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
+  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+  xmlFree(bytes);
+  return text;
+}
+
 XmlDocumentWriter::XmlDocumentWriter() {
   useClassicNumericLocale();
   xmlDocPtr doc = nullptr;

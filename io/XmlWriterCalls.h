@@ -21,6 +21,11 @@ struct FreeXmlDoc {
 };
 using OwnedXmlDoc = std::unique_ptr<xmlDoc, FreeXmlDoc>;
 
+// The document's bytes in the encoding, as libxml2 saves it to a file
+// (indented when indent is set). Throws ZarnException "Error reading/writing
+// XML..." when it cannot be serialised.
+std::string xmlDocumentBytes(xmlDoc* doc, const char* encoding, bool indent = false);
+
 // A text writer on a new in-memory document, numbers in the classic locale.
 // Throws ZarnException "testXmlwriterDoc: Error creating the xml writer" when
 // libxml2 cannot make one.

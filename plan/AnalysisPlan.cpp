@@ -10,6 +10,7 @@
 
 #include "framework/HandlerFactory.h"
 #include "framework/Stream.h"
+#include "io/AtomicFileWriter.h"
 #include "io/PlanFolder.h"
 #include "io/XPathQuery.h"
 #include "io/XmlDocument.h"
@@ -128,15 +129,7 @@ std::map<int, std::string> handlerElements(const XmlDocument& document) {
 }
 
 
-std::string documentText(xmlDoc* doc) {
-  xmlChar* bytes = nullptr;
-  int size = 0;
-  xmlDocDumpMemoryEnc(doc, &bytes, &size, "ISO-8859-1");
-  if (!bytes) throw ZarnException(L"Error reading/writing XML...");
-  std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-  xmlFree(bytes);
-  return text;
-}
+std::string documentText(xmlDoc* doc) { return xmlDocumentBytes(doc, "ISO-8859-1"); }
 
 }  // namespace
 
@@ -182,8 +175,8 @@ OwnedXmlDoc AnalysisPlan::planDocument(const std::set<const ZarnHandler*>* chose
 }
 
 void AnalysisPlan::writePlan(const std::wstring& file) {
-  if (xmlSaveFileEnc(toNarrow(file).c_str(), planDocument().get(), "ISO-8859-1") < 0)
-    throw ZarnException(L"Error reading/writing XML...");
+  std::string error;
+  if (!AtomicFileWriter::writeFile(toNarrow(file), planText(), error)) throw ZarnException(error);
   path = file;
   setModified(false);
 }

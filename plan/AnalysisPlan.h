@@ -19,8 +19,10 @@ class AnalysisPlan : public ZarnExecutionManager {
   explicit AnalysisPlan(const HandlerFactory& factory) : factory_(factory) {}
 
   // Writes the plan file (ISO-8859-1): XAP version "1.0" with INFO, HANDLERS
-  // (ascending id) and STREAMS (ascending id); then path := file. Throws
-  // ZarnException when the writer fails or the file cannot be written.
+  // (ascending id) and STREAMS (ascending id); then path := file. The file
+  // is replaced only when the whole plan was written. Throws ZarnException
+  // when the writer fails or, with the system's reason, when the file cannot
+  // be written.
   void writePlan(const std::wstring& file);
 
   // Reads a plan file into this plan, which should be new. Handlers get the

@@ -42,6 +42,22 @@ AnalysisPlan* PlanWorkspace::openPlans(const std::vector<std::wstring>& paths) {
   return last;
 }
 
+AnalysisPlan* PlanWorkspace::restorePlans(const std::vector<RecoveredPlan>& recovered) {
+  AnalysisPlan* last = nullptr;
+  for (const RecoveredPlan& copy : recovered) {
+    try {
+      AnalysisPlan* plan = createPlan(copy.copy);
+      plans_.push_back(plan);
+      plan->path = copy.path;
+      plan->setModified(true);
+      last = plan;
+    } catch (const std::exception& error) {
+      showError(copy.copy + L": " + messageOf(error));
+    }
+  }
+  return last;
+}
+
 bool PlanWorkspace::mayClose(const std::vector<AnalysisPlan*>& closing) {
   std::vector<AnalysisPlan*> modified;
   std::copy_if(closing.begin(), closing.end(), std::back_inserter(modified),

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "io/ProjectFile.h"
+#include "plan/PlanRecovery.h"
 
 class AnalysisPlan;
 
@@ -23,6 +24,10 @@ class PlanWorkspace {
   // (showError) and the others still open. A file that is open already is
   // not read again: its plan is shown. The last plan opened or shown, if any.
   AnalysisPlan* openPlans(const std::vector<std::wstring>& paths);
+  // Opens recovered copies as modified plans under their own file names
+  // (none for a plan that was never saved); a copy that fails to read is
+  // reported and the others still open. The last plan opened, if any.
+  AnalysisPlan* restorePlans(const std::vector<RecoveredPlan>& recovered);
   // Closes one plan, asking first when it is modified. False when the user
   // cancelled or saving failed: the plan stays open.
   bool closePlan(AnalysisPlan& plan);

@@ -1,7 +1,6 @@
 #include "view/NetworkSvgWriter.h"
 
 #include <libxml/parser.h>
-#include <libxml/xmlsave.h>
 #include <libxml/xmlwriter.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "io/AtomicFileWriter.h"
 #include "io/XmlWriterCalls.h"
 #include "model/Exceptions.h"
 #include "model/Network.h"
@@ -188,6 +188,7 @@ OwnedXmlDoc svgDocument(const NetworkPicture& picture) {
 
 void writeNetworkSvg(const NetworkPicture& picture, const std::string& path) {
   const OwnedXmlDoc doc = svgDocument(picture);
-  if (xmlSaveFileEnc(path.c_str(), doc.get(), "UTF-8") < 0)
-    throw ZarnException(L"Cannot write the file " + toWide(path));
+  std::string error;
+  if (!AtomicFileWriter::writeFile(path, xmlDocumentBytes(doc.get(), "UTF-8"), error))
+    throw ZarnException(L"Cannot write the file " + toWide(path) + L": " + toWide(error));
 }

@@ -26,6 +26,7 @@ struct NetworkPicture {
 // shown edge, one circle per node and, with labels visible, one text per
 // labelled node, all in view pixels shifted by a margin of 5. Elements whose
 // points lie behind the camera and edges of no length on screen are left
-// out. Arcs are not drawn. Throws ZarnException with the reason when the
+// out. Arcs are not drawn. An existing file is replaced only once the whole
+// document is written. Throws ZarnException with the reason when the
 // document cannot be built or the file cannot be written.
 void writeNetworkSvg(const NetworkPicture& picture, const std::string& path);

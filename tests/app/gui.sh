@@ -46,6 +46,8 @@ start_display() {
   for _ in $(seq 300); do [ -s "$WORK/dispno" ] && break; sleep 0.1; done
   [ -s "$WORK/dispno" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$WORK/dispno")" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+  # The copies of unsaved plans go to the test's own cache, never the user's.
+  export XDG_CACHE_HOME="$WORK/cache"
 }
 
 # Starts zarnex with the arguments in the current folder and waits for its main window.

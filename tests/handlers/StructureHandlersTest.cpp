@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/SimpleValues.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
+#include "tests/WriteTrouble.h"
 #include "tests/handlers/DefinedContext.h"
 #include "tests/plan/RecordingManager.h"
 
@@ -324,6 +326,31 @@ TEST(StructureHandlers, StaticCheckFailuresNameTheirReason) {
                                                      "4 Input \"" + toNarrow(unconnected->inputs[0].name) +
                                                          "\" is not connected"}));
   EXPECT_EQ(plan.logged.find("Loading structure"), std::string::npos) << "no work before the check";
+}
+
+TEST(StructureHandlers, ASaveThatFailsLeavesThePreviousFile) {
+  TempDir inputs;
+  const std::string in = inputs.write("in.net", "*Vertices 5000\n*Edges\n1 2\n");
+  const std::pair<WriteTrouble, std::string> rows[] = {
+      {WriteTrouble::FILE_SIZE_LIMIT, "File too large"},
+      {WriteTrouble::FULL_DEVICE, "No space left on device"},
+  };
+  for (const auto& [trouble, reason] : rows) {
+    SCOPED_TRACE(reason);
+    TempDir dir;
+    const std::string out = dir.path("o.net");
+    // The run's lines come back as the exception's text.
+    const std::string report = attemptWrite(dir, "o.net", trouble, [&](const std::string& path) {
+      LoadSave p(1, in, path);
+      throw std::runtime_error(p.run());
+    });
+    if (report.rfind("skipped: ", 0) == 0) continue;  // no private mounts here
+    EXPECT_EQ(report, runLines("Loading structure: \"" + in + "\"\nSaving structure: " + out +
+                               "\nExecution error (handler 18): Error saving structure: \"NETWriter::write::"
+                               "cannot write \"" + out + "\": " + reason +
+                               ".!!\nAnalysis terminated by error (0.000 seconds)!\n") +
+                          "\nold file kept\nfiles: o.net");
+  }
 }
 
 TEST(StructureHandlers, SavingAnObjectWithoutFileFormWritesNothing) {

@@ -118,7 +118,7 @@ TEST(NETWriter, Failures) {
   EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(toWide(path), *network); }),
             "NETWriter::writeVerticesNET::x coordinates present, but not both y and z are present as well. "
             "Invalid export.");
-  EXPECT_EQ(readWholeFile(path), "*Vertices 3\n");
+  EXPECT_FALSE(std::filesystem::exists(path)) << "no file of the part written";
 
   const std::string missing = folder.path("no/such/folder.net");
   EXPECT_EQ(thrownText([&] { ObjectFileWriter::write(toWide(missing), *sampleNetwork()); }),

@@ -11,6 +11,7 @@
 #include "model/TypedVectors.h"
 #include "plan/AnalysisPlan.h"
 #include "tests/TempDir.h"
+#include "tests/WriteTrouble.h"
 
 namespace {
 
@@ -368,4 +369,23 @@ TEST(AnalysisPlan, UnwritableFile) {
   AnalysisPlan plan(testFactory());
   EXPECT_THROW(plan.writePlan(wide(dir.path("missing/p.xap"))), ZarnException);
   EXPECT_TRUE(plan.path.empty());
+}
+
+TEST(AnalysisPlan, AWriteThatFailsKeepsThePreviousFile) {
+  const std::pair<WriteTrouble, std::string> rows[] = {
+      {WriteTrouble::FILE_SIZE_LIMIT, "File too large"},
+      {WriteTrouble::FULL_DEVICE, "No space left on device"},
+      {WriteTrouble::READ_ONLY_FOLDER, "Read-only file system"},
+  };
+  for (const auto& [trouble, reason] : rows) {
+    SCOPED_TRACE(reason);
+    TempDir dir;
+    const std::string report = attemptWrite(dir, "p.xap", trouble, [](const std::string& path) {
+      AnalysisPlan plan(testFactory());
+      plan.description = std::wstring(100000, L'd');  // beyond the limits of the small file systems
+      plan.writePlan(wide(path));
+    });
+    if (report.rfind("skipped: ", 0) == 0) continue;  // no private mounts here
+    EXPECT_EQ(report, reason + "\nold file kept\nfiles: p.xap");
+  }
 }

@@ -120,6 +120,24 @@ TEST_F(PlanWorkspaceTest, SaveAnswerSavesBeforeClosingAndAFailedSaveKeepsThePlan
   EXPECT_TRUE(workspace.plans().empty());
 }
 
+TEST_F(PlanWorkspaceTest, RestoredPlansOpenModifiedUnderTheirOwnNames) {
+  const std::vector<RecoveredPlan> recovered = {
+      {toWide(dir.path("a.xap")), L"/plans/kept.xap"},
+      {toWide(dir.path("bad.xap")), L"/plans/lost.xap"},
+      {toWide(dir.path("b.xap")), L""},
+  };
+  AnalysisPlan* last = workspace.restorePlans(recovered);
+  ASSERT_EQ(workspace.plans().size(), 2u);
+  EXPECT_EQ(last, workspace.plans().back());
+  EXPECT_EQ(workspace.plans()[0]->path, L"/plans/kept.xap");
+  EXPECT_EQ(workspace.plans()[0]->tabTitle(), L"kept.xap");
+  EXPECT_EQ(workspace.plans()[1]->tabTitle(), L"Unnamed");
+  for (const AnalysisPlan* plan : workspace.plans()) EXPECT_TRUE(plan->modified());
+  EXPECT_EQ(workspace.log, (std::vector<std::string>{"open a.xap",
+                                                     "error " + dir.path("bad.xap") + ": Error: unable to parse file...",
+                                                     "open b.xap"}));
+}
+
 TEST_F(PlanWorkspaceTest, UnmodifiedPlansCloseWithoutAQuestion) {
   workspace.openPlans({toWide(dir.path("a.xap")), toWide(dir.path("b.xap"))});
   workspace.log.clear();

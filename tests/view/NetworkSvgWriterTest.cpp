@@ -183,7 +183,7 @@ TEST(NetworkSvgWriter, PointsBehindTheCameraAndEdgesOfNoLengthAreLeftOut) {
   EXPECT_EQ(svg.text.find("inf"), std::string::npos);
 }
 
-TEST(NetworkSvgWriter, AFileThatCannotBeWrittenThrowsWithItsPath) {
+TEST(NetworkSvgWriter, AFileThatCannotBeWrittenThrowsWithItsPathAndReason) {
   const auto network = triangle();
   TempDir dir;
   const std::string path = dir.path("missing/view.svg");
@@ -191,7 +191,7 @@ TEST(NetworkSvgWriter, AFileThatCannotBeWrittenThrowsWithItsPath) {
     writeNetworkSvg(pictureOf(*network), path);
     FAIL() << "no exception";
   } catch (const ZarnException& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot write the file " + path);
+    EXPECT_EQ(std::string(e.what()), "Cannot write the file " + path + ": No such file or directory");
   }
 }
 
