@@ -36,10 +36,12 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       settings.planesVisible = on;
       return true;
     case CMD_ADD_PLANE: {
+      // At the pivot's depth when there is one, else at the focus distance.
       const CameraFrame& eye = camera.camera();
       const glm::mat4 facing =
           frameRotation(eye) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 1, 0));
-      planes.push_back({facing, eye.origin + eye.forward * camera.focusDistance()});
+      const float depth = pivotVisible ? glm::dot(pivot - eye.origin, eye.forward) : camera.focusDistance();
+      planes.push_back({facing, eye.origin + eye.forward * depth});
       return true;
     }
     case CMD_REMOVE_PLANES:
