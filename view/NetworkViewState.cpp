@@ -81,10 +81,10 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       selectEdges = on;
       return true;
     case CMD_PUT_PIVOT_INTO_CENTER:
-      camera.lookAtTarget(std::nullopt);
+      camera.lookAtTarget(pivotVisible ? std::optional<glm::vec3>(pivot) : std::nullopt);
       return true;
     case CMD_EXPAND_VIEW:
-      camera.expandView(nodes, kFovY);
+      frame(nodes);
       return true;
     case CMD_ZOOM_IN:
       camera.zoomBy(0.5f);
@@ -103,6 +103,8 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       return false;
   }
 }
+
+size_t NetworkViewState::frame(const std::vector<glm::vec3>& nodes) { return camera.expandView(nodes, kFovY); }
 
 glm::mat4 NetworkViewState::viewProjection(float width, float height) const {
   Frustum frustum;

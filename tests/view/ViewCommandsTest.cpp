@@ -110,6 +110,18 @@ TEST(ViewCommands, AddPlaneGoesToThePivotsDepthWhenThereIsOne) {
   }
 }
 
+TEST(ViewCommands, PutPivotIntoCenterTurnsToThePivotWhenThereIsOne) {
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    NetworkViewState state;
+    state.pivot = {10, 0, 0};
+    state.pivotVisible = visible;
+    state.command(CMD_PUT_PIVOT_INTO_CENTER, 0);
+    EXPECT_TRUE(nearlyEqual(state.camera.target(), visible ? state.pivot : glm::vec3(0.0f)));
+    EXPECT_NEAR(glm::length(state.camera.destination().origin - state.camera.target()), 50.0f, 1e-3f);
+  }
+}
+
 TEST(ViewCommands, OrbitKeepsTheDistanceToTheTarget) {
   NetworkViewState state;
   state.orbit(0.7f, -0.3f);
