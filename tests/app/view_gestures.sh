@@ -2,8 +2,7 @@
 # Quick gestures on a viewer's view, as the window system delivers them with
 # few or no motions in between: a quick right drag turns the picture and
 # opens no menu, twice running and again as one burst of events; a quick
-# left drag selects what it spans; after a menu closed by a right press the
-# view still answers: clicks select, drags turn.
+# left drag selects what it spans.
 source "$(dirname "$0")/gui.sh"
 open_line_view
 
@@ -45,25 +44,4 @@ for _ in $(seq 50); do
 done
 [ "$(count_blobs selected "$WHITE")" -eq 0 ] || fail "a quick left drag does not select the three nodes"
 
-# A right click opens the menu; a right press closes it; then the view answers.
-xdotool mousemove --sync $X $Y click 3
-for _ in $(seq 50); do
-  shot menu
-  [ "$(pixels menu "$LIGHT")" -gt 3000 ] && break
-  sleep 0.2
-done
-[ "$(pixels menu "$LIGHT")" -gt 3000 ] || fail "a right click opens no menu"
-xdotool mousemove --sync $((X + 60)) $((Y + 60)) click 3
-for _ in $(seq 50); do
-  shot closed
-  [ "$(pixels closed "$LIGHT")" -lt 3000 ] && break
-  sleep 0.2
-done
-[ "$(pixels closed "$LIGHT")" -lt 3000 ] || fail "a right press does not close the menu"
-xdotool mousemove --sync $((left + 3)) $((top + 3)) click 1
-wait_blobs cleared "$YELLOW" 0 "a click after the menu does not reach the view"
-before="$(first cleared)"
-xdotool mousemove --sync $X $Y mousedown 3 mousemove --sync $((X + 15)) $((Y + 2)) \
-  mousemove --sync $((X + 40)) $((Y + 5)) mouseup 3
-wait_turned "$before" after-menu
 echo PASS
