@@ -147,8 +147,16 @@ void NetworkViewCanvas::networkMoved() {
 void NetworkViewCanvas::command(int id, int value) {
   if (!scene_) return;
   if (id == CMD_BACKGROUND) return toggleBackground(value != 0);
-  NetworkObject* shown = scene_->shown();
-  scene_->state.command(id, value, shown ? shown->nodePositions() : std::vector<glm::vec3>{});
+  if (id == CMD_EXPAND_VIEW) return frameNetwork();
+  scene_->state.command(id, value);
+  requestRefresh();
+}
+
+void NetworkViewCanvas::frameNetwork() {
+  const NetworkObject* shown = scene_->shown();
+  const size_t skipped = scene_->state.frame(shown ? shown->framedPositions() : std::vector<glm::vec3>{});
+  if (skipped > 0)
+    report(formatText("Expand View left out %zu node(s) whose coordinates are not finite or too large", skipped));
   requestRefresh();
 }
 

@@ -132,6 +132,9 @@ class NetworkViewCanvas : public GLPanel {
 
  private:
   void requestRefresh();
+  // Expand View: fits the camera to the selected nodes, or to all, and
+  // reports the nodes left out for coordinates that are not finite.
+  void frameNetwork();
   // The Background tool: on, asks for a picture unless one is loaded; off,
   // drops the picture.
   void toggleBackground(bool on);

@@ -66,16 +66,21 @@ void NetworkViewInteraction::onMouse(wxMouseEvent& event) {
     canvas_.SetFocus();
     status(0, L"View/Editor");
   }
-  if (type == wxEVT_MOUSEWHEEL)
+  if (type == wxEVT_MOUSEWHEEL) {
     machine_->wheel(x, y, event.GetWheelRotation());
-  else
+  } else {
+    // A motion's button state says whether the gesture's button is still held.
+    const int held = type != wxEVT_MOTION ? NetworkViewMachine::kUnknownButtons
+                                          : (event.LeftIsDown() ? NetworkViewMachine::kLeftButton : 0) |
+                                                (event.RightIsDown() ? NetworkViewMachine::kRightButton : 0);
     machine_->mouse(type == wxEVT_LEFT_DOWN     ? EVENT_LEFT_DOWN
                     : type == wxEVT_LEFT_DCLICK ? EVENT_LEFT_DOUBLE_CLICK
                     : type == wxEVT_RIGHT_DOWN  ? EVENT_RIGHT_DOWN
                     : type == wxEVT_LEFT_UP     ? EVENT_LEFT_UP
                     : type == wxEVT_RIGHT_UP    ? EVENT_RIGHT_UP
                                                 : EVENT_MOTION,
-                    x, y);
+                    x, y, held, unsigned(event.GetTimestamp()));
+  }
   reportState();
   wake();
 }
@@ -150,6 +155,12 @@ glm::vec2 NetworkViewInteraction::viewport() const {
   return {float(std::max(size.x, 1)), float(std::max(size.y, 1))};
 }
 
+int NetworkViewInteraction::heldButtons() const {
+  const wxMouseState state = wxGetMouseState();
+  return (state.LeftIsDown() ? NetworkViewMachine::kLeftButton : 0) |
+         (state.RightIsDown() ? NetworkViewMachine::kRightButton : 0);
+}
+
 bool NetworkViewInteraction::modifierDown(int key) const {
   return key == NetworkViewMachine::kControlKey ? ctrlDown_ : altDown_;
 }
@@ -215,9 +226,8 @@ void NetworkViewInteraction::showContextMenu(glm::ivec2 point) {
   }
   const std::unique_ptr<wxMenu> menu =
       buildNetworkViewMenu(facts, [this](int id) { return menuHandlers_.count(id) > 0; });
-  // The menu and the dialogs of its items run event loops inside this hook:
-  // no ticks meanwhile, so that the machine is not entered again.
-  timer_.Stop();
+  // The machine is back in Idle: its ticks and input go on while the menu
+  // and the dialogs of its items run their event loops.
   const int chosen = popup_(*menu, wxPoint(point.x, point.y));
   const auto handler = menuHandlers_.find(chosen);
   if (chosen == MENU_FIND_VERTEX)

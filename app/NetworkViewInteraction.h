@@ -62,6 +62,7 @@ class NetworkViewInteraction : public NetworkViewTarget {
   bool networkAttached() const override;
   PivotDrag* pivotDrag() const override { return drag_; }
   glm::vec2 viewport() const override;
+  int heldButtons() const override;
   bool modifierDown(int key) const override;
   void setSelectionMode(int mode) override;
   bool cameraMoving() const override;

@@ -28,7 +28,7 @@ ContextRegistry::~ContextRegistry() {
 std::vector<int> ContextRegistry::kindsOf(int commandId) {
   auto within = [commandId](int first, int last) { return commandId >= first && commandId <= last; };
   if (within(1022, 1025)) return {kNetworkViewContext, kPlannerContext};
-  if (within(1003, 1006) || within(1010, 1021) || within(1026, 1030) || commandId == 1051)
+  if (within(1003, 1021) || within(1026, 1030) || commandId == 1051)
     return {kNetworkViewContext};
   if (within(1033, 1042)) return {kPlannerContext};
   return {};

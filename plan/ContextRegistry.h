@@ -50,7 +50,7 @@ class ContextRegistry {
   // Panels outliving the registry forget it.
   ~ContextRegistry();
 
-  // The kinds that accept a command: 1003-1006, 1010-1021, 1026-1030 and 1051
+  // The kinds that accept a command: 1003-1021, 1026-1030 and 1051
   // the network view; 1022-1025 both kinds; 1033-1042 the planner; none else.
   static std::vector<int> kindsOf(int commandId);
 

@@ -26,3 +26,13 @@ std::vector<glm::vec3> NetworkObject::nodePositions() const {
                            network.z ? (*network.z)[v] : 0.0f);
   return positions;
 }
+
+std::vector<glm::vec3> NetworkObject::framedPositions() const {
+  std::vector<glm::vec3> positions = nodePositions();
+  const ElementSelection& selected = nodes_.selection();
+  if (selected.selectedCount() == 0) return positions;
+  std::vector<glm::vec3> framed;
+  for (size_t i = 0; i < positions.size(); ++i)
+    if (selected.isSelected(i)) framed.push_back(positions[i]);
+  return framed;
+}

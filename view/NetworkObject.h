@@ -64,6 +64,8 @@ class NetworkObject {
 
   // Where the nodes are, for fitting the camera to them.
   std::vector<glm::vec3> nodePositions() const;
+  // What Expand View fits: the selected nodes' positions when some are selected, else every node's.
+  std::vector<glm::vec3> framedPositions() const;
 
  private:
   const Network* network_;

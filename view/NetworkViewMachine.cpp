@@ -96,7 +96,53 @@ NetworkViewMachine::NetworkViewMachine(const StateMachine& machine, NetworkViewT
   machine_.start(*this);
 }
 
-void NetworkViewMachine::mouse(int event, int x, int y) { machine_.postEvent(*this, {event, x, y}); }
+void NetworkViewMachine::mouse(int event, int x, int y, int held, unsigned time) {
+  lastMouseMs_ = clock_();
+  if (const int button = gestureButton()) {
+    const int press = button == kLeftButton ? EVENT_LEFT_DOWN : EVENT_RIGHT_DOWN;
+    if (event == press) {
+      endGesture(button, lastPoint_);  // its release never came
+    } else if (event == EVENT_MOTION) {
+      if (time != 0 && pressTime_ != 0 && int(time - pressTime_) < 0) return;  // from before the press
+      if (held != kUnknownButtons && !(held & button)) endGesture(button, {x, y});
+    }
+  }
+  if (event == EVENT_LEFT_DOWN || event == EVENT_RIGHT_DOWN) pressTime_ = time;
+  machine_.postEvent(*this, {event, x, y});
+  openDueMenu();
+}
+
+int NetworkViewMachine::gestureButton() const {
+  for (const State* state = current(); state; state = state->parent()) {
+    if (state->name() == L"Left down") return kLeftButton;
+    if (state->name() == L"Right down") return kRightButton;
+  }
+  return 0;
+}
+
+void NetworkViewMachine::endGesture(int button, glm::ivec2 at) {
+  quietRelease_ = true;
+  machine_.postEvent(*this, {button == kLeftButton ? EVENT_LEFT_UP : EVENT_RIGHT_UP, at.x, at.y});
+  quietRelease_ = false;
+}
+
+void NetworkViewMachine::endReleasedGesture() {
+  const int button = gestureButton();
+  if (!button) return;
+  const int held = target_.heldButtons();
+  if (held != kUnknownButtons && !(held & button)) endGesture(button, lastPoint_);
+}
+
+void NetworkViewMachine::openDueMenu() {
+  if (!menuDue_) return;
+  menuDue_ = false;
+  if (menuOpen_) return;  // a right click that reached the view through an open menu
+  menuOpen_ = true;
+  target_.showContextMenu(menuAt_);
+  menuOpen_ = false;
+  // The menu's own event loop may have taken a release.
+  endReleasedGesture();
+}
 
 void NetworkViewMachine::wheel(int x, int y, int rotation) {
   machine_.postEvent(*this, {EVENT_WHEEL, x, y, rotation});
@@ -116,6 +162,7 @@ void NetworkViewMachine::tick() {
   const long long now = clock_();
   keyStepMs_ = std::clamp(now - lastTickMs_, 0LL, kMaxKeyStepMs);
   lastTickMs_ = now;
+  if (now - lastMouseMs_ >= kLostReleaseMs) endReleasedGesture();
   ++pulseCount_;
   queueEvent({EVENT_TICK});
   for (int key : pressedKeys_) queueEvent({EVENT_KEY_HELD, key});
@@ -163,26 +210,28 @@ void NetworkViewMachine::notePressPoint(int* event) {
   dragging_ = false;
 }
 
-void NetworkViewMachine::finishRectangleSelection(int*) {
+void NetworkViewMachine::finishRectangleSelection(int* event) {
+  corner2_ = {event[1], event[2]};  // the release ends the rectangle, whatever motions came
   selecting_ = false;
   target_.showRectangle(false, corner1_, corner2_);
   target_.selectInRectangle(corner1_, corner2_);
   refreshRequested_ = true;
 }
 
-void NetworkViewMachine::finishDrag() {
+void NetworkViewMachine::finishDrag(int* event) {
+  if (glm::ivec2(event[1], event[2]) != lastPoint_) dragStep(event);
   if (dragging_) target_.pivotDrag()->finishDrag();
   dragging_ = false;
   refreshRequested_ = true;
 }
 
-void NetworkViewMachine::finishMove(int*) { finishDrag(); }
-void NetworkViewMachine::finishScale(int*) { finishDrag(); }
-void NetworkViewMachine::finishRotation(int*) { finishDrag(); }
+void NetworkViewMachine::finishMove(int* event) { finishDrag(event); }
+void NetworkViewMachine::finishScale(int* event) { finishDrag(event); }
+void NetworkViewMachine::finishRotation(int* event) { finishDrag(event); }
 
 void NetworkViewMachine::extendRectangle(int* event) {
   selecting_ = true;
-  corner2_ = {event[1], event[2]};
+  corner2_ = lastPoint_ = {event[1], event[2]};
   pendingChange_ = true;
   target_.showRectangle(true, corner1_, corner2_);
 }
@@ -201,7 +250,8 @@ void NetworkViewMachine::orbitStep(int* event) {
 }
 
 void NetworkViewMachine::dragStep(int* event) {
-  if (dragging_) target_.pivotDrag()->dragTo(glm::vec2(event[1], event[2]), target_.viewport());
+  lastPoint_ = {event[1], event[2]};
+  if (dragging_) target_.pivotDrag()->dragTo(glm::vec2(lastPoint_), target_.viewport());
   pendingChange_ = true;
 }
 
@@ -216,8 +266,13 @@ void NetworkViewMachine::cameraKey(int* event) {
   refreshRequested_ = true;
 }
 
-void NetworkViewMachine::rightButtonUp(int*) {
-  if (!pendingChange_) target_.showContextMenu(corner1_);
+// The release's own position ends the orbit; a click (no orbit) asks for the
+// menu, opened by mouse() once the machine is back in Idle.
+void NetworkViewMachine::rightButtonUp(int* event) {
+  if (glm::ivec2(event[1], event[2]) != lastPoint_) orbitStep(event);
+  if (pendingChange_ || quietRelease_) return;
+  menuDue_ = true;
+  menuAt_ = corner1_;
 }
 
 // The Idle cycle counts on the clock (restingMs); the counting hooks only

@@ -17,6 +17,16 @@ class NetworkViewTarget;
 // the modifier keys, drag the selection with the tool's gizmo, open the
 // context menu and show hover information.
 //
+// A gesture is read from the mouse records themselves: the release's own
+// position ends an orbit, a rectangle or a drag there, however few motions
+// came before it; a motion that no longer holds the gesture's button, or a
+// second press of it, ends the gesture where the release must have been; a
+// motion stamped before its gesture's press is stale and dropped. The
+// context menu opens once the release is processed, with the machine back in
+// Idle, and a gesture whose button is found up after the menu, or up for
+// kLostReleaseMs at a tick, ends without a menu: no state waits for a release
+// that may never come.
+//
 // Waiting in Idle is measured on the clock, not in ticks: the machine's guards
 // count nominal ticks of kTickMs, so the label placement, the hover
 // information and the end of counting come after fixed times whatever the
@@ -32,6 +42,12 @@ class NetworkViewMachine : public TransitionContext {
   static constexpr int kEscapeKey = 27;
   static constexpr int kAltKey = 307;
   static constexpr int kControlKey = 308;
+  // Buttons held with a mouse record (-1 when the window system does not say).
+  static constexpr int kLeftButton = 1;
+  static constexpr int kRightButton = 2;
+  static constexpr int kUnknownButtons = -1;
+  // A gesture whose button is up and has had no mouse record for this long ends.
+  static constexpr long long kLostReleaseMs = 250;
   // Milliseconds of a monotonic clock.
   using Clock = std::function<long long()>;
 
@@ -46,8 +62,10 @@ class NetworkViewMachine : public TransitionContext {
 
   // A mouse event with its window position (EVENT_LEFT_DOWN,
   // EVENT_LEFT_DOUBLE_CLICK, EVENT_RIGHT_DOWN, EVENT_LEFT_UP, EVENT_RIGHT_UP,
-  // EVENT_MOTION), processed at once.
-  void mouse(int event, int x, int y);
+  // EVENT_MOTION), the buttons it says are held (kLeftButton | kRightButton,
+  // or kUnknownButtons) and its time stamp in milliseconds (0: none),
+  // processed at once.
+  void mouse(int event, int x, int y, int held = kUnknownButtons, unsigned time = 0);
   void wheel(int x, int y, int rotation);
   // Keys are queued and processed at the next tick; a key already held is
   // ignored (auto-repeat); Escape also queues EVENT_ESCAPE.
@@ -112,10 +130,19 @@ class NetworkViewMachine : public TransitionContext {
   void leaveViewIdle() override;
 
  private:
+  // The button of the gesture under way (kLeftButton, kRightButton), or 0.
+  int gestureButton() const;
+  // Ends the gesture of the button with a release at the point that opens no menu.
+  void endGesture(int button, glm::ivec2 at);
+  // Ends the gesture under way when the target says its button is up.
+  void endReleasedGesture();
+  // Shows the context menu a right click asked for, once processing is over.
+  void openDueMenu();
   // Grabs a gizmo handle with the tool's drag at the press point.
   bool grab(int tool, bool (PivotDrag::*handle)(glm::vec2, glm::vec2));
   void dragStep(int* event);
-  void finishDrag();
+  // Ends a gizmo drag at the release's point.
+  void finishDrag(int* event);
   // Sets the selection mode of the held modifier keys.
   void applyModifiers();
   long long restingMs() const { return lastTickMs_ - idleSince_; }
@@ -126,7 +153,13 @@ class NetworkViewMachine : public TransitionContext {
   std::set<int> pressedKeys_;
   glm::ivec2 corner1_{0, 0};
   glm::ivec2 corner2_{0, 0};
-  glm::ivec2 lastPoint_{0, 0};  // of the orbit
+  glm::ivec2 lastPoint_{0, 0};  // of the gesture's last record
+  unsigned pressTime_ = 0;      // of the gesture's press (0: none)
+  long long lastMouseMs_ = 0;   // on the clock
+  bool menuDue_ = false;
+  glm::ivec2 menuAt_{0, 0};
+  bool menuOpen_ = false;
+  bool quietRelease_ = false;  // the release being processed opens no menu
   bool selecting_ = false;
   bool pendingChange_ = false;
   bool refreshRequested_ = false;

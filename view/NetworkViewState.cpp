@@ -36,10 +36,12 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       settings.planesVisible = on;
       return true;
     case CMD_ADD_PLANE: {
+      // At the pivot's depth when there is one, else at the focus distance.
       const CameraFrame& eye = camera.camera();
       const glm::mat4 facing =
           frameRotation(eye) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 1, 0));
-      planes.push_back({facing, eye.origin + eye.forward * camera.focusDistance()});
+      const float depth = pivotVisible ? glm::dot(pivot - eye.origin, eye.forward) : camera.focusDistance();
+      planes.push_back({facing, eye.origin + eye.forward * depth});
       return true;
     }
     case CMD_REMOVE_PLANES:
@@ -79,10 +81,10 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       selectEdges = on;
       return true;
     case CMD_PUT_PIVOT_INTO_CENTER:
-      camera.lookAtTarget(std::nullopt);
+      camera.lookAtTarget(pivotVisible ? std::optional<glm::vec3>(pivot) : std::nullopt);
       return true;
     case CMD_EXPAND_VIEW:
-      camera.expandView(nodes, kFovY);
+      frame(nodes);
       return true;
     case CMD_ZOOM_IN:
       camera.zoomBy(0.5f);
@@ -101,6 +103,8 @@ bool NetworkViewState::command(int id, int value, const std::vector<glm::vec3>& 
       return false;
   }
 }
+
+size_t NetworkViewState::frame(const std::vector<glm::vec3>& nodes) { return camera.expandView(nodes, kFovY); }
 
 glm::mat4 NetworkViewState::viewProjection(float width, float height) const {
   Frustum frustum;

@@ -52,9 +52,13 @@ class NetworkViewState {
 
   // Carries out a command 1003-1030 other than 1016 (the background, which
   // needs a file): value is a toggle's new state (0 or 1), a slider's position
-  // or the background combo box's index. nodes are the shown nodes'
-  // positions, for Expand View. Returns whether the id is one of the view's.
+  // or the background combo box's index. nodes are the positions Expand View
+  // frames (the selected nodes when there are some, else all). Returns whether
+  // the id is one of the view's.
   bool command(int id, int value, const std::vector<glm::vec3>& nodes = {});
+  // Expand View: frames the nodes' positions; returns how many were left out
+  // for not being finite or for lying too far (ViewCamera::expandView).
+  size_t frame(const std::vector<glm::vec3>& nodes);
 
   // Projection × camera matrix for a viewport of width × height pixels.
   glm::mat4 viewProjection(float width, float height) const;

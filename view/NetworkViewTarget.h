@@ -18,6 +18,8 @@ class NetworkViewTarget {
   virtual glm::vec2 viewport() const = 0;
   // Whether the key (307 Alt, 308 Control) is held now.
   virtual bool modifierDown(int key) const = 0;
+  // The mouse buttons held now: 1 left, 2 right, or'ed; -1 when unknown.
+  virtual int heldButtons() const = 0;
   // Sets the selection mode (1022-1025) and shows it in the toolbar.
   virtual void setSelectionMode(int mode) = 0;
 

@@ -13,12 +13,18 @@
 //
 // Every operation keeps the frames finite: a target at the camera's origin
 // keeps the camera's direction, and an up vector parallel to the new
-// direction is replaced by the nearest perpendicular one.
+// direction is replaced by the nearest perpendicular one. Whatever it is
+// given (positions or factors that are not finite or too large for a float),
+// the camera, destination, target and focus distance stay finite: a part that
+// would not is put back to its default.
 class ViewCamera {
  public:
   static constexpr float kMinFocusDistance = 7.0f;
   static constexpr float kMaxFocusDistance = 10000.0f;
   static constexpr float kDefaultFocusDistance = 50.0f;
+  // The camera's positions stay within this of the origin on every axis, so
+  // that its matrices and their products stay finite.
+  static constexpr float kFarthest = 1e30f;
 
   // Camera and destination at (0, 0, 50) looking at the target (0, 0, 0).
   ViewCamera();
@@ -31,8 +37,8 @@ class ViewCamera {
   // The camera, for orbiting and the camera keys: follow a change with
   // syncDestination.
   CameraFrame& camera() { return camera_; }
-  // destination := camera.
-  void syncDestination() { destination_ = camera_; }
+  // destination := camera (a camera changed into something not finite is reset first).
+  void syncDestination();
 
   // Whether camera and destination differ: the squared distance between their
   // origins, ups or forwards exceeds 0.00001.
@@ -46,13 +52,15 @@ class ViewCamera {
   void lookAtTarget(const std::optional<glm::vec3>& pivot);
   // Turns towards the centroid of nodes and comes as close as keeps them all
   // within the vertical field of view fovY (radians), but no closer than the
-  // least focus distance. Without nodes, lookAtTarget without a pivot.
-  void expandView(const std::vector<glm::vec3>& nodes, float fovY);
+  // least focus distance. Positions that are not finite or lie beyond
+  // kFarthest are left out; without any other, lookAtTarget without a pivot.
+  // Returns how many were left out.
+  size_t expandView(const std::vector<glm::vec3>& nodes, float fovY);
   // factor > 1 moves away (focus distance × factor), factor < 1 comes closer
   // (focus distance ÷ (1 / factor)), within the focus distance's limits.
   // factor > 0.
   void zoomBy(float factor);
-  // Focus distance 50.
+  // Focus distance 50 from the target.
   void zoomDefault();
 
   // "Focus distance: %.2f" with the focus distance.
@@ -63,6 +71,8 @@ class ViewCamera {
   // perpendicular to it.
   void aimDestination(const glm::vec3& forward);
   void placeDestinationAtFocusDistance();
+  // Puts back to their defaults the parts that are not finite.
+  void keepFinite();
 
   CameraFrame camera_;
   CameraFrame destination_;

@@ -94,12 +94,17 @@ class NetworkViewInteractionTest : public ::testing::Test {
     return {view().scene()->state.viewProjection(float(size.x), float(size.y)), glm::vec2(size.x, size.y)};
   }
 
+  // A mouse event at the point; the buttons it holds follow the presses and releases given.
   void mouse(wxEventType type, wxPoint at, bool ctrl = false, bool alt = false) {
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP) leftHeld = type == wxEVT_LEFT_DOWN;
+    if (type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_UP) rightHeld = type == wxEVT_RIGHT_DOWN;
     wxMouseEvent event(type);
     event.SetEventObject(&view());
     event.SetPosition(at);
     event.SetControlDown(ctrl);
     event.SetAltDown(alt);
+    event.SetLeftDown(leftHeld);
+    event.SetRightDown(rightHeld);
     view().GetEventHandler()->ProcessEvent(event);
   }
   void click(wxPoint at, bool ctrl = false, bool alt = false) {
@@ -108,6 +113,7 @@ class NetworkViewInteractionTest : public ::testing::Test {
   }
   size_t selectedNodes() { return shown().nodes().selection().selectedCount(); }
 
+  bool leftHeld = false, rightHeld = false;
   std::unique_ptr<Network> network;
   wxFrame* frame;
   GLCanvasIntermediatePanel* panel;
@@ -227,6 +233,38 @@ TEST_F(NetworkViewInteractionTest, ARightDragOrbitsWithoutAMenuAndARightClickOpe
   EXPECT_EQ(menus[1], (std::vector<std::string>{"Find vertex...", "Export as PNG...", "Export SVG",
                                                 "Node Partition from Selection"}));
   EXPECT_TRUE(partitioned);
+}
+
+TEST_F(NetworkViewInteractionTest, GesturesWithoutMotionsAndMenusClosedByAPressLeaveTheViewAnswering) {
+  int menus = 0;
+  const_cast<NetworkViewInteraction&>(view().interaction()).setMenuPopup([&](wxMenu&, wxPoint at) {
+    ++menus;
+    mouse(wxEVT_RIGHT_DOWN, at + wxPoint(50, 50));  // the press that closes the menu; the menu takes its release
+    rightHeld = false;
+    return int(wxID_NONE);
+  });
+  const wxPoint start(320, 240);
+  const wxImage before = view().capture();
+  mouse(wxEVT_RIGHT_DOWN, start);
+  mouse(wxEVT_RIGHT_UP, start + wxPoint(40, 5));
+  const wxImage after = view().capture();
+  ASSERT_TRUE(before.IsOk() && after.IsOk());
+  EXPECT_NE(
+      std::memcmp(before.GetData(), after.GetData(), size_t(before.GetWidth()) * before.GetHeight() * 3), 0)
+      << "a right drag without motions turns the picture";
+  EXPECT_EQ(menus, 0);
+
+  mouse(wxEVT_RIGHT_DOWN, start);
+  mouse(wxEVT_RIGHT_UP, start);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(view().interaction().machine().stateName(), L"Ready to Render") << "no button left half-pressed";
+
+  view().settleCamera();
+  mouse(wxEVT_LEFT_DOWN, nodeAt(1) - wxPoint(30, 30));
+  mouse(wxEVT_LEFT_UP, nodeAt(3) + wxPoint(30, 30));
+  EXPECT_EQ(selectedNodes(), 3u) << "a left drag without motions selects its rectangle";
+  click(nodeAt(2));
+  EXPECT_EQ(selectedNodes(), 1u);
 }
 
 TEST_F(NetworkViewInteractionTest, RestingOnANodeShowsItsNumberAndLabelAndMotionHidesThem) {

@@ -34,7 +34,7 @@ TEST(ContextRegistry, CommandIdsMapToTheirKinds) {
   const struct {
     int id;
     std::vector<int> kinds;
-  } cases[] = {{1000, none}, {1002, none}, {1003, view}, {1006, view}, {1007, none}, {1009, none},
+  } cases[] = {{1000, none}, {1002, none}, {1003, view}, {1006, view}, {1007, view}, {1009, view},
                {1010, view}, {1021, view}, {1022, both}, {1025, both}, {1026, view}, {1030, view},
                {1031, none}, {1032, none}, {1033, planner}, {1042, planner}, {1043, none}, {1051, view},
                {1052, none}};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ class RecordingTarget : public NetworkViewTarget, public PivotDrag {
   bool networkAttached() const override { return attached; }
   PivotDrag* pivotDrag() const override { return withDrag ? const_cast<RecordingTarget*>(this) : nullptr; }
   glm::vec2 viewport() const override { return {400, 300}; }
+  int heldButtons() const override { return held; }
   bool modifierDown(int key) const override { return modifiers.count(key) > 0; }
   void setSelectionMode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
   bool cameraMoving() const override { return easingSteps > 0; }
@@ -44,7 +47,10 @@ class RecordingTarget : public NetworkViewTarget, public PivotDrag {
   void selectInRectangle(glm::ivec2 a, glm::ivec2 b) override {
     calls.push_back("select " + point(a) + " " + point(b));
   }
-  void showContextMenu(glm::ivec2 at) override { calls.push_back("menu " + point(at)); }
+  void showContextMenu(glm::ivec2 at) override {
+    calls.push_back("menu " + point(at));
+    if (menuLoop) menuLoop();
+  }
   void showHoverInfo() override { calls.push_back("hover"); }
   void hideHoverInfo() override { ++hides; }
   void placeLabels() override { calls.push_back("labels"); }
@@ -60,6 +66,8 @@ class RecordingTarget : public NetworkViewTarget, public PivotDrag {
   void cancelDrag() override { calls.push_back("cancel drag"); }
 
   int tool_ = CMD_SELECT;
+  int held = NetworkViewMachine::kUnknownButtons;  // the buttons the window system holds now
+  std::function<void()> menuLoop;                  // what happens while a menu is open
   bool attached = true;
   bool withDrag = true;
   std::string handle;  // the gizmo handle a press grabs
@@ -83,6 +91,12 @@ class NetworkViewMachineTest : public ::testing::Test {
   const std::string state() const {
     const std::wstring& name = view.stateName();
     return std::string(name.begin(), name.end());
+  }
+
+  // Whether the view is in one of Idle's states.
+  bool idle() const {
+    const std::set<std::string> states = {"Waiting", "Stop Waiting", "Begin Refresh", "Ready to Render"};
+    return states.count(state()) > 0;
   }
 
   std::unique_ptr<StateMachine> machine = NetworkViewMachine::build();
@@ -318,6 +332,226 @@ TEST_F(NetworkViewMachineTest, TheWheelZoomsInIdle) {
   view.wheel(5, 5, -120);
   view.wheel(5, 5, 0);
   EXPECT_EQ(takeCalls(), (Calls{"zoom in", "zoom out", "zoom out"}));
+}
+
+// A mouse record as the window system gives it.
+struct Input {
+  int event;
+  int x, y;
+  int held = NetworkViewMachine::kUnknownButtons;
+  unsigned time = 0;
+};
+constexpr int L = NetworkViewMachine::kLeftButton, R = NetworkViewMachine::kRightButton;
+
+TEST_F(NetworkViewMachineTest, WholeGesturesInOneBurstAreReadFromTheirRecords) {
+  struct Row {
+    const char* name;
+    int tool;
+    std::vector<Input> inputs;
+    Calls calls;
+  } rows[] = {
+      {"a right drag without motions orbits to the release and opens no menu",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 10, 20}, {EVENT_RIGHT_UP, 50, 25}},
+       {"orbit 5,-40"}},
+      {"a right drag with two motions orbits to each",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 100, 100}, {EVENT_MOTION, 115, 102, R}, {EVENT_MOTION, 140, 105, R},
+        {EVENT_RIGHT_UP, 140, 105}},
+       {"orbit 2,-15", "orbit 3,-25"}},
+      {"a left drag without motions selects its rectangle",
+       CMD_SELECT,
+       {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_LEFT_UP, 60, 70}},
+       {"rectangle hidden", "select 5,6 60,70"}},
+      {"a gizmo drag without motions drags to the release",
+       CMD_MOVE,
+       {{EVENT_LEFT_DOWN, 1, 1}, {EVENT_LEFT_UP, 9, 9}},
+       {"drag 9,9", "finish drag"}},
+      {"a motion without the right button ends the gesture there: no menu",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 10, 20}, {EVENT_MOTION, 10, 20, 0}, {EVENT_RIGHT_UP, 10, 20}},
+       {}},
+      {"a motion without the left button ends the rectangle there",
+       CMD_SELECT,
+       {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_MOTION, 30, 40, R}, {EVENT_LEFT_UP, 30, 40}},
+       {"rectangle hidden", "select 5,6 30,40"}},
+      {"a second right press ends the first gesture",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 10, 20}, {EVENT_MOTION, 20, 20, R}, {EVENT_RIGHT_DOWN, 30, 30},
+        {EVENT_RIGHT_UP, 30, 30}},
+       {"orbit 0,-10", "menu 30,30"}},
+      {"a second left press ends the first rectangle where it was last seen",
+       CMD_SELECT,
+       {{EVENT_LEFT_DOWN, 5, 6}, {EVENT_MOTION, 9, 9, L}, {EVENT_LEFT_DOWN, 20, 20}, {EVENT_LEFT_UP, 20, 20}},
+       {"rectangle hidden", "select 5,6 9,9", "rectangle hidden", "select 20,20 20,20"}},
+      {"a motion stamped before its press is stale",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 10, 20, -1, 1000}, {EVENT_MOTION, 50, 50, R, 990}, {EVENT_RIGHT_UP, 10, 20, -1, 1010}},
+       {"menu 10,20"}},
+      {"both buttons held keep the orbit",
+       CMD_SELECT,
+       {{EVENT_RIGHT_DOWN, 10, 20}, {EVENT_MOTION, 10, 30, L | R}, {EVENT_RIGHT_UP, 10, 30}},
+       {"orbit 10,0"}},
+  };
+  target.handle = "axis";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    target.tool_ = row.tool;
+    for (const Input& in : row.inputs) view.mouse(in.event, in.x, in.y, in.held, in.time);
+    EXPECT_EQ(takeCalls(), row.calls);
+    EXPECT_EQ(state(), "Ready to Render");
+  }
+}
+
+TEST_F(NetworkViewMachineTest, AMenuOpensInIdleAndItsEventLoopLeavesNoButtonHalfPressed) {
+  struct Row {
+    const char* name;
+    std::vector<Input> duringMenu;
+    int heldAfter;
+    Calls calls;
+  } rows[] = {
+      {"closed with Escape", {}, 0, {"menu 10,20"}},
+      {"the right press closing it reaches the view, the menu takes its release",
+       {{EVENT_RIGHT_DOWN, 40, 40}},
+       0,
+       {"menu 10,20"}},
+      {"a left press reaches the view, the menu takes its release",
+       {{EVENT_LEFT_DOWN, 40, 40}},
+       0,
+       {"menu 10,20", "rectangle hidden", "select 40,40 40,40"}},
+      {"a right click through the open menu opens no second one",
+       {{EVENT_RIGHT_DOWN, 40, 40}, {EVENT_RIGHT_UP, 40, 40}},
+       0,
+       {"menu 10,20"}},
+      {"a right drag through the open menu orbits",
+       {{EVENT_RIGHT_DOWN, 40, 40}, {EVENT_MOTION, 50, 40, R}, {EVENT_RIGHT_UP, 50, 40}},
+       0,
+       {"menu 10,20", "orbit 0,-10"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> statesAtMenu;
+    target.menuLoop = [&] {
+      statesAtMenu.push_back(state());
+      for (const Input& in : row.duringMenu) view.mouse(in.event, in.x, in.y, in.held, in.time);
+      target.held = row.heldAfter;
+    };
+    view.mouse(EVENT_RIGHT_DOWN, 10, 20);
+    view.mouse(EVENT_RIGHT_UP, 10, 20);
+    EXPECT_EQ(statesAtMenu, std::vector<std::string>{"Ready to Render"});
+    EXPECT_EQ(takeCalls(), row.calls);
+    EXPECT_EQ(state(), "Ready to Render");
+    target.held = NetworkViewMachine::kUnknownButtons;
+  }
+}
+
+TEST_F(NetworkViewMachineTest, AGestureWhoseReleaseNeverComesEndsAtATickOnceItsButtonIsUp) {
+  struct Row {
+    std::vector<Input> inputs;
+    Calls calls;
+  } rows[] = {
+      {{{EVENT_RIGHT_DOWN, 10, 20}}, {}},
+      {{{EVENT_RIGHT_DOWN, 10, 20}, {EVENT_MOTION, 10, 30, R}}, {"orbit 10,0"}},
+      {{{EVENT_LEFT_DOWN, 5, 6}, {EVENT_MOTION, 9, 9, L}}, {"rectangle hidden", "select 5,6 9,9"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.calls.empty() ? "a right press" : row.calls.back());
+    target.held = row.inputs.front().event == EVENT_LEFT_DOWN ? L : R;
+    for (const Input& in : row.inputs) view.mouse(in.event, in.x, in.y, in.held, in.time);
+    const std::string gesture = state();
+    rest(2 * NetworkViewMachine::kLostReleaseMs);
+    EXPECT_EQ(state(), gesture) << "the button is still held";
+    target.held = 0;
+    rest(NetworkViewMachine::kTickMs);
+    EXPECT_TRUE(idle()) << state();
+    EXPECT_EQ(takeCalls(), row.calls);
+
+    for (const Input& in : row.inputs) view.mouse(in.event, in.x, in.y, in.held, in.time);
+    rest(NetworkViewMachine::kLostReleaseMs - 2 * NetworkViewMachine::kTickMs);
+    EXPECT_EQ(state(), gesture) << "its release may still be on its way";
+    rest(2 * NetworkViewMachine::kTickMs);
+    EXPECT_TRUE(idle()) << state();
+    EXPECT_EQ(takeCalls(), row.calls);
+    target.held = NetworkViewMachine::kUnknownButtons;
+  }
+}
+
+// Any sequence of input, with releases lost, stale or unknown button states,
+// keys, ticks at any spacing and menus taking input of their own, ends in the
+// resting state once every button and key is up and time passes; a menu only
+// ever opens with the machine in Idle, one at a time.
+TEST(NetworkViewMachineProperty, RandomInputEndsResting) {
+  const std::unique_ptr<StateMachine> machine = NetworkViewMachine::build();
+  const std::set<std::wstring> idleStates = {L"Waiting", L"Stop Waiting", L"Begin Refresh", L"Ready to Render"};
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    RecordingTarget target;
+    long long now = 0;
+    unsigned stamp = 1;
+    NetworkViewMachine view(*machine, target, [&] { return now; });
+    std::set<int> keys;
+    int openMenus = 0;
+    std::function<void()> act = [&] {
+      const int x = pick(400), y = pick(300), button = pick(2) ? L : R;
+      stamp += unsigned(pick(30));
+      switch (pick(9)) {
+        case 0:
+          target.held |= button;
+          view.mouse(button == L ? EVENT_LEFT_DOWN : EVENT_RIGHT_DOWN, x, y, -1, stamp);
+          break;
+        case 1:
+          target.held &= ~button;
+          if (pick(4))  // else the release is lost
+            view.mouse(button == L ? EVENT_LEFT_UP : EVENT_RIGHT_UP, x, y, -1, stamp);
+          break;
+        case 2:
+        case 3:
+          view.mouse(EVENT_MOTION, x, y, pick(3) ? target.held : pick(5) - 1, pick(6) ? stamp : stamp - 50);
+          break;
+        case 4:
+          now += pick(300);
+          view.tick();
+          break;
+        case 5:
+          view.wheel(x, y, pick(3) * 120 - 120);
+          break;
+        case 6: {
+          const int key = std::vector<int>{'A', 'W', 27, 307, 308}[size_t(pick(5))];
+          if (keys.count(key)) {
+            keys.erase(key);
+            view.keyUp(key);
+          } else {
+            keys.insert(key);
+            view.keyDown(key);
+          }
+          break;
+        }
+        case 7:
+          view.requestRefresh();
+          break;
+        default:
+          target.tool_ = CMD_SELECT + pick(4);
+          target.handle = std::vector<std::string>{"", "axis", "planar", "scale", "rotation"}[size_t(pick(5))];
+          break;
+      }
+    };
+    target.menuLoop = [&] {
+      EXPECT_EQ(++openMenus, 1);
+      EXPECT_TRUE(idleStates.count(view.stateName())) << "menu opened in a gesture";
+      for (int n = pick(4); n > 0; --n) act();
+      --openMenus;
+    };
+    for (int n = 1 + pick(60); n > 0; --n) act();
+    target.held = 0;
+    for (int key : keys) view.keyUp(key);
+    for (int t = 0; t < 700; ++t) {
+      now += NetworkViewMachine::kTickMs;
+      view.tick();
+    }
+    ASSERT_TRUE(view.resting()) << "seed " << seed << ", state "
+                                << std::string(view.stateName().begin(), view.stateName().end());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "MathExpectations.h"
 #include "view/DisplaySettings.h"
@@ -139,6 +141,74 @@ TEST(ViewCamera, ExpandViewFitsTheNodesIntoTheFieldOfView) {
   const glm::mat4 mvp = frustum.projection() * camera.destination().cameraMatrix();
   EXPECT_NEAR(project(mvp, {0, 5, 0}).y, 1.0f, 1e-4f);
   EXPECT_NEAR(project(mvp, {0, -5, 0}).y, -1.0f, 1e-4f);
+}
+
+TEST(ViewCamera, ExpandViewLeavesOutPositionsNotFiniteOrOutOfReachAndSaysHowMany) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    std::vector<glm::vec3> nodes;
+    size_t skipped;
+    glm::vec3 target;
+  } cases[] = {
+      {"NaN and infinity beside two nodes", {{-5, 0, 0}, {nan, 0, 0}, {5, 0, 0}, {0, inf, 0}, {0, 0, -inf}}, 3, {0, 0, 0}},
+      {"nothing finite", {{nan, nan, nan}, {inf, 0, 0}}, 2, {0, 0, 0}},
+      {"beyond reach", {{1, 2, 3}, {1e31f, 0, 0}, {0, -3e38f, 0}}, 2, {1, 2, 3}},
+      {"every node finite", {{1, 2, 3}}, 0, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewCamera camera;
+    EXPECT_EQ(camera.expandView(c.nodes, kFovY), c.skipped);
+    expectSoundDestination(camera);
+    EXPECT_TRUE(nearlyEqual(camera.target(), c.target));
+  }
+}
+
+// Whatever the camera is given it stays finite, and Zoom Default then puts the
+// target 50 units ahead of it.
+TEST(ViewCamera, StaysFiniteWhateverItIsGivenAndZoomDefaultBringsThePictureBack) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float huge = 1e30f, largest = std::numeric_limits<float>::max();
+  const struct {
+    const char* name;
+    std::function<void(ViewCamera&)> operation;
+  } cases[] = {
+      {"huge nodes", [=](ViewCamera& c) { c.expandView({{huge, 0, 0}, {-huge, huge, 0}, {0, 0, huge}}, kFovY); }},
+      {"nodes at the end of the float range", [=](ViewCamera& c) { c.expandView({{largest, largest, 0}, {-largest, 0, 0}}, kFovY); }},
+      {"one node far away", [=](ViewCamera& c) { c.expandView({{0, 0, 0}, {huge, huge, huge}}, kFovY); }},
+      {"a pivot that is not a number", [=](ViewCamera& c) { c.lookAtTarget(glm::vec3(nan, 0, 0)); }},
+      {"an infinite pivot", [=](ViewCamera& c) { c.lookAtTarget(glm::vec3(0, -inf, 0)); }},
+      {"a pivot at the end of the float range", [=](ViewCamera& c) { c.lookAtTarget(glm::vec3(largest)); }},
+      {"zoom factors", [=](ViewCamera& c) {
+         for (float f : {nan, inf, 0.0f, -2.0f, huge, 1e-30f}) c.zoomBy(f);
+       }},
+      {"a camera moved to NaN", [=](ViewCamera& c) {
+         c.camera().origin.x = nan;
+         c.syncDestination();
+       }},
+      {"a camera turned to nothing", [=](ViewCamera& c) {
+         c.camera().forward = glm::vec3(0.0f);
+         c.camera().up = glm::vec3(inf);
+         c.syncDestination();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewCamera camera;
+    c.operation(camera);
+    for (int step = 0; step < 300 && camera.easeTowardsDestination(); ++step) {
+    }
+    const ViewCamera& settled = camera;
+    for (const CameraFrame* frame : {&settled.camera(), &settled.destination()})
+      for (const glm::vec3& v : {frame->origin, frame->forward, frame->up})
+        EXPECT_TRUE(finite(v)) << glm::to_string(v);
+    EXPECT_TRUE(std::isfinite(camera.focusDistance()));
+    camera.zoomDefault();
+    expectSoundDestination(camera);
+    EXPECT_EQ(camera.focusDistance(), 50.0f);
+    EXPECT_TRUE(finite(camera.destination().cameraMatrix()[3]));
+  }
 }
 
 TEST(ViewCamera, EasesTowardsTheDestinationUntilItArrives) {

@@ -88,6 +88,40 @@ TEST(ViewCommands, AddedPlanesFaceTheCameraAtTheFocusDistanceAndAllGoAtOnce) {
   EXPECT_TRUE(state.planes.empty());
 }
 
+TEST(ViewCommands, AddPlaneGoesToThePivotsDepthWhenThereIsOne) {
+  const struct {
+    const char* name;
+    bool pivotVisible;
+    glm::vec3 pivot;
+    glm::vec3 position;
+  } cases[] = {
+      {"no pivot: the focus distance ahead", false, {3, 4, -20}, {0, 0, 0}},
+      {"the pivot's depth along the view", true, {3, 4, -20}, {0, 0, -20}},
+      {"a pivot behind the camera", true, {0, 0, 60}, {0, 0, 60}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetworkViewState state;
+    state.pivotVisible = c.pivotVisible;
+    state.pivot = c.pivot;
+    state.command(CMD_ADD_PLANE, 0);
+    ASSERT_EQ(state.planes.size(), 1u);
+    EXPECT_TRUE(nearlyEqual(state.planes[0].position, c.position)) << glm::to_string(state.planes[0].position);
+  }
+}
+
+TEST(ViewCommands, PutPivotIntoCenterTurnsToThePivotWhenThereIsOne) {
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    NetworkViewState state;
+    state.pivot = {10, 0, 0};
+    state.pivotVisible = visible;
+    state.command(CMD_PUT_PIVOT_INTO_CENTER, 0);
+    EXPECT_TRUE(nearlyEqual(state.camera.target(), visible ? state.pivot : glm::vec3(0.0f)));
+    EXPECT_NEAR(glm::length(state.camera.destination().origin - state.camera.target()), 50.0f, 1e-3f);
+  }
+}
+
 TEST(ViewCommands, OrbitKeepsTheDistanceToTheTarget) {
   NetworkViewState state;
   state.orbit(0.7f, -0.3f);
