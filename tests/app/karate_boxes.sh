@@ -3,7 +3,7 @@
 # the scheme's BOX colour.
 source "$(dirname "$0")/gui.sh"
 start_display
-cd "$SOURCE_DIR/examples"
+cd "$SOURCE_DIR/tests/data"
 start_zarnex karate-savers.xap
 wait_boxes
 boxes=$(box_geometries boxes | wc -l)

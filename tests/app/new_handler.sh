@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # "Slider parameter (double)" from the User Parameters menu: a default
 # outside min..max keeps the definition window open and says why; 0.5 is
-# accepted, and the saved plan holds the new slider at view position
-# (100, 100) with DEFAULT 0.5.
+# accepted, and the saved plan holds the new slider with DEFAULT 0.5 at the
+# first free spot of the visible canvas (scanning rows from its top-left),
+# clear of the plan's boxes.
 source "$(dirname "$0")/gui.sh"
 open_example karate-savers.xap
 click $USER_PARAMETERS_X $USER_PARAMETERS_Y
@@ -23,7 +24,7 @@ xdotool type 0.5
 xdotool key Return
 window_gone '^New Slider parameter'
 save_plan $plan ctrl+s
-[ "$(position_of $plan 'Slider parameter (double)')" = "100 100" ] ||
+[ "$(position_of $plan 'Slider parameter (double)')" = "620 20" ] ||
   fail "the new slider is at $(position_of $plan 'Slider parameter (double)')"
 default=$(xmllint --xpath "string(//HANDLER[@DESCRIPTION='Slider parameter (double)']/CONTEXT/DEFAULT/OBJECT/@VALUE)" $plan)
 [ "$default" = "0.500000" ] || fail "DEFAULT is $default"

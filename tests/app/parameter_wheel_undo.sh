@@ -4,9 +4,9 @@
 # of the plan that Ctrl+Z takes back.
 source "$(dirname "$0")/gui.sh"
 start_display
-cp "$SOURCE_DIR/examples/karate-link-communities.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
+cp "$SOURCE_DIR/tests/data/karate-savers.xap" "$SOURCE_DIR/examples/karate.net" "$WORK"
 cd "$WORK"
-plan=karate-link-communities.xap
+plan=karate-savers.xap
 start_zarnex $plan
 wait_boxes
 value() { xmllint --xpath "string(//HANDLER[@DESCRIPTION='Threshold']/CONTEXT/VALUE/OBJECT/@VALUE)" $plan; }
