@@ -15,6 +15,7 @@
 #include "app/OutputPane.h"
 #include "app/ViewsArea.h"
 #include "app/mainForm.h"
+#include "tests/app/MainWindowTest.h"
 #include "framework/ParameterWidgetFactory.h"
 #include "handlers/HandlerRegistry.h"
 #include "io/ColourScheme.h"
@@ -35,19 +36,8 @@ class RecordingForm : public mainForm {
   std::vector<std::wstring> errors;
 };
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public MainWindowTest<RecordingForm> {
  protected:
-  MainFormTest() : frame(new RecordingForm) { frame->Show(); }
-  ~MainFormTest() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-  }
-
-  void command(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-  }
   std::string output() {
     auto* pane = dynamic_cast<OutputPane*>(frame->aui().GetPane("paneOutput").window);
     return pane->GetValue().ToStdString();
@@ -67,7 +57,6 @@ class MainFormTest : public ::testing::Test {
   }
 
   TempDir dir;
-  RecordingForm* frame;
 };
 
 TEST_F(MainFormTest, EveryPaneAndToolbarHasItsCaptionAndThePanesOfOrdinaryWorkShow) {

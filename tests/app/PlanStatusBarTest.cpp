@@ -10,24 +10,17 @@
 #include "app/AnalysisPlannerPanel.h"
 #include "app/ToolTable.h"
 #include "app/mainForm.h"
+#include "tests/app/MainWindowTest.h"
 #include "handlers/HandlerRegistry.h"
 #include "model/TextConversion.h"
 #include "tests/TempDir.h"
 
 namespace {
 
-class PlanStatusBarTest : public ::testing::Test {
+class PlanStatusBarTest : public MainWindowTest<PlainMainForm> {
  protected:
-  PlanStatusBarTest() : frame(new mainForm(handlerRegistry())) { frame->Show(); }
-  ~PlanStatusBarTest() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-  }
-
   void command(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
+    MainWindowTest::command(id);
     wxTheApp->ProcessPendingEvents();
   }
   void idle(int passes) {
@@ -47,7 +40,6 @@ class PlanStatusBarTest : public ::testing::Test {
   }
 
   TempDir dir;
-  mainForm* frame;
 };
 
 TEST_F(PlanStatusBarTest, AFailedStaticCheckTurnsTheHandlerRedAndSaysWhyTheRunDidNotStart) {

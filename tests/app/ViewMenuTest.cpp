@@ -9,29 +9,19 @@
 #include "app/ToolTable.h"
 #include "app/ViewMenu.h"
 #include "app/mainForm.h"
+#include "tests/app/MainWindowTest.h"
 #include "handlers/HandlerRegistry.h"
 
 namespace {
 
-class ViewMenuTest : public ::testing::Test {
+class ViewMenuTest : public MainWindowTest<PlainMainForm> {
  protected:
-  ViewMenuTest() : frame(new mainForm(handlerRegistry())) { frame->Show(); }
-  ~ViewMenuTest() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-  }
-  void command(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-  }
   bool checked(int id) {
     wxMenuEvent open(wxEVT_MENU_OPEN);
     frame->ProcessWindowEvent(open);
     return frame->GetMenuBar()->FindItem(id)->IsChecked();
   }
 
-  mainForm* frame;
 };
 
 TEST_F(ViewMenuTest, EveryPaneClosedByItsButtonComesBackFromTheViewMenu) {

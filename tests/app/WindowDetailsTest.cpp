@@ -15,6 +15,7 @@
 #include "app/HandlerMenus.h"
 #include "app/ToolTable.h"
 #include "app/mainForm.h"
+#include "tests/app/MainWindowTest.h"
 #include "framework/HandlerCatalogue.h"
 #include "handlers/HandlerRegistry.h"
 #include "model/TextConversion.h"
@@ -22,18 +23,8 @@
 
 namespace {
 
-class WindowDetailsTest : public ::testing::Test {
+class WindowDetailsTest : public MainWindowTest<PlainMainForm> {
  protected:
-  WindowDetailsTest() : frame(new mainForm(handlerRegistry())) { frame->Show(); }
-  ~WindowDetailsTest() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-  }
-  void command(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-  }
   // Run, Pause, Stop: "1" enabled, "0" disabled, on the toolbar and in the menu alike.
   std::string runCommands() {
     frame->showPlanState(frame->planner().current());
@@ -47,7 +38,6 @@ class WindowDetailsTest : public ::testing::Test {
   }
 
   TempDir dir;
-  mainForm* frame;
 };
 
 TEST_F(WindowDetailsTest, PauseAndStopOnlyWhileAPlanRuns) {
