@@ -19,6 +19,7 @@
 #include <string>
 
 #include "BenchUtil.h"
+#include "NetworkBytes.h"
 #include "io/ObjectFileWriter.h"
 #include "io/StructureReader.h"
 #include "model/TextConversion.h"
@@ -45,21 +46,6 @@ std::unique_ptr<Network> generate(int n, int m) {
     network->appendLine(vertex(random), vertex(random), LINE_EDGE, 0, double(1 + random() % 100) / 4);
   network->linkAppendedLines();
   return network;
-}
-
-// Bytes the network's own storage takes: pools, vertex table, vectors, labels.
-double networkBytes(const Network& network) {
-  auto blocks = [](int last, int shift) { return double((last >> shift) + 1) * (1 << shift); };
-  const double n1 = network.vertexCount + 1.0;
-  double bytes = blocks(network.lines.last(), SimpleStructPool<Line>::kShift) * sizeof(Line) +
-                 blocks(network.incidence.last(), SimpleStructPool<VertexEdge>::kShift) * sizeof(VertexEdge) +
-                 n1 * sizeof(Graph::VertexEntry) + 4 * n1 * sizeof(float);
-  if (network.labels) {
-    std::size_t text = 0;
-    for (int v = 1; v <= network.vertexCount; ++v) text += std::strlen(network.vertexLabel(v)) + 1;
-    bytes += n1 * sizeof(int) + double(text / StringPool::kBlockSize + 1) * StringPool::kBlockSize;
-  }
-  return bytes;
 }
 
 Reading readOurs(const std::string& path, double& ownBytes) {

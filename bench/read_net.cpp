@@ -19,6 +19,7 @@
 #include <string>
 
 #include "BenchUtil.h"
+#include "NetworkBytes.h"
 #include "io/ObjectFileWriter.h"
 #include "io/StructureReader.h"
 #include "io/TextFileWriter.h"
@@ -81,21 +82,6 @@ void generate(const std::string& path, int n, long m) {
     out.write('\n');
   }
   if (!out.close()) std::exit(2);
-}
-
-// Bytes the network's own storage takes: pools, vertex table, vectors, labels.
-double networkBytes(const Network& network) {
-  auto blocks = [](int last, int shift) { return double((last >> shift) + 1) * (1 << shift); };
-  const double n1 = network.vertexCount + 1.0;
-  double bytes = blocks(network.lines.last(), SimpleStructPool<Line>::kShift) * sizeof(Line) +
-                 blocks(network.incidence.last(), SimpleStructPool<VertexEdge>::kShift) * sizeof(VertexEdge) +
-                 n1 * sizeof(Graph::VertexEntry) + 4 * n1 * sizeof(float);
-  if (network.labels) {
-    std::size_t text = 0;
-    for (int v = 1; v <= network.vertexCount; ++v) text += std::strlen(network.vertexLabel(v)) + 1;
-    bytes += n1 * sizeof(int) + double(text / StringPool::kBlockSize + 1) * StringPool::kBlockSize;
-  }
-  return bytes;
 }
 
 struct PeerResult {
